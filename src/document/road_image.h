@@ -1,0 +1,184 @@
+#pragma once
+
+// The road: one fixed 1024-byte record, byte for byte the content of a road file.
+// Any 1024 bytes form an image. Nothing here validates or rejects a value; every
+// accessor checks its own index, so no byte outside the image can be addressed,
+// whatever the image holds.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+
+namespace brevalt {
+
+using Byte = std::uint8_t;
+
+inline constexpr int kImageSize = 1024;
+
+// Regions, by first byte and size.
+inline constexpr int kTextColoursAt = 0;
+inline constexpr int kTextColourCount = 8;
+inline constexpr int kRoadNameAt = 8;
+inline constexpr int kRoadNameWidth = 11;
+inline constexpr int kAuthorAt = 19;
+inline constexpr int kAuthorWidth = 17;
+inline constexpr int kBoostColourAt = 36;
+inline constexpr int kRoadLengthAt = 37; // low byte; the high byte follows
+inline constexpr int kTimeMinutesAt = 39;
+inline constexpr int kTimeTensAt = 40;
+inline constexpr int kTimeUnitsAt = 41;
+inline constexpr int kPaletteAt = 42;
+inline constexpr int kPaletteRowCount = 44;
+inline constexpr int kCellsPerRow = 5;
+inline constexpr int kPaletteSize = kPaletteRowCount * kCellsPerRow;
+inline constexpr int kRowsAt = 262;
+inline constexpr int kRoadRowCount = 762;
+
+static_assert(kRowsAt + kRoadRowCount == kImageSize);
+static_assert(kPaletteAt + kPaletteSize == kRowsAt);
+
+// Road row zones.
+inline constexpr int kFirstCourseRow = 10;
+inline constexpr int kLastCourseRow = 759;
+inline constexpr int kLastRoadRow = kRoadRowCount - 1;
+
+// The eight colours; each has a dim and a bright shade.
+enum Colour : int { Black = 0, Blue, Red, Magenta, Green, Cyan, Yellow, White };
+inline constexpr int kColourCount = 8;
+
+enum class PaletteRowKind { Empty, StartPair, CheckerPair, Free };
+enum class RoadZone { Start, Course, End };
+
+// Cell byte: colour in bits 0-2, the same colour again in bits 3-5, bright flag in bit 6.
+// Readers look at bits 0-2 and 6 only.
+constexpr int CellColour(Byte cell) { return cell & 7; }
+constexpr bool CellBright(Byte cell) { return (cell & 64) != 0; }
+constexpr Byte EncodeCell(int colour, bool bright) {
+    return static_cast<Byte>((colour & 7) * 9 + (bright ? 64 : 0));
+}
+
+// Text colour byte: 64 + colour. Readers look at bits 0-2 only.
+constexpr int TextColourOf(Byte stripe) { return stripe & 7; }
+constexpr Byte EncodeTextColour(int colour) { return static_cast<Byte>(64 + (colour & 7)); }
+
+// A road row names a palette row by its byte offset within the palette.
+constexpr Byte RowOffsetOf(int paletteRow) { return static_cast<Byte>(paletteRow * kCellsPerRow); }
+
+constexpr PaletteRowKind KindOfPaletteRow(int row) {
+    if (row == 0)
+        return PaletteRowKind::Empty;
+    if (row <= 2)
+        return PaletteRowKind::StartPair;
+    if (row <= 4)
+        return PaletteRowKind::CheckerPair;
+    return PaletteRowKind::Free;
+}
+
+constexpr RoadZone ZoneOfRoadRow(int row) {
+    if (row < kFirstCourseRow)
+        return RoadZone::Start;
+    if (row <= kLastCourseRow)
+        return RoadZone::Course;
+    return RoadZone::End;
+}
+
+// Course rows are shown to the user numbered from 1.
+constexpr int CourseNumber(int roadRow) { return roadRow - (kFirstCourseRow - 1); }
+
+// Byte addresses.
+constexpr int TextColourAt(int stripe) { return kTextColoursAt + stripe; }
+constexpr int PaletteCellAt(int row, int column) {
+    return kPaletteAt + row * kCellsPerRow + column;
+}
+constexpr int RoadRowAt(int row) { return kRowsAt + row; }
+
+class RoadImage {
+  public:
+    using Bytes = std::array<Byte, kImageSize>;
+
+    RoadImage() { bytes_.fill(0); }
+    explicit RoadImage(const Bytes& bytes) : bytes_(bytes) {}
+
+    const Bytes& bytes() const { return bytes_; }
+    Bytes& bytes() { return bytes_; }
+
+    Byte& at(int index) { return bytes_.at(checked(index)); }
+    Byte at(int index) const { return bytes_.at(checked(index)); }
+
+    std::span<Byte, kTextColourCount> TextColours() { return region<kTextColoursAt, 8>(); }
+    std::span<Byte, kRoadNameWidth> RoadName() { return region<kRoadNameAt, kRoadNameWidth>(); }
+    std::span<Byte, kAuthorWidth> Author() { return region<kAuthorAt, kAuthorWidth>(); }
+    std::span<Byte, kPaletteSize> Palette() { return region<kPaletteAt, kPaletteSize>(); }
+    std::span<Byte, kRoadRowCount> Rows() { return region<kRowsAt, kRoadRowCount>(); }
+    std::span<const Byte, kRoadNameWidth> RoadName() const {
+        return region<kRoadNameAt, kRoadNameWidth>();
+    }
+    std::span<const Byte, kAuthorWidth> Author() const { return region<kAuthorAt, kAuthorWidth>(); }
+
+    Byte& TextColour(int stripe) { return at(TextColourAt(inRange(stripe, kTextColourCount))); }
+    Byte TextColour(int stripe) const {
+        return at(TextColourAt(inRange(stripe, kTextColourCount)));
+    }
+    Byte& RoadNameChar(int n) { return at(kRoadNameAt + inRange(n, kRoadNameWidth)); }
+    Byte& AuthorChar(int n) { return at(kAuthorAt + inRange(n, kAuthorWidth)); }
+
+    Byte& BoostColour() { return bytes_[kBoostColourAt]; }
+    Byte BoostColour() const { return bytes_[kBoostColourAt]; }
+
+    std::uint16_t RoadLength() const {
+        return static_cast<std::uint16_t>(bytes_[kRoadLengthAt] | bytes_[kRoadLengthAt + 1] << 8);
+    }
+    void SetRoadLength(std::uint16_t length) {
+        bytes_[kRoadLengthAt] = static_cast<Byte>(length & 0xFF);
+        bytes_[kRoadLengthAt + 1] = static_cast<Byte>(length >> 8);
+    }
+
+    Byte& TimeMinutes() { return bytes_[kTimeMinutesAt]; }
+    Byte& TimeTens() { return bytes_[kTimeTensAt]; }
+    Byte& TimeUnits() { return bytes_[kTimeUnitsAt]; }
+    Byte TimeMinutes() const { return bytes_[kTimeMinutesAt]; }
+    Byte TimeTens() const { return bytes_[kTimeTensAt]; }
+    Byte TimeUnits() const { return bytes_[kTimeUnitsAt]; }
+
+    Byte& PaletteCell(int row, int column) { return at(cellAt(row, column)); }
+    Byte PaletteCell(int row, int column) const { return at(cellAt(row, column)); }
+
+    Byte& RoadRow(int row) { return at(RoadRowAt(inRange(row, kRoadRowCount))); }
+    Byte RoadRow(int row) const { return at(RoadRowAt(inRange(row, kRoadRowCount))); }
+
+    // The image byte shown as cell `column` of road row `row`. The row's value is used as a
+    // byte offset into the palette without dividing it by five, so a value that is no
+    // multiple of five, or above 215, reads whatever bytes lie there (at most byte 301).
+    int RoadCellAt(int row, int column) const {
+        return kPaletteAt + RoadRow(row) + inRange(column, kCellsPerRow);
+    }
+    Byte RoadCell(int row, int column) const { return at(RoadCellAt(row, column)); }
+
+    friend bool operator==(const RoadImage&, const RoadImage&) = default;
+
+  private:
+    static int checked(int index) {
+        if (index < 0 || index >= kImageSize)
+            throw std::out_of_range("road image byte out of range");
+        return index;
+    }
+    static int inRange(int value, int count) {
+        if (value < 0 || value >= count)
+            throw std::out_of_range("road image index out of range");
+        return value;
+    }
+    static int cellAt(int row, int column) {
+        return PaletteCellAt(inRange(row, kPaletteRowCount), inRange(column, kCellsPerRow));
+    }
+    template <int At, int Size> std::span<Byte, Size> region() {
+        return std::span<Byte, Size>(bytes_.data() + At, Size);
+    }
+    template <int At, int Size> std::span<const Byte, Size> region() const {
+        return std::span<const Byte, Size>(bytes_.data() + At, Size);
+    }
+
+    Bytes bytes_;
+};
+
+} // namespace brevalt
