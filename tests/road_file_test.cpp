@@ -1,0 +1,480 @@
+// The finish completion, the palette normalisation, and reading and writing road files.
+
+#include "document/finish.h"
+#include "document/new_road.h"
+#include "document/road_file.h"
+#include "document/road_image.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+using namespace brevalt;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A run of road rows set to one value before the completion.
+struct RowRun {
+    int from;
+    int to;
+    int value;
+};
+
+// Bytes that a text-mode or otherwise translating reader would change: NUL, LF, CR, ^Z, 0xFF.
+QByteArray Pattern(int size, int seed = 0) {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 37 + seed * 101 + 11) & 0xFF);
+    if (size >= 5) {
+        bytes[0] = '\0';
+        bytes[1] = '\n';
+        bytes[2] = '\r';
+        bytes[3] = '\x1a';
+        bytes[size - 1] = '\xff';
+    }
+    return bytes;
+}
+
+RoadImage PatternImage(int seed) {
+    const QByteArray bytes = Pattern(kImageSize, seed);
+    RoadImage image;
+    std::memcpy(image.bytes().data(), bytes.constData(), kImageSize);
+    return image;
+}
+
+QByteArray ImageBytes(const RoadImage& image) {
+    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()), kImageSize);
+}
+
+bool PutFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode;
+}
+
+// Runs the read on another thread, so that a read stuck on a FIFO fails the test instead of
+// hanging the suite.
+std::optional<RoadImage::Bytes> ReadWatched(const QString& path, bool& hung) {
+    auto result = std::async(std::launch::async, [path] { return ReadRoadFile(path); });
+    hung = result.wait_for(5s) == std::future_status::timeout;
+    if (hung) {
+        // A reader blocked opening a FIFO counts as its reader: this open succeeds, wakes it,
+        // and the close then gives it end of file.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return result.get();
+}
+
+bool MakeFifo(const QString& path) {
+    return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<RowRun>)
+
+class RoadFileTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // ---- Finish completion -------------------------------------------------------------
+
+    void completion_data() {
+        QTest::addColumn<bool>("fromNewRoad");
+        QTest::addColumn<QList<RowRun>>("runs");
+        QTest::addColumn<int>("finish");
+        QTest::addColumn<int>("lengthLow");
+        QTest::addColumn<int>("lengthHigh");
+
+        using Runs = QList<RowRun>;
+        QTest::newRow("new road unchanged") << true << Runs{} << 10 << 0 << 0;
+        QTest::newRow("painted to 500, no checker")
+            << true << Runs{{10, 500, 25}} << 501 << 235 << 1;
+        QTest::newRow("painted to 759") << true << Runs{{10, 759, 25}} << 760 << 238 << 2;
+        QTest::newRow("checker at 100, painted beyond")
+            << true << Runs{{10, 759, 25}, {100, 100, 15}} << 100 << 90 << 0;
+        QTest::newRow("20 at 11 before 15 at 40")
+            << true << Runs{{11, 11, 20}, {40, 40, 15}, {41, 300, 30}} << 11 << 1 << 0;
+        QTest::newRow("checker at the last course row")
+            << true << Runs{{10, 758, 25}, {759, 759, 20}} << 759 << 237 << 2;
+        QTest::newRow("empty rows inside the course stay")
+            << true << Runs{{10, 10, 25}, {300, 300, 40}} << 301 << 35 << 1;
+        QTest::newRow("a row off the five-grid counts as painted")
+            << true << Runs{{200, 200, 16}} << 201 << 191 << 0;
+        QTest::newRow("rows 9-759 empty, start zone kept")
+            << true << Runs{{9, 9, 0}} << 10 << 0 << 0;
+        QTest::newRow("rows 9-759 empty, odd start zone kept")
+            << false << Runs{{0, 8, 7}, {9, 9, 0}} << 10 << 0 << 0;
+        QTest::newRow("whole road empty") << false << Runs{} << 10 << 0 << 0;
+        QTest::newRow("no end rows to begin with") << false << Runs{{10, 20, 25}} << 21 << 11 << 0;
+    }
+
+    void completion() {
+        QFETCH(bool, fromNewRoad);
+        QFETCH(QList<RowRun>, runs);
+        QFETCH(int, finish);
+        QFETCH(int, lengthLow);
+        QFETCH(int, lengthHigh);
+
+        RoadImage before = fromNewRoad ? NewRoad() : RoadImage();
+        for (const RowRun& run : runs) {
+            for (int row = run.from; row <= run.to; ++row)
+                before.RoadRow(row) = static_cast<Byte>(run.value);
+        }
+        // A stale length, as a loaded file may carry: the completion must replace it.
+        before.SetRoadLength(0xCDAB);
+
+        RoadImage after = before;
+        QCOMPARE(CompleteFinish(after), finish);
+
+        QCOMPARE(int(after.bytes()[kRoadLengthAt]), lengthLow);
+        QCOMPARE(int(after.bytes()[kRoadLengthAt + 1]), lengthHigh);
+        for (int row = 0; row < finish; ++row)
+            QVERIFY2(after.RoadRow(row) == before.RoadRow(row), qPrintable(QString::number(row)));
+        for (int row = finish; row <= kLastRoadRow; ++row)
+            QVERIFY2(after.RoadRow(row) == (row % 2 == 0 ? 15 : 20),
+                     qPrintable(QString::number(row)));
+        for (int i = 0; i < kRowsAt; ++i) {
+            if (i != kRoadLengthAt && i != kRoadLengthAt + 1)
+                QVERIFY2(after.bytes()[i] == before.bytes()[i], qPrintable(QString::number(i)));
+        }
+
+        // A second save finds the same finish and writes the same road.
+        RoadImage again = after;
+        QCOMPARE(CompleteFinish(again), finish);
+        QVERIFY(again == after);
+    }
+
+    // ---- Palette normalisation ---------------------------------------------------------
+
+    void normaliseEveryPaletteByte_data() {
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<int>("normal");
+
+        QTest::newRow("138: bit 7, red, bits 3-5 blue") << 138 << 18;
+        QTest::newRow("71: bright white, bits 3-5 empty") << 71 << 127;
+        QTest::newRow("255: every bit") << 255 << 127;
+        QTest::newRow("128: bit 7 only") << 128 << 0;
+        QTest::newRow("56: bits 3-5 only") << 56 << 0;
+        QTest::newRow("200: bits 7, 6 and 3") << 200 << 64;
+        QTest::newRow("well-formed bright yellow") << 118 << 118;
+        QTest::newRow("well-formed dim cyan") << 45 << 45;
+    }
+
+    // Every byte of the image holds the loaded value, so the palette's edges are tested too:
+    // bytes 41 and 262 must keep it, bytes 42 and 261 must change.
+    void normaliseEveryPaletteByte() {
+        QFETCH(int, loaded);
+        QFETCH(int, normal);
+
+        RoadImage image;
+        image.bytes().fill(static_cast<Byte>(loaded));
+        NormalisePalette(image);
+
+        for (int i = 0; i < kImageSize; ++i) {
+            const bool inPalette = i >= kPaletteAt && i < kRowsAt;
+            QVERIFY2(image.bytes()[i] == (inPalette ? normal : loaded),
+                     qPrintable(QStringLiteral("byte %1 is %2").arg(i).arg(image.bytes()[i])));
+        }
+        RoadImage twice = image;
+        NormalisePalette(twice);
+        QVERIFY(twice == image);
+    }
+
+    void normaliseEachCellOnItsOwn() {
+        RoadImage image = NewRoad();
+        const Byte row3[] = {71, 138, 255, 9, 200};
+        for (int k = 0; k < kCellsPerRow; ++k)
+            image.PaletteCell(7, k) = row3[k];
+        image.PaletteCell(0, 0) = 138;
+        image.PaletteCell(43, 4) = 71;
+        // Odd values elsewhere stay as loaded.
+        image.SetRoadLength(0xFFFF);
+        image.TextColour(0) = 0xC3;
+        image.TextColour(7) = 7;
+        image.TimeMinutes() = 0x8F;
+        image.TimeUnits() = 71;
+        image.RoadRow(0) = 138;
+        image.RoadRow(kLastRoadRow) = 71;
+
+        RoadImage expected = image;
+        const Byte normalRow3[] = {127, 18, 127, 9, 64};
+        for (int k = 0; k < kCellsPerRow; ++k)
+            expected.PaletteCell(7, k) = normalRow3[k];
+        expected.PaletteCell(0, 0) = 18;
+        expected.PaletteCell(43, 4) = 127;
+
+        NormalisePalette(image);
+        QCOMPARE(ImageBytes(image), ImageBytes(expected));
+    }
+
+    // ---- Reading -----------------------------------------------------------------------
+
+    void readBySize_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one short") << 1023;
+        QTest::newRow("exact") << 1024;
+        QTest::newRow("one over") << 1025;
+        QTest::newRow("double") << 2048;
+    }
+
+    void readBySize() {
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("x.bin");
+        const QByteArray content = Pattern(size);
+        QVERIFY(PutFile(path, content));
+
+        const auto read = ReadRoadFile(path);
+        if (size != kImageSize) {
+            QVERIFY(!read);
+            return;
+        }
+        QVERIFY(read);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(read->data()), kImageSize), content);
+    }
+
+    void readFollowsLinkToRoadFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray content = Pattern(kImageSize, 3);
+        QVERIFY(PutFile(dir.filePath("real.bin"), content));
+        QVERIFY(QFile::link(dir.filePath("real.bin"), dir.filePath("link.bin")));
+
+        const auto read = ReadRoadFile(dir.filePath("link.bin"));
+        QVERIFY(read);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(read->data()), kImageSize), content);
+    }
+
+    void readRefusesWhatIsNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("folder named x.bin") << "folder";
+        QTest::newRow("FIFO named x.bin") << "fifo";
+        QTest::newRow("link to a FIFO") << "fifo link";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("device") << "device";
+    }
+
+    void readRefusesWhatIsNoFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString path = dir.filePath("x.bin");
+        if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("x.bin"));
+        } else if (kind == "fifo") {
+            QVERIFY(MakeFifo(path));
+        } else if (kind == "fifo link") {
+            QVERIFY(MakeFifo(dir.filePath("pipe")));
+            QVERIFY(QFile::link(dir.filePath("pipe"), path));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(dir.filePath("gone.bin"), path));
+        } else if (kind == "device") {
+            path = "/dev/zero";
+        }
+
+        bool hung = false;
+        const auto read = ReadWatched(path, hung);
+        QVERIFY2(!hung, "the read blocked");
+        QVERIFY(!read);
+    }
+
+    void readRefusesUnreadableFile() {
+        if (::geteuid() == 0)
+            QSKIP("root reads a file of mode 000 anyway; run as another user to test this");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("x.bin");
+        QVERIFY(PutFile(path, Pattern(kImageSize)));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+        QVERIFY(!ReadRoadFile(path));
+    }
+
+    // ---- Writing -----------------------------------------------------------------------
+
+    void writeNewFile_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("umask 022") << 022 << 0644;
+        QTest::newRow("umask 002") << 002 << 0664;
+        QTest::newRow("umask 077") << 077 << 0600;
+    }
+
+    void writeNewFile() {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        const mode_t previous = ::umask(static_cast<mode_t>(mask));
+        const auto restore = qScopeGuard([previous] { ::umask(previous); });
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("x.bin");
+        const RoadImage image = PatternImage(1);
+
+        QVERIFY(WriteRoadFile(path, image));
+        QCOMPARE(FileBytes(path), ImageBytes(image));
+        QVERIFY(S_ISREG(ModeOf(path)));
+        QCOMPARE(int(ModeOf(path) & 07777), mode);
+    }
+
+    void writeOverLongerFileLeavesOnlyTheRoad() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("x.bin");
+        QVERIFY(PutFile(path, Pattern(2048, 5)));
+        const RoadImage image = PatternImage(2);
+
+        QVERIFY(WriteRoadFile(path, image));
+        QCOMPARE(QFileInfo(path).size(), qint64(kImageSize));
+        const auto read = ReadRoadFile(path);
+        QVERIFY(read);
+        QVERIFY(*read == image.bytes());
+    }
+
+    void writeKeepsModeOfExistingFile_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0600") << 0600;
+        QTest::newRow("0664") << 0664;
+        QTest::newRow("0604") << 0604;
+    }
+
+    void writeKeepsModeOfExistingFile() {
+        QFETCH(int, mode);
+        const mode_t previous = ::umask(022);
+        const auto restore = qScopeGuard([previous] { ::umask(previous); });
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("x.bin");
+        QVERIFY(PutFile(path, Pattern(kImageSize, 4)));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)) == 0);
+        const RoadImage image = NewRoad();
+
+        QVERIFY(WriteRoadFile(path, image));
+        QCOMPARE(FileBytes(path), ImageBytes(image));
+        QCOMPARE(int(ModeOf(path) & 07777), mode);
+    }
+
+    void writeThroughLinkKeepsLink() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString real = dir.filePath("real.bin");
+        const QString link = dir.filePath("link.bin");
+        QVERIFY(PutFile(real, Pattern(kImageSize, 6)));
+        QVERIFY(QFile::link(real, link));
+        const RoadImage image = NewRoad();
+
+        QVERIFY(WriteRoadFile(link, image));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(FileBytes(real), ImageBytes(image));
+    }
+
+    void writeRefusesWhatIsNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing folder") << "missing folder";
+        QTest::newRow("folder named x.bin") << "folder";
+        QTest::newRow("FIFO named x.bin") << "fifo";
+    }
+
+    void writeRefusesWhatIsNoFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString path = dir.filePath("x.bin");
+        if (kind == "missing folder")
+            path = dir.filePath("none/x.bin");
+        else if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("x.bin"));
+        else if (kind == "fifo")
+            QVERIFY(MakeFifo(path));
+        const mode_t typeBefore = ModeOf(path) & S_IFMT;
+
+        QVERIFY(!WriteRoadFile(path, NewRoad()));
+        QCOMPARE(ModeOf(path) & S_IFMT, typeBefore);
+        if (kind == "missing folder")
+            QVERIFY(!QFileInfo::exists(dir.filePath("none")));
+    }
+
+    void failedWriteInReadOnlyFolderKeepsOldFile() {
+        if (::geteuid() == 0)
+            QSKIP("root writes into a read-only folder anyway; run as another user to test this");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("x.bin");
+        const QByteArray old = Pattern(kImageSize, 7);
+        QVERIFY(PutFile(path, old));
+        const QByteArray folder = QFile::encodeName(dir.path());
+        QVERIFY(::chmod(folder.constData(), 0555) == 0);
+        const auto restore = qScopeGuard([folder] { ::chmod(folder.constData(), 0755); });
+
+        QVERIFY(!WriteRoadFile(path, NewRoad()));
+        QCOMPARE(FileBytes(path), old);
+    }
+
+    // The one failure that only shows once the data reach the disk.
+    void failedWriteOnFullDiskKeepsOldFile() {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray mountPoint = QFile::encodeName(dir.path());
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=8k") != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        const auto unmount = qScopeGuard([mountPoint] { ::umount(mountPoint.constData()); });
+
+        const QString path = dir.filePath("x.bin");
+        const QByteArray old = Pattern(kImageSize, 8);
+        QVERIFY(PutFile(path, old));
+
+        {
+            const int fd = ::open(QFile::encodeName(dir.filePath("fill")).constData(),
+                                  O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            const QByteArray chunk(512, 'f');
+            while (::write(fd, chunk.constData(), chunk.size()) > 0) {
+            }
+            ::close(fd);
+        }
+        struct statvfs space;
+        QVERIFY(::statvfs(mountPoint.constData(), &space) == 0);
+        QCOMPARE(space.f_bavail, fsblkcnt_t(0));
+
+        QVERIFY(!WriteRoadFile(path, NewRoad()));
+        QCOMPARE(FileBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"fill", "x.bin"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(RoadFileTest)
+#include "road_file_test.moc"
