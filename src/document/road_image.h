@@ -52,18 +52,28 @@ enum class RoadZone { Start, Course, End };
 
 // Cell byte: colour in bits 0-2, the same colour again in bits 3-5, bright flag in bit 6.
 // Readers look at bits 0-2 and 6 only.
-constexpr int CellColour(Byte cell) { return cell & 7; }
-constexpr bool CellBright(Byte cell) { return (cell & 64) != 0; }
+constexpr int CellColour(Byte cell) {
+    return cell & 7;
+}
+constexpr bool CellBright(Byte cell) {
+    return (cell & 64) != 0;
+}
 constexpr Byte EncodeCell(int colour, bool bright) {
     return static_cast<Byte>((colour & 7) * 9 + (bright ? 64 : 0));
 }
 
 // Text colour byte: 64 + colour. Readers look at bits 0-2 only.
-constexpr int TextColourOf(Byte stripe) { return stripe & 7; }
-constexpr Byte EncodeTextColour(int colour) { return static_cast<Byte>(64 + (colour & 7)); }
+constexpr int TextColourOf(Byte stripe) {
+    return stripe & 7;
+}
+constexpr Byte EncodeTextColour(int colour) {
+    return static_cast<Byte>(64 + (colour & 7));
+}
 
 // A road row names a palette row by its byte offset within the palette.
-constexpr Byte RowOffsetOf(int paletteRow) { return static_cast<Byte>(paletteRow * kCellsPerRow); }
+constexpr Byte RowOffsetOf(int paletteRow) {
+    return static_cast<Byte>(paletteRow * kCellsPerRow);
+}
 
 constexpr PaletteRowKind KindOfPaletteRow(int row) {
     if (row == 0)
@@ -84,14 +94,20 @@ constexpr RoadZone ZoneOfRoadRow(int row) {
 }
 
 // Course rows are shown to the user numbered from 1.
-constexpr int CourseNumber(int roadRow) { return roadRow - (kFirstCourseRow - 1); }
+constexpr int CourseNumber(int roadRow) {
+    return roadRow - (kFirstCourseRow - 1);
+}
 
 // Byte addresses.
-constexpr int TextColourAt(int stripe) { return kTextColoursAt + stripe; }
+constexpr int TextColourAt(int stripe) {
+    return kTextColoursAt + stripe;
+}
 constexpr int PaletteCellAt(int row, int column) {
     return kPaletteAt + row * kCellsPerRow + column;
 }
-constexpr int RoadRowAt(int row) { return kRowsAt + row; }
+constexpr int RoadRowAt(int row) {
+    return kRowsAt + row;
+}
 
 class RoadImage {
   public:

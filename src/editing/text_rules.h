@@ -1,0 +1,24 @@
+#pragma once
+
+// Title, author line, stripe colours and game time.
+
+#include "document/road_image.h"
+
+#include <string_view>
+
+namespace brevalt {
+
+enum class TextField { RoadName, Author };
+
+// Stores `text` (one entry per character the user sees) into its field: upper-cased
+// character by character, trimmed of codes 32 and below at both ends, every character
+// outside A-Z, 0-9, space and - . @ ' _ made ".", and centred among spaces, the odd spare
+// space to the right. A text longer than the field keeps its first characters.
+void StoreFieldText(RoadImage& image, TextField field, std::u32string_view text);
+
+// The stripe's next colour in the cycle 1..7; black is never chosen.
+void StepStripeColour(RoadImage& image, int stripe);
+
+void StoreTime(RoadImage& image, int minutes, int tens, int units);
+
+} // namespace brevalt

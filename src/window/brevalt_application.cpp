@@ -1,0 +1,55 @@
+#include "window/brevalt_application.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <exception>
+
+namespace brevalt {
+
+BrevaltApplication::BrevaltApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Brevalt"));
+}
+
+void BrevaltApplication::SetErrorReporter(std::function<void(const QString&)> reporter) {
+    reporter_ = std::move(reporter);
+}
+
+bool BrevaltApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        Report(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        Report(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void BrevaltApplication::Report(const QString& message) {
+    // Shown once the failed event has fully unwound, from the event loop itself.
+    QMetaObject::invokeMethod(
+        this,
+        [this, message] {
+            if (reporter_)
+                reporter_(message);
+        },
+        Qt::QueuedConnection);
+}
+
+bool DisplayAvailable() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return false;
+    // A local X display ":N" listens on a socket we can look for; a remote one we trust.
+    static const QRegularExpression local(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$"));
+    const QRegularExpressionMatch match = local.match(display);
+    if (!match.hasMatch())
+        return true;
+    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + match.captured(2));
+}
+
+} // namespace brevalt

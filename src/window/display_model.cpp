@@ -1,0 +1,96 @@
+#include "window/display_model.h"
+
+#include <algorithm>
+#include <span>
+
+namespace brevalt {
+
+ColourTable MakeColourTable() {
+    ColourTable table;
+    for (int colour = 0; colour < kColourCount; ++colour) {
+        // The colour index's bits name the lit channels: 1 blue, 2 red, 4 green.
+        for (int bright = 0; bright < 2; ++bright) {
+            const std::uint8_t lit = bright ? 255 : 204;
+            table[ShadeIndex(colour, bright)] = Rgb{
+                static_cast<std::uint8_t>(colour & Red ? lit : 0),
+                static_cast<std::uint8_t>(colour & Green ? lit : 0),
+                static_cast<std::uint8_t>(colour & Blue ? lit : 0),
+            };
+        }
+    }
+    return table;
+}
+
+namespace {
+
+std::string TextOf(std::span<const Byte> field) {
+    const auto end = std::find(field.begin(), field.end(), Byte{0});
+    return std::string(field.begin(), end);
+}
+
+} // namespace
+
+DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
+                            const ColourTable& colours) {
+    DisplayModel model;
+    const auto shade = [&](int colour, bool bright) {
+        return colours[ShadeIndex(colour, bright)];
+    };
+    const int boost = image.BoostColour();
+
+    for (int i = 0; i < kColourCount; ++i) {
+        ColourPanelLook& panel = model.colourPanels[i];
+        panel.colour = shade(i, true);
+        panel.lowered = i == view.SelectedColour;
+        if (i >= 1 && HasBoostRadio(i))
+            panel.caption = i == boost ? "Boost" : "";
+    }
+    if (HasBoostRadio(boost))
+        model.checkedBoostRadio = boost;
+
+    for (int j = 0; j < kPaletteGridRows; ++j) {
+        const int row = RowAtVisualRow(view.PaletteOffset, kPaletteGridRows, j);
+        // The palette grid shows a row in the flag of its first cell, as its bright box does.
+        const bool bright = CellBright(image.PaletteCell(row, 0));
+        PaletteRowLook& look = model.paletteRows[j];
+        look.caption = std::to_string(row);
+        look.checked = bright;
+        for (int k = 0; k < kCellsPerRow; ++k)
+            look.cells[k] = shade(CellColour(image.PaletteCell(row, k)), bright);
+    }
+
+    for (int j = 0; j < kPickGridRows; ++j) {
+        const int row = RowAtVisualRow(view.PickOffset, kPickGridRows, j);
+        PickRowLook& look = model.pickRows[j];
+        look.leftMarker = row == view.LeftPick;
+        look.rightMarker = row == view.RightPick;
+        for (int k = 0; k < kCellsPerRow; ++k) {
+            const Byte cell = image.PaletteCell(row, k);
+            look.cells[k] = shade(CellColour(cell), CellBright(cell));
+        }
+    }
+
+    for (int j = 0; j < kRoadGridRows; ++j) {
+        const int row = RowAtVisualRow(view.RoadOffset, kRoadGridRows, j);
+        RoadRowLook& look = model.roadRows[j];
+        for (int k = 0; k < kCellsPerRow; ++k) {
+            const Byte cell = image.RoadCell(row, k);
+            look.cells[k] = shade(CellColour(cell), CellBright(cell));
+        }
+        if (ZoneOfRoadRow(row) == RoadZone::Course)
+            look.caption = std::to_string(CourseNumber(row));
+    }
+
+    for (int t = 0; t < kTextColourCount; ++t)
+        model.textColours[t] = shade(TextColourOf(image.TextColour(t)), true);
+
+    model.title = TextOf(image.RoadName());
+    model.author = TextOf(image.Author());
+
+    model.timeMinutes = std::min<int>(image.TimeMinutes(), kTimeMinutesMax);
+    model.timeTens = std::min<int>(image.TimeTens(), kTimeTensMax);
+    model.timeUnits = std::min<int>(image.TimeUnits(), kTimeUnitsMax);
+    return model;
+}
+
+} // namespace brevalt

@@ -1,0 +1,84 @@
+#pragma once
+
+// Everything the window shows, as a value computed from the road and the view state alone.
+// The window applies it to its controls; nothing here knows about widgets.
+
+#include "document/road_image.h"
+#include "editing/view_state.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace brevalt {
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Screen colour of colour index c with bright flag b is entry c * 2 + b.
+using ColourTable = std::array<Rgb, 2 * kColourCount>;
+ColourTable MakeColourTable();
+inline constexpr int ShadeIndex(int colour, bool bright) {
+    return colour * 2 + (bright ? 1 : 0);
+}
+
+// The colours that have a boost radio button beside them; 4 ("Slow") and 7 ("Jump") have none.
+constexpr bool HasBoostRadio(int colour) {
+    return colour >= 0 && colour < kColourCount && colour != Green && colour != White;
+}
+
+struct ColourPanelLook {
+    Rgb colour;
+    bool lowered = false;
+    // Only the panels of colours with a boost radio carry a variable caption; the others
+    // keep their fixed captions.
+    std::optional<std::string> caption;
+};
+
+struct PaletteRowLook {
+    std::string caption; // the palette row number
+    bool checked = false;
+    std::array<Rgb, kCellsPerRow> cells;
+};
+
+struct PickRowLook {
+    bool leftMarker = false;
+    bool rightMarker = false;
+    std::array<Rgb, kCellsPerRow> cells;
+};
+
+struct RoadRowLook {
+    std::array<Rgb, kCellsPerRow> cells;
+    std::string caption; // course number, empty outside the course
+};
+
+struct DisplayModel {
+    std::array<ColourPanelLook, kColourCount> colourPanels;
+    // The boost radio to check; none when the boost colour has no radio, and then the
+    // radios are left as they are.
+    std::optional<int> checkedBoostRadio;
+    std::array<PaletteRowLook, kPaletteGridRows> paletteRows;
+    std::array<PickRowLook, kPickGridRows> pickRows;
+    std::array<RoadRowLook, kRoadGridRows> roadRows;
+    std::array<Rgb, kTextColourCount> textColours;
+    std::string title;  // Latin-1, one byte per character, cut at a zero byte
+    std::string author; // likewise
+    int timeMinutes = 0;
+    int timeTens = 0;
+    int timeUnits = 0;
+
+    friend bool operator==(const DisplayModel&, const DisplayModel&) = default;
+};
+
+inline constexpr int kTimeMinutesMax = 2;
+inline constexpr int kTimeTensMax = 5;
+inline constexpr int kTimeUnitsMax = 9;
+
+DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
+                            const ColourTable& colours);
+
+} // namespace brevalt

@@ -1,0 +1,136 @@
+#pragma once
+
+// The one window: the road, the view of it, and every control that shows it. Each control
+// event runs one handler; a handler applies one rule to `Image` or the view state and then
+// calls `UpdateDisplay`, which sets every control anew from the two.
+
+#include "document/road_image.h"
+#include "editing/view_state.h"
+#include "window/display_model.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace brevalt {
+
+class CheckBox;
+class Dialogs;
+class EditBox;
+class Panel;
+class RadioButton;
+class ScrollBar;
+class TCSpinEdit;
+
+template <typename T, int Rows> using Grid = std::array<std::array<T*, Rows>, kGridColumns>;
+
+class TForm1 : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `dialogs` answers the file dialogs and message boxes; it must outlive the window.
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void UpdateDisplay();
+
+    // Event handlers, one per control family and event.
+    void FormShow();
+    void ColourPanelClick(Panel* Sender);
+    void BoostRadioClick(RadioButton* Sender);
+    void PalettePanelClick(Panel* Sender);
+    void PaletteScrollBarChange(ScrollBar* Sender);
+    void BrightCheckClick(CheckBox* Sender);
+    void PickScrollBarChange(ScrollBar* Sender);
+    void PickPanelMouseDown(Panel* Sender, Qt::MouseButton Button);
+    void RoadScrollBarChange(ScrollBar* Sender);
+    void RoadPanelMouseDown(Panel* Sender, Qt::MouseButton Button);
+    void InsertButtonClick();
+    void DeleteButtonClick();
+    void TextColPanelClick(Panel* Sender);
+    void NameEditExit();
+    void AuthorEditExit();
+    void TimeEditChange();
+    void LoadButtonClick();
+    void SaveButtonClick();
+
+    // Controls, named as the user's road files and documentation name them.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label2 = nullptr;
+    ScrollBar* PaletteScrollBar = nullptr;
+
+    QGroupBox* GroupBox6 = nullptr;
+    ScrollBar* PickScrollBar = nullptr;
+    QGroupBox* GroupBox7 = nullptr;
+    Panel* Panel3 = nullptr;
+    QPushButton* InsertButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    ScrollBar* RoadScrollBar = nullptr;
+
+    QLabel* Label3 = nullptr;
+    EditBox* NameEdit = nullptr;
+    QLabel* Label4 = nullptr;
+    EditBox* AuthorEdit = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    Panel* Panel1 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    Panel* Panel6 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    TCSpinEdit* TimeEdit0 = nullptr;
+    QLabel* Label5 = nullptr;
+    TCSpinEdit* TimeEdit1 = nullptr;
+    TCSpinEdit* TimeEdit2 = nullptr;
+    QLabel* Label6 = nullptr;
+    Panel* Panel2 = nullptr;
+    QPushButton* LoadButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+
+    RoadImage Image;
+    const brevalt::ColourTable ColourTable = MakeColourTable();
+
+    // Control arrays: grid entries by [column][visual row]. They refer to controls the
+    // window owns.
+    std::array<Panel*, kColourCount> ColourPanels{};
+    std::array<RadioButton*, kColourCount> BoostRadios{}; // no radio for 4 and 7
+    Grid<Panel, kPaletteGridRows> PalettePanels{};
+    std::array<CheckBox*, kPaletteGridRows> PaletteChecks{};
+    std::array<Panel*, kTextColourCount> TextColPanels{};
+    Grid<Panel, kPickGridRows> PickPanels{};
+    std::array<QLabel*, kPickGridRows> PickLLabels{};
+    std::array<QLabel*, kPickGridRows> PickRLabels{};
+    Grid<Panel, kRoadGridRows> RoadPanels{};
+
+    ViewState View;
+    bool Ready = false;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void CreatePalettePage();
+    void CreateRoadPage();
+    void CreateInformationPage();
+    void SetTabOrder();
+    void ConnectEvents();
+    void ApplyDisplay(const DisplayModel& model);
+
+    Dialogs& dialogs_;
+};
+
+} // namespace brevalt

@@ -1,0 +1,81 @@
+// The display refresh: every control set anew from the road and the view state.
+
+#include "window/tform1.h"
+
+#include "window/controls/check_box.h"
+#include "window/controls/edit_box.h"
+#include "window/controls/panel.h"
+#include "window/controls/radio_button.h"
+#include "window/controls/spin_edit.h"
+
+#include <QLabel>
+
+namespace brevalt {
+
+namespace {
+
+QColor ToQColor(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+} // namespace
+
+void TForm1::FormShow() {
+    UpdateDisplay();
+}
+
+void TForm1::UpdateDisplay() {
+    const DisplayModel model = ComputeDisplay(Image, View, ColourTable);
+    // The check boxes, the radio and the spin boxes raise their events when set; with Ready
+    // false those events change nothing, so showing the road never writes to it.
+    Ready = false;
+    ApplyDisplay(model);
+    Ready = true;
+}
+
+void TForm1::ApplyDisplay(const DisplayModel& model) {
+    for (int i = 0; i < kColourCount; ++i) {
+        const ColourPanelLook& look = model.colourPanels[i];
+        ColourPanels[i]->setColour(ToQColor(look.colour));
+        ColourPanels[i]->setBevelOuter(look.lowered ? Panel::Bevel::Lowered : Panel::Bevel::Raised);
+        if (look.caption)
+            ColourPanels[i]->setCaption(QString::fromStdString(*look.caption));
+    }
+    if (model.checkedBoostRadio)
+        BoostRadios[*model.checkedBoostRadio]->setChecked(true);
+
+    for (int j = 0; j < kPaletteGridRows; ++j) {
+        const PaletteRowLook& row = model.paletteRows[j];
+        PaletteChecks[j]->setText(QString::fromStdString(row.caption));
+        PaletteChecks[j]->setChecked(row.checked);
+        for (int k = 0; k < kGridColumns; ++k)
+            PalettePanels[k][j]->setColour(ToQColor(row.cells[k]));
+    }
+
+    for (int j = 0; j < kPickGridRows; ++j) {
+        const PickRowLook& row = model.pickRows[j];
+        PickLLabels[j]->setVisible(row.leftMarker);
+        PickRLabels[j]->setVisible(row.rightMarker);
+        for (int k = 0; k < kGridColumns; ++k)
+            PickPanels[k][j]->setColour(ToQColor(row.cells[k]));
+    }
+
+    for (int j = 0; j < kRoadGridRows; ++j) {
+        const RoadRowLook& row = model.roadRows[j];
+        for (int k = 0; k < kGridColumns; ++k)
+            RoadPanels[k][j]->setColour(ToQColor(row.cells[k]));
+        RoadPanels[0][j]->setCaption(QString::fromStdString(row.caption));
+    }
+
+    for (int t = 0; t < kTextColourCount; ++t)
+        TextColPanels[t]->setColour(ToQColor(model.textColours[t]));
+
+    NameEdit->setText(QString::fromLatin1(model.title));
+    AuthorEdit->setText(QString::fromLatin1(model.author));
+
+    TimeEdit2->setValue(model.timeUnits);
+    TimeEdit1->setValue(model.timeTens);
+    TimeEdit0->setValue(model.timeMinutes);
+}
+
+} // namespace brevalt

@@ -1,0 +1,327 @@
+// The window's controls: where each stands, what it says, and which handler its events run.
+
+#include "window/tform1.h"
+
+#include "document/new_road.h"
+#include "window/controls/check_box.h"
+#include "window/controls/edit_box.h"
+#include "window/controls/panel.h"
+#include "window/controls/radio_button.h"
+#include "window/controls/scroll_bar.h"
+#include "window/controls/spin_edit.h"
+#include "window/dialogs.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace brevalt {
+
+namespace {
+
+constexpr int kClientWidth = 644;
+constexpr int kClientHeight = 476;
+
+// The scroll bars come from the stored layout with this range; construction replaces it.
+constexpr int kStoredScrollMax = 45;
+
+QFont WindowFont() {
+    const QString preferred = QStringLiteral("MS Sans Serif");
+    QFont font = QFontDatabase::hasFamily(preferred)
+                     ? QFont(preferred)
+                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(8);
+    return font;
+}
+
+template <typename Control, typename... Args>
+Control* Make(QWidget* parent, const QString& name, QRect geometry, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = Make<QLabel>(parent, name, geometry, caption);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& name, QRect geometry, const QString& title) {
+    return Make<QGroupBox>(parent, name, geometry, title);
+}
+
+Panel* MakePanel(QWidget* parent, const QString& name, QRect geometry, int tag = 0) {
+    auto* panel = Make<Panel>(parent, name, geometry);
+    panel->Tag = tag;
+    return panel;
+}
+
+ScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry) {
+    auto* bar = Make<ScrollBar>(parent, name, geometry);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setMax(kStoredScrollMax);
+    bar->setPosition(0);
+    return bar;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
+                        const QString& caption) {
+    auto* button = Make<QPushButton>(parent, name, geometry, caption);
+    // Enter in an edit box must not press a button behind the user's back.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QString Numbered(const char* family, int c, int j) {
+    return QStringLiteral("%1_%2_%3").arg(QLatin1String(family)).arg(c).arg(j);
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Brevalt"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(WindowFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+
+    PageControl1 = Make<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(8, 8, 625, 457));
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Palette"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Road"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Information"));
+
+    CreatePalettePage();
+    CreateRoadPage();
+    CreateInformationPage();
+    SetTabOrder();
+    PageControl1->setCurrentWidget(TabSheet3);
+
+    ConnectEvents();
+
+    Ready = false;
+    View = ViewState{};
+    // Setting each position raises the bar's change event; with Ready false it changes
+    // nothing, and the offsets stay 0, which is where the bars now point.
+    for (auto [bar, max] :
+         {std::pair{PaletteScrollBar, kPaletteOffsetMax}, std::pair{PickScrollBar, kPickOffsetMax},
+          std::pair{RoadScrollBar, kRoadOffsetMax}}) {
+        bar->setMax(max);
+        bar->setPosition(max);
+    }
+
+    Image = NewRoad();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreatePalettePage() {
+    QWidget* page = TabSheet1;
+
+    GroupBox1 = MakeGroup(page, QStringLiteral("GroupBox1"), {16, 16, 113, 393}, "Colour");
+    Label1 = MakeLabel(GroupBox1, QStringLiteral("Label1"), {72, 24, 35, 16}, "Boost");
+    const QString fixedCaptions[kColourCount] = {"-X-", "", "", "", "Slow", "", "", "Jump"};
+    for (int i = 0; i < kColourCount; ++i) {
+        Panel* panel = MakePanel(GroupBox1, QStringLiteral("ColourPanel%1").arg(i),
+                                 {16, 40 + 40 * i, 41, 41}, i);
+        panel->setBevelWidth(2);
+        panel->setCaption(fixedCaptions[i]);
+        ColourPanels[i] = panel;
+        if (HasBoostRadio(i)) {
+            auto* radio = Make<RadioButton>(GroupBox1, QStringLiteral("BoostRadio%1").arg(i),
+                                            {80, 48 + 40 * i, 25, 25});
+            radio->Tag = i;
+            BoostRadios[i] = radio;
+        }
+    }
+    ColourPanels[Black]->setCaptionColour(Qt::red);
+    BoostRadios[Yellow]->setChecked(true);
+
+    GroupBox2 = MakeGroup(page, QStringLiteral("GroupBox2"), {144, 16, 457, 393}, "Road Palette");
+    Bevel1 = Make<QFrame>(GroupBox2, QStringLiteral("Bevel1"), {16, 24, 393, 353});
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Label2 = MakeLabel(GroupBox2, QStringLiteral("Label2"), {72, 32, 34, 16}, "Bright");
+    for (int j = 0; j < kPaletteGridRows; ++j) {
+        auto* check = Make<CheckBox>(GroupBox2, QStringLiteral("PaletteCheck%1").arg(j),
+                                     {24, 48 + 56 * j, 73, 25});
+        check->Tag = j;
+        check->setText(QString::number(kPaletteGridRows - 1 - j));
+        check->setCaptionLeft(true);
+        PaletteChecks[j] = check;
+    }
+    for (int j = 0; j < kPaletteGridRows; ++j) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            // 57 pixels square, 56 apart: neighbours overlap by one pixel, which makes
+            // Left div Width = c + 1 and Top div Height = j for every panel.
+            Panel* panel = MakePanel(GroupBox2, Numbered("PalettePanel", c, j),
+                                     {112 + 56 * c, 32 + 56 * j, 57, 57});
+            panel->setBevelOuter(Panel::Bevel::Lowered);
+            panel->setBorderWidth(1);
+            PalettePanels[c][j] = panel;
+        }
+    }
+    PaletteScrollBar =
+        MakeScrollBar(GroupBox2, QStringLiteral("PaletteScrollBar"), {424, 24, 17, 353});
+}
+
+void TForm1::CreateRoadPage() {
+    QWidget* page = TabSheet2;
+
+    GroupBox6 = MakeGroup(page, QStringLiteral("GroupBox6"), {8, 16, 257, 393}, "Palette");
+    for (int j = 0; j < kPickGridRows; ++j) {
+        for (int c = 0; c < kGridColumns; ++c)
+            PickPanels[c][j] = MakePanel(GroupBox6, Numbered("PickPanel", c, j),
+                                         {32 + 32 * c, 24 + 32 * j, 33, 33});
+        PickLLabels[j] = MakeLabel(GroupBox6, QStringLiteral("PickLLabel_%1").arg(j),
+                                   {11, 32 + 32 * j, 14, 16}, ">>", Qt::AlignRight | Qt::AlignTop);
+        PickRLabels[j] = MakeLabel(GroupBox6, QStringLiteral("PickRLabel_%1").arg(j),
+                                   {200, 32 + 32 * j, 14, 16}, "<<", Qt::AlignLeft | Qt::AlignTop);
+    }
+    PickScrollBar = MakeScrollBar(GroupBox6, QStringLiteral("PickScrollBar"), {224, 24, 17, 353});
+
+    GroupBox7 = MakeGroup(page, QStringLiteral("GroupBox7"), {280, 16, 321, 393}, "Road");
+    Panel3 = MakePanel(GroupBox7, QStringLiteral("Panel3"), {16, 24, 257, 353});
+    Panel3->setColour(Qt::black);
+    Panel3->setBevelOuter(Panel::Bevel::Lowered);
+    for (int j = 0; j < kRoadGridRows; ++j) {
+        for (int c = 0; c < kGridColumns; ++c)
+            RoadPanels[c][j] =
+                MakePanel(Panel3, Numbered("RoadPanel", c, j), {48 + 32 * c, 32 * j, 33, 33});
+        RoadPanels[0][j]->setCaptionColour(Qt::gray);
+    }
+    InsertButton = MakeButton(Panel3, QStringLiteral("InsertButton"), {8, 176, 33, 33}, "Ins>");
+    DeleteButton = MakeButton(Panel3, QStringLiteral("DeleteButton"), {216, 160, 33, 33}, "<Del");
+    const QPoint dots[] = {{8, 80}, {24, 216}, {1, 304}, {217, 264}, {241, 8}, {217, 136}};
+    for (int d = 0; d < 6; ++d) {
+        QLabel* dot = MakeLabel(Panel3, QStringLiteral("Label%1").arg(7 + d),
+                                QRect(dots[d], QSize(3, 16)), ".");
+        QPalette white = dot->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        dot->setPalette(white);
+    }
+    RoadScrollBar = MakeScrollBar(GroupBox7, QStringLiteral("RoadScrollBar"), {288, 24, 17, 353});
+}
+
+void TForm1::CreateInformationPage() {
+    QWidget* page = TabSheet3;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+
+    Label3 = MakeLabel(page, QStringLiteral("Label3"), {68, 48, 77, 16}, "Road Name:", right);
+    NameEdit = Make<EditBox>(page, QStringLiteral("NameEdit"), {152, 48, 201, 24});
+    NameEdit->setMaxLength(kRoadNameWidth);
+    Label4 = MakeLabel(page, QStringLiteral("Label4"), {127, 208, 18, 16}, "by:", right);
+    AuthorEdit = Make<EditBox>(page, QStringLiteral("AuthorEdit"), {152, 208, 201, 24});
+    AuthorEdit->setMaxLength(kAuthorWidth);
+
+    const QRect stripes[4] = {
+        {16, 16, 73, 25}, {32, 40, 41, 25}, {32, 64, 41, 25}, {16, 88, 73, 25}};
+    GroupBox3 =
+        MakeGroup(page, QStringLiteral("GroupBox3"), {432, 8, 169, 161}, "Text Colour (Click)");
+    Panel1 = MakePanel(GroupBox3, QStringLiteral("Panel1"), {32, 16, 105, 129});
+    Panel1->setColour(Qt::black);
+    GroupBox4 =
+        MakeGroup(page, QStringLiteral("GroupBox4"), {432, 176, 169, 161}, "Text Colour (Click)");
+    Panel6 = MakePanel(GroupBox4, QStringLiteral("Panel6"), {32, 16, 105, 129});
+    Panel6->setColour(Qt::black);
+    for (int t = 0; t < kTextColourCount; ++t)
+        TextColPanels[t] = MakePanel(t < 4 ? Panel1 : Panel6,
+                                     QStringLiteral("TextColPanel%1").arg(t), stripes[t % 4], t);
+
+    GroupBox5 = MakeGroup(page, QStringLiteral("GroupBox5"), {8, 336, 409, 81}, "Game Time");
+    TimeEdit0 = Make<TCSpinEdit>(GroupBox5, QStringLiteral("TimeEdit0"), {56, 32, 41, 26});
+    Label5 = MakeLabel(GroupBox5, QStringLiteral("Label5"), {104, 40, 46, 16}, "minutes");
+    TimeEdit1 = Make<TCSpinEdit>(GroupBox5, QStringLiteral("TimeEdit1"), {192, 32, 41, 26});
+    TimeEdit2 = Make<TCSpinEdit>(GroupBox5, QStringLiteral("TimeEdit2"), {240, 32, 41, 26});
+    Label6 = MakeLabel(GroupBox5, QStringLiteral("Label6"), {288, 40, 52, 16}, "seconds");
+    const int maxima[] = {kTimeMinutesMax, kTimeTensMax, kTimeUnitsMax};
+    const int stored[] = {1, 3, 5};
+    TCSpinEdit* boxes[] = {TimeEdit0, TimeEdit1, TimeEdit2};
+    for (int b = 0; b < 3; ++b) {
+        boxes[b]->setMaxValue(maxima[b]);
+        boxes[b]->setValue(stored[b]);
+    }
+
+    Panel2 = MakePanel(page, QStringLiteral("Panel2"), {432, 344, 169, 73});
+    Panel2->setBevelOuter(Panel::Bevel::Lowered);
+    Panel2->setBevelInner(Panel::Bevel::Raised);
+    LoadButton = MakeButton(Panel2, QStringLiteral("LoadButton"), {14, 8, 139, 25}, "Load");
+    SaveButton = MakeButton(Panel2, QStringLiteral("SaveButton"), {16, 40, 137, 25}, "Save");
+}
+
+void TForm1::SetTabOrder() {
+    // Panels, labels and group boxes take no focus; the radio group is one stop (Qt moves
+    // the focus to its checked button).
+    const QList<QWidget*> order = {
+        BoostRadios[0],   PaletteScrollBar, PaletteChecks[0], PaletteChecks[1], PaletteChecks[2],
+        PaletteChecks[3], PaletteChecks[4], PaletteChecks[5], PickScrollBar,    InsertButton,
+        DeleteButton,     RoadScrollBar,    NameEdit,         AuthorEdit,       TimeEdit0,
+        TimeEdit1,        TimeEdit2,        LoadButton,       SaveButton};
+    QWidget::setTabOrder(PageControl1, order.front());
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    for (int i : {1, 2, 3, 5, 6})
+        QWidget::setTabOrder(BoostRadios[i - (i == 5 ? 2 : 1)], BoostRadios[i]);
+    QWidget::setTabOrder(BoostRadios[Yellow], PaletteScrollBar);
+}
+
+void TForm1::ConnectEvents() {
+    for (Panel* panel : ColourPanels)
+        connect(panel, &Panel::Click, this, &TForm1::ColourPanelClick);
+    for (RadioButton* radio : BoostRadios)
+        if (radio)
+            connect(radio, &RadioButton::Click, this, &TForm1::BoostRadioClick);
+    for (const auto& column : PalettePanels)
+        for (Panel* panel : column)
+            connect(panel, &Panel::Click, this, &TForm1::PalettePanelClick);
+    connect(PaletteScrollBar, &ScrollBar::Change, this, &TForm1::PaletteScrollBarChange);
+    for (CheckBox* check : PaletteChecks)
+        connect(check, &CheckBox::Click, this, &TForm1::BrightCheckClick);
+    connect(PickScrollBar, &ScrollBar::Change, this, &TForm1::PickScrollBarChange);
+    for (const auto& column : PickPanels)
+        for (Panel* panel : column)
+            connect(panel, &Panel::MouseDown, this, &TForm1::PickPanelMouseDown);
+    connect(RoadScrollBar, &ScrollBar::Change, this, &TForm1::RoadScrollBarChange);
+    for (const auto& column : RoadPanels)
+        for (Panel* panel : column)
+            connect(panel, &Panel::MouseDown, this, &TForm1::RoadPanelMouseDown);
+    connect(InsertButton, &QPushButton::clicked, this, &TForm1::InsertButtonClick);
+    connect(DeleteButton, &QPushButton::clicked, this, &TForm1::DeleteButtonClick);
+    for (Panel* panel : TextColPanels)
+        connect(panel, &Panel::Click, this, &TForm1::TextColPanelClick);
+    connect(NameEdit, &EditBox::Exit, this, &TForm1::NameEditExit);
+    connect(AuthorEdit, &EditBox::Exit, this, &TForm1::AuthorEditExit);
+    for (TCSpinEdit* box : {TimeEdit0, TimeEdit1, TimeEdit2})
+        connect(box, &TCSpinEdit::Change, this, &TForm1::TimeEditChange);
+    connect(LoadButton, &QPushButton::clicked, this, &TForm1::LoadButtonClick);
+    connect(SaveButton, &QPushButton::clicked, this, &TForm1::SaveButtonClick);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // The window has no keys of its own: Escape must not close it, nor Enter press a button.
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace brevalt

@@ -1,0 +1,55 @@
+// The "Palette" page: paint colour, boost colour, palette cells and bright flags.
+
+#include "window/tform1.h"
+
+#include "editing/palette_rules.h"
+#include "window/controls/check_box.h"
+#include "window/controls/panel.h"
+#include "window/controls/radio_button.h"
+
+namespace brevalt {
+
+void TForm1::ColourPanelClick(Panel* Sender) {
+    if (!Ready)
+        return;
+    View.SelectedColour = Sender->Tag;
+    UpdateDisplay();
+}
+
+void TForm1::BoostRadioClick(RadioButton* Sender) {
+    if (!Ready)
+        return;
+    Image.BoostColour() = static_cast<Byte>(Sender->Tag);
+    UpdateDisplay();
+}
+
+void TForm1::PalettePanelClick(Panel* Sender) {
+    if (!Ready)
+        return;
+    // The grid's geometry (57-pixel panels, 56 apart, first column at x = 112) makes these
+    // divisions exact for every panel.
+    const int column = Sender->Left() / Sender->Width() - 1;
+    const int visualRow = Sender->Top() / Sender->Height();
+    const int row = RowAtVisualRow(View.PaletteOffset, kPaletteGridRows, visualRow);
+    if (KindOfPaletteRow(row) == PaletteRowKind::Empty)
+        return;
+    PaintPaletteCell(Image, row, column, View.SelectedColour);
+    UpdateDisplay();
+}
+
+void TForm1::BrightCheckClick(CheckBox* Sender) {
+    if (!Ready)
+        return;
+    const int row = RowAtVisualRow(View.PaletteOffset, kPaletteGridRows, Sender->Tag);
+    if (KindOfPaletteRow(row) == PaletteRowKind::Empty) {
+        // The empty row has no flag to switch: put its box back without a refresh.
+        Ready = false;
+        Sender->setChecked(false);
+        Ready = true;
+        return;
+    }
+    ToggleBright(Image, row);
+    UpdateDisplay();
+}
+
+} // namespace brevalt

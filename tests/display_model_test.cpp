@@ -1,0 +1,247 @@
+// What the window shows of a road, computed apart from the widgets: the new road at the
+// start view, and images that only a loaded file can hold.
+
+#include "document/new_road.h"
+#include "window/display_model.h"
+
+#include <QTest>
+
+using namespace brevalt;
+
+namespace {
+
+const ColourTable kColours = MakeColourTable();
+
+Rgb Shade(int colour, bool bright) {
+    return kColours[ShadeIndex(colour, bright)];
+}
+
+DisplayModel Show(const RoadImage& image, const ViewState& view = {}) {
+    return ComputeDisplay(image, view, kColours);
+}
+
+} // namespace
+
+class DisplayModelTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void colourTable_data() {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::newRow("black") << 0 << 0 << 0 << 0;
+        QTest::newRow("blue") << 1 << 0 << 0 << 1;
+        QTest::newRow("red") << 2 << 1 << 0 << 0;
+        QTest::newRow("magenta") << 3 << 1 << 0 << 1;
+        QTest::newRow("green") << 4 << 0 << 1 << 0;
+        QTest::newRow("cyan") << 5 << 0 << 1 << 1;
+        QTest::newRow("yellow") << 6 << 1 << 1 << 0;
+        QTest::newRow("white") << 7 << 1 << 1 << 1;
+    }
+    void colourTable() {
+        QFETCH(int, colour);
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        const auto lit = [](int on, int level) {
+            return std::uint8_t(on ? level : 0);
+        };
+        QCOMPARE(Shade(colour, false), (Rgb{lit(red, 204), lit(green, 204), lit(blue, 204)}));
+        QCOMPARE(Shade(colour, true), (Rgb{lit(red, 255), lit(green, 255), lit(blue, 255)}));
+    }
+
+    void newRoadAtTheStartView() {
+        const DisplayModel shown = Show(NewRoad());
+
+        for (int i = 0; i < kColourCount; ++i) {
+            QCOMPARE(shown.colourPanels[i].colour, Shade(i, true));
+            QCOMPARE(shown.colourPanels[i].lowered, i == 1);
+        }
+        for (int i : {1, 2, 3, 5})
+            QCOMPARE(shown.colourPanels[i].caption, std::optional<std::string>(""));
+        QCOMPARE(shown.colourPanels[6].caption, std::optional<std::string>("Boost"));
+        for (int i : {0, 4, 7})
+            QVERIFY(!shown.colourPanels[i].caption);
+        QCOMPARE(shown.checkedBoostRadio, std::optional<int>(6));
+
+        const char* captions[] = {"5", "4", "3", "2", "1", "0"};
+        const bool checked[] = {false, true, true, false, true, false};
+        for (int j = 0; j < kPaletteGridRows; ++j) {
+            QCOMPARE(shown.paletteRows[j].caption, std::string(captions[j]));
+            QCOMPARE(shown.paletteRows[j].checked, checked[j]);
+        }
+        // Row 1 (visual row 4): white, yellow x3, white, all bright.
+        QCOMPARE(shown.paletteRows[4].cells[0], Shade(White, true));
+        QCOMPARE(shown.paletteRows[4].cells[2], Shade(Yellow, true));
+        // Row 2 (visual row 3): cyan edges, dim.
+        QCOMPARE(shown.paletteRows[3].cells[4], Shade(Cyan, false));
+
+        for (int j = 0; j < kPickGridRows; ++j) {
+            QCOMPARE(shown.pickRows[j].leftMarker, j == 5);
+            QCOMPARE(shown.pickRows[j].rightMarker, j == 10);
+        }
+        // Pick grid visual row 7 shows palette row 3.
+        QCOMPARE(shown.pickRows[7].cells[1], Shade(Blue, true));
+
+        // Road grid: road row 10 on top, captioned 1; road row 0 at the bottom.
+        QCOMPARE(shown.roadRows[0].caption, std::string("1"));
+        for (int j = 1; j < kRoadGridRows; ++j)
+            QCOMPARE(shown.roadRows[j].caption, std::string());
+        QCOMPARE(shown.roadRows[0].cells[0], Shade(Black, false));
+        QCOMPARE(shown.roadRows[10].cells[0], Shade(White, true)); // road row 0: palette row 1
+        QCOMPARE(shown.roadRows[9].cells[0], Shade(Cyan, false));  // road row 1: palette row 2
+
+        const int stripes[] = {Red, Yellow, Green, Cyan, Red, Yellow, Green, Cyan};
+        for (int t = 0; t < kTextColourCount; ++t)
+            QCOMPARE(shown.textColours[t], Shade(stripes[t], true));
+        QCOMPARE(shown.title, std::string("  MY ROAD  "));
+        QCOMPARE(shown.author, std::string("       ME        "));
+        QCOMPARE(shown.timeMinutes, 2);
+        QCOMPARE(shown.timeTens, 0);
+        QCOMPARE(shown.timeUnits, 0);
+    }
+
+    void gridsFollowTheOffsets() {
+        ViewState view;
+        view.PaletteOffset = 38;
+        view.PickOffset = 33;
+        view.RoadOffset = 751;
+        view.LeftPick = 43;
+        view.RightPick = 33;
+        const DisplayModel shown = Show(NewRoad(), view);
+        QCOMPARE(shown.paletteRows[0].caption, std::string("43"));
+        QCOMPARE(shown.paletteRows[5].caption, std::string("38"));
+        QVERIFY(shown.pickRows[0].leftMarker);
+        QVERIFY(shown.pickRows[10].rightMarker);
+        // Road rows 761 and 760 (end rows) on top, then 759 = course number 750.
+        QCOMPARE(shown.roadRows[0].caption, std::string());
+        QCOMPARE(shown.roadRows[1].caption, std::string());
+        QCOMPARE(shown.roadRows[2].caption, std::string("750"));
+        QCOMPARE(shown.roadRows[10].caption, std::string("742"));
+        QCOMPARE(shown.roadRows[0].cells[0], Shade(Blue, true));  // 761: palette row 4
+        QCOMPARE(shown.roadRows[1].cells[0], Shade(White, true)); // 760: palette row 3
+    }
+
+    // A boost colour without a radio leaves every radio as it was and no panel says "Boost".
+    void boostColour_data() {
+        QTest::addColumn<int>("boost");
+        QTest::addColumn<int>("radio"); // -1: none changed
+        QTest::addColumn<int>("captioned");
+        QTest::newRow("0") << 0 << 0 << -1;
+        QTest::newRow("3") << 3 << 3 << 3;
+        QTest::newRow("4 (slow)") << 4 << -1 << -1;
+        QTest::newRow("7 (jump)") << 7 << -1 << -1;
+        QTest::newRow("200") << 200 << -1 << -1;
+    }
+    void boostColour() {
+        QFETCH(int, boost);
+        QFETCH(int, radio);
+        QFETCH(int, captioned);
+        RoadImage image = NewRoad();
+        image.BoostColour() = static_cast<Byte>(boost);
+        const DisplayModel shown = Show(image);
+        QCOMPARE(shown.checkedBoostRadio, radio < 0 ? std::nullopt : std::optional<int>(radio));
+        for (int i = 0; i < kColourCount; ++i) {
+            const auto& caption = shown.colourPanels[i].caption;
+            QCOMPARE(caption && *caption == "Boost", i == captioned);
+        }
+    }
+
+    // Road rows that no editor writes show the five bytes they point at.
+    void oddRowOffsets_data() {
+        QTest::addColumn<int>("rowValue");
+        QTest::addColumn<int>("firstByte");
+        QTest::newRow("7") << 7 << 49;
+        QTest::newRow("255") << 255 << 297;
+    }
+    void oddRowOffsets() {
+        QFETCH(int, rowValue);
+        QFETCH(int, firstByte);
+        RoadImage image = NewRoad();
+        image.RoadRow(10) = static_cast<Byte>(rowValue);
+        const Byte colours[] = {EncodeCell(Red, true), EncodeCell(Green, false), 0x8B /* 3, bit7 */,
+                                EncodeCell(White, true), EncodeCell(Cyan, false)};
+        for (int k = 0; k < kCellsPerRow; ++k)
+            image.bytes()[firstByte + k] = colours[k];
+        const DisplayModel shown = Show(image);
+        QCOMPARE(shown.roadRows[0].cells[0], Shade(Red, true));
+        QCOMPARE(shown.roadRows[0].cells[1], Shade(Green, false));
+        QCOMPARE(shown.roadRows[0].cells[2], Shade(Magenta, false));
+        QCOMPARE(shown.roadRows[0].cells[3], Shade(White, true));
+        QCOMPARE(shown.roadRows[0].cells[4], Shade(Cyan, false));
+    }
+
+    void everyRowValueStaysInsideTheImage() {
+        RoadImage image = NewRoad();
+        ViewState view;
+        for (int value = 0; value < 256; ++value) {
+            for (int i = 0; i < kRoadRowCount; ++i)
+                image.RoadRow(i) = static_cast<Byte>(value);
+            for (int offset : {0, 375, 751}) {
+                view.RoadOffset = offset;
+                Show(image, view); // throws on a byte outside the image
+            }
+        }
+    }
+
+    void mixedFlagsShowDifferentlyInPaletteAndPickGrids() {
+        RoadImage image = NewRoad();
+        image.PaletteCell(5, 0) = EncodeCell(Red, true);
+        for (int k = 1; k < kCellsPerRow; ++k)
+            image.PaletteCell(5, k) = EncodeCell(Green, false);
+        image.RoadRow(10) = RowOffsetOf(5);
+        const DisplayModel shown = Show(image);
+        // Palette grid visual row 0 is row 5: every cell takes cell 0's flag.
+        QVERIFY(shown.paletteRows[0].checked);
+        QCOMPARE(shown.paletteRows[0].cells[0], Shade(Red, true));
+        QCOMPARE(shown.paletteRows[0].cells[3], Shade(Green, true));
+        // Pick grid visual row 5 is row 5 and the road's top row is road row 10: own flags.
+        QCOMPARE(shown.pickRows[5].cells[0], Shade(Red, true));
+        QCOMPARE(shown.pickRows[5].cells[3], Shade(Green, false));
+        QCOMPARE(shown.roadRows[0].cells[3], Shade(Green, false));
+    }
+
+    void stripesAreAlwaysBright_data() {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("0") << 0 << int(Black);
+        QTest::newRow("64") << 64 << int(Black);
+        QTest::newRow("2 (no bit 6)") << 2 << int(Red);
+        QTest::newRow("255") << 255 << int(White);
+    }
+    void stripesAreAlwaysBright() {
+        QFETCH(int, byte);
+        QFETCH(int, colour);
+        RoadImage image = NewRoad();
+        image.TextColour(5) = static_cast<Byte>(byte);
+        QCOMPARE(Show(image).textColours[5], Shade(colour, true));
+    }
+
+    void titleIsLatinOneCutAtAZeroByte() {
+        RoadImage image = NewRoad();
+        const Byte title[] = {'A', 0xC9, 'B', 0, 'C', ' ', ' ', ' ', ' ', ' ', ' '};
+        std::copy(std::begin(title), std::end(title), image.RoadName().begin());
+        image.Author()[0] = 0;
+        const DisplayModel shown = Show(image);
+        QCOMPARE(shown.title, std::string("A\xC9"
+                                          "B"));
+        QCOMPARE(shown.author, std::string());
+    }
+
+    void timeIsShownWithinItsBoxesWhileTheImageKeepsIt() {
+        RoadImage image = NewRoad();
+        image.TimeMinutes() = 9;
+        image.TimeTens() = 9;
+        image.TimeUnits() = 99;
+        const DisplayModel shown = Show(image);
+        QCOMPARE(shown.timeMinutes, 2);
+        QCOMPARE(shown.timeTens, 5);
+        QCOMPARE(shown.timeUnits, 9);
+        QCOMPARE(int(image.TimeUnits()), 99);
+    }
+};
+
+QTEST_GUILESS_MAIN(DisplayModelTest)
+#include "display_model_test.moc"

@@ -1,0 +1,139 @@
+#pragma once
+
+// The window as a user meets it, shown offscreen, with its dialogs answered by the test.
+
+#include "window/controls/check_box.h"
+#include "window/controls/edit_box.h"
+#include "window/controls/panel.h"
+#include "window/controls/radio_button.h"
+#include "window/controls/scroll_bar.h"
+#include "window/controls/spin_edit.h"
+#include "window/dialogs.h"
+#include "window/tform1.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabWidget>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+namespace brevalt::testing {
+
+// Answers the window's questions from queues the test fills, and records what it was told.
+class FakeDialogs : public Dialogs {
+  public:
+    std::deque<std::optional<QString>> loadAnswers; // empty queue: the user cancels
+    std::deque<std::optional<QString>> saveAnswers;
+    QStringList outcomes;
+    QStringList errors;
+    int loadAsked = 0;
+    int saveAsked = 0;
+    // Runs while the outcome box is up, before the handler goes on.
+    std::function<void()> whileOutcomeShown;
+
+    std::optional<QString> AskLoadPath(QWidget*) override {
+        ++loadAsked;
+        return Next(loadAnswers);
+    }
+    std::optional<QString> AskSavePath(QWidget*) override {
+        ++saveAsked;
+        return Next(saveAnswers);
+    }
+    void ShowOutcome(QWidget*, const QString& text) override {
+        outcomes << text;
+        if (whileOutcomeShown)
+            whileOutcomeShown();
+    }
+    void ShowError(QWidget*, const QString& message) override { errors << message; }
+
+  private:
+    static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// A shown, active window on the new road.
+struct ShownWindow {
+    FakeDialogs dialogs;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>(dialogs);
+
+    ShownWindow() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        (void)QTest::qWaitForWindowActive(form.get());
+    }
+
+    void ShowPage(QWidget* page) {
+        form->PageControl1->setCurrentWidget(page);
+        QApplication::processEvents();
+    }
+};
+
+// A left click (press and release) or a press of another button at the panel's centre.
+inline void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
+}
+inline void Press(QWidget* widget, Qt::MouseButton button) {
+    QTest::mousePress(widget, button, Qt::NoModifier, widget->rect().center());
+    QTest::mouseRelease(widget, button, Qt::NoModifier, widget->rect().center());
+}
+
+inline QStyleOptionSlider SliderOption(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+inline QRect SubControl(const QScrollBar* bar, QStyle::SubControl part) {
+    const QStyleOptionSlider option = SliderOption(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// Drags the bar's thumb with the mouse until the bar stands at `position`.
+inline void DragThumbTo(QScrollBar* bar, int position) {
+    const QRect thumb = SubControl(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = SubControl(bar, QStyle::SC_ScrollBarGroove);
+    const int span = groove.height() - thumb.height();
+    const int targetTop = groove.top() + QStyle::sliderPositionFromValue(
+                                             bar->minimum(), bar->maximum(), position, span);
+    const QPoint from = thumb.center();
+    const QPoint to(from.x(), targetTop + thumb.height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), bar->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// One click on the bar's up or down arrow.
+inline void ClickArrow(QScrollBar* bar, bool down) {
+    const QRect arrow =
+        SubControl(bar, down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+}
+
+// Moves the bar to `position` by arrow clicks, one step at a time, as a patient user would.
+inline void StepTo(QScrollBar* bar, int position) {
+    while (bar->value() != position)
+        ClickArrow(bar, position > bar->value());
+}
+
+} // namespace brevalt::testing
