@@ -115,7 +115,7 @@ inline void DragThumbTo(QScrollBar* bar, int position) {
     const int targetTop = groove.top() + QStyle::sliderPositionFromValue(
                                              bar->minimum(), bar->maximum(), position, span);
     const QPoint from = thumb.center();
-    const QPoint to(from.x(), targetTop + thumb.height() / 2);
+    const QPoint to(from.x(), from.y() + targetTop - thumb.top());
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, from);
     QMouseEvent move(QEvent::MouseMove, QPointF(to), bar->mapToGlobal(QPointF(to)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);

@@ -2,6 +2,9 @@
 
 #include "test_support.h"
 
+#include "document/new_road.h"
+#include "window/window_placement.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,21 +13,424 @@
 using namespace brevalt;
 using namespace brevalt::testing;
 
+namespace {
+
+QStringList PaletteCaptions(const TForm1& f) {
+    QStringList captions;
+    for (CheckBox* check : f.PaletteChecks)
+        captions << check->text();
+    return captions;
+}
+
+QStringList RoadCaptions(const TForm1& f) {
+    QStringList captions;
+    for (int j = 0; j < kRoadGridRows; ++j)
+        captions << f.RoadPanels[0][j]->caption();
+    return captions;
+}
+
+QColor Shade(int colour, bool bright) {
+    const int lit = bright ? 255 : 204;
+    return QColor(colour & Red ? lit : 0, colour & Green ? lit : 0, colour & Blue ? lit : 0);
+}
+
+} // namespace
+
 class WindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void firstShow() {
+    void theWindowIsAFixedDialogCalledBrevalt() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        QCOMPARE(f.objectName(), QString("Form1"));
+        QCOMPARE(f.windowTitle(), QString("Brevalt"));
+        QCOMPARE(f.size(), QSize(644, 476));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QVERIFY(f.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.font().pointSize(), 8);
+    }
+
+    void firstShowOfTheNewRoad() {
         ShownWindow w;
         TForm1& f = *w.form;
         QVERIFY(f.Ready);
         QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet3);
+        QCOMPARE(f.PageControl1->tabText(0), QString("Palette"));
+        QCOMPARE(f.PageControl1->tabText(1), QString("Road"));
+        QCOMPARE(f.PageControl1->tabText(2), QString("Information"));
+        QCOMPARE(f.View, ViewState{});
+        QCOMPARE(f.Image, NewRoad());
+
         QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
         QCOMPARE(f.AuthorEdit->text(), QString("       ME        "));
+        // The layout stores 1, 3 and 5 in the spin boxes; the road's 2:00 replaces them.
         QCOMPARE(f.TimeEdit0->text(), QString("2"));
         QCOMPARE(f.TimeEdit1->text(), QString("0"));
         QCOMPARE(f.TimeEdit2->text(), QString("0"));
+
+        for (int i = 0; i < kColourCount; ++i) {
+            QCOMPARE(f.ColourPanels[i]->colour(), Shade(i, true));
+            QCOMPARE(f.ColourPanels[i]->bevelOuter(),
+                     i == 1 ? Panel::Bevel::Lowered : Panel::Bevel::Raised);
+        }
+        const QStringList colourCaptions = {"-X-", "", "", "", "Slow", "", "Boost", "Jump"};
+        for (int i = 0; i < kColourCount; ++i)
+            QCOMPARE(f.ColourPanels[i]->caption(), colourCaptions[i]);
+        QVERIFY(f.BoostRadios[Yellow]->isChecked());
+
+        QCOMPARE(PaletteCaptions(f), QStringList({"5", "4", "3", "2", "1", "0"}));
+        const bool checked[] = {false, true, true, false, true, false};
+        for (int j = 0; j < kPaletteGridRows; ++j)
+            QCOMPARE(f.PaletteChecks[j]->isChecked(), checked[j]);
+        QCOMPARE(f.PalettePanels[2][4]->colour(), Shade(Yellow, true)); // row 1
+        QCOMPARE(f.PalettePanels[0][3]->colour(), Shade(Cyan, false));  // row 2
+
+        w.ShowPage(f.TabSheet2);
+        for (int j = 0; j < kPickGridRows; ++j) {
+            QCOMPARE(f.PickLLabels[j]->isVisible(), j == 5);
+            QCOMPARE(f.PickRLabels[j]->isVisible(), j == 10);
+        }
+        QCOMPARE(RoadCaptions(f), QStringList({"1", "", "", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(f.RoadPanels[0][10]->colour(), Shade(White, true)); // road row 0
+        QCOMPARE(f.RoadPanels[1][1]->colour(), Shade(White, true));  // road row 9: row 4
+        QCOMPARE(f.RoadPanels[0][1]->colour(), Shade(Blue, true));
+
+        for (ScrollBar* bar : {f.PaletteScrollBar, f.PickScrollBar, f.RoadScrollBar}) {
+            QCOMPARE(bar->minimum(), 0);
+            QCOMPARE(bar->Position(), bar->Max());
+        }
+        QCOMPARE(f.PaletteScrollBar->Max(), 38);
+        QCOMPARE(f.PickScrollBar->Max(), 33);
+        QCOMPARE(f.RoadScrollBar->Max(), 751);
+    }
+
+    void roadThumbToTheTopThenOneArrowDown() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        w.ShowPage(f.TabSheet2);
+        DragThumbTo(f.RoadScrollBar, 0);
+        QCOMPARE(f.RoadScrollBar->Position(), 0);
+        QCOMPARE(f.View.RoadOffset, 751);
+        // Rows 761 and 760 (the end rows) on top, uncaptioned; then 759 = course row 750.
+        QCOMPARE(RoadCaptions(f), QStringList({"", "", "750", "749", "748", "747", "746", "745",
+                                               "744", "743", "742"}));
+        QCOMPARE(f.RoadPanels[0][0]->colour(), Shade(Blue, true));  // 761: palette row 4
+        QCOMPARE(f.RoadPanels[0][1]->colour(), Shade(White, true)); // 760: palette row 3
+
+        ClickArrow(f.RoadScrollBar, /*down=*/true);
+        QCOMPARE(f.RoadScrollBar->Position(), 1);
+        QCOMPARE(f.View.RoadOffset, 750);
+        QCOMPARE(RoadCaptions(f), QStringList({"", "750", "749", "748", "747", "746", "745", "744",
+                                               "743", "742", "741"}));
+
+        DragThumbTo(f.RoadScrollBar, f.RoadScrollBar->Max());
+        QCOMPARE(f.View.RoadOffset, 0);
+        QCOMPARE(RoadCaptions(f).first(), QString("1"));
+    }
+
+    void paletteThumbToTheTop() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        w.ShowPage(f.TabSheet1);
+        DragThumbTo(f.PaletteScrollBar, 0);
+        QCOMPARE(f.View.PaletteOffset, 38);
+        QCOMPARE(PaletteCaptions(f), QStringList({"43", "42", "41", "40", "39", "38"}));
+        ClickArrow(f.PaletteScrollBar, /*down=*/true);
+        QCOMPARE(f.View.PaletteOffset, 37);
+        QCOMPARE(PaletteCaptions(f).first(), QString("42"));
+    }
+
+    void pickGridScrollsAndItsMarkersFollow() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        w.ShowPage(f.TabSheet2);
+        StepTo(f.PickScrollBar, 30); // three arrow clicks up
+        QCOMPARE(f.View.PickOffset, 3);
+        // Palette row 5 (the left pick) now stands in visual row 8, row 0 below the grid.
+        for (int j = 0; j < kPickGridRows; ++j) {
+            QCOMPARE(f.PickLLabels[j]->isVisible(), j == 8);
+            QVERIFY(!f.PickRLabels[j]->isVisible());
+        }
+    }
+
+    void troughClicksAndKeysStepByOne() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        w.ShowPage(f.TabSheet2);
+        const QRect trough = SubControl(f.RoadScrollBar, QStyle::SC_ScrollBarSubPage);
+        QTest::mouseClick(f.RoadScrollBar, Qt::LeftButton, Qt::NoModifier, trough.center());
+        QCOMPARE(f.View.RoadOffset, 1);
+        f.RoadScrollBar->setFocus();
+        QTest::keyClick(f.RoadScrollBar, Qt::Key_Up);
+        QCOMPARE(f.View.RoadOffset, 2);
+        QTest::keyClick(f.RoadScrollBar, Qt::Key_Down);
+        QCOMPARE(f.View.RoadOffset, 1);
+    }
+
+    void noBoostRadioBesideSlowAndJump() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        QVERIFY(!f.BoostRadios[Green]);
+        QVERIFY(!f.BoostRadios[White]);
+        const auto radios = f.GroupBox1->findChildren<QRadioButton*>();
+        QCOMPARE(radios.size(), 6);
+        for (QRadioButton* radio : radios) {
+            const int row = (radio->y() - 48) / 40;
+            QVERIFY(row != Green && row != White);
+        }
+    }
+
+    // The refresh sets check boxes, the radio and spin boxes, which raise their events; none
+    // of them may reach the road or the view.
+    void eventsRaisedByTheRefreshChangeNothing() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.Image.BoostColour() = Red;
+        f.Image.TimeMinutes() = 9;
+        f.Image.TimeUnits() = 0;
+        f.Image.TimeTens() = 7;
+        for (int k = 0; k < kCellsPerRow; ++k)
+            f.Image.PaletteCell(2, k) |= 64; // row 2 bright: its box gets ticked
+        const RoadImage before = f.Image;
+        const ViewState view = f.View;
+        f.UpdateDisplay();
+        QVERIFY(f.BoostRadios[Red]->isChecked());
+        QVERIFY(f.PaletteChecks[3]->isChecked());
+        QCOMPARE(f.TimeEdit0->text(), QString("2"));
+        QCOMPARE(f.TimeEdit1->text(), QString("5"));
+        QCOMPARE(f.Image, before);
+        QCOMPARE(f.View, view);
+        QVERIFY(f.Ready);
+    }
+
+    void whileNotReadyTheScrollBarsChangeNoOffset() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.Ready = false;
+        f.RoadScrollBar->setPosition(100);
+        f.PickScrollBar->setPosition(3);
+        f.PaletteScrollBar->setPosition(0);
         QCOMPARE(f.View, ViewState{});
+    }
+
+    void rightClicksOnClickPanelsDoNothing() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        const RoadImage image = f.Image;
+        w.ShowPage(f.TabSheet1);
+        Press(f.ColourPanels[Red], Qt::RightButton);
+        Press(f.PalettePanels[1][0], Qt::RightButton);
+        Press(f.PalettePanels[1][0], Qt::MiddleButton);
+        w.ShowPage(f.TabSheet3);
+        Press(f.TextColPanels[0], Qt::RightButton);
+        QCOMPARE(f.Image, image);
+        QCOMPARE(f.View, ViewState{});
+        QCOMPARE(f.ColourPanels[Blue]->bevelOuter(), Panel::Bevel::Lowered);
+    }
+
+    void escapeDoesNotCloseTheWindow() {
+        ShownWindow w;
+        QTest::keyClick(w.form.get(), Qt::Key_Escape);
+        QVERIFY(w.form->isVisible());
+    }
+
+    void tabKeyOrderOnTheInformationPage() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.NameEdit->setFocus();
+        const QList<QWidget*> order = {f.AuthorEdit, f.TimeEdit0,  f.TimeEdit1,
+                                       f.TimeEdit2,  f.LoadButton, f.SaveButton};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == next || next->isAncestorOf(focus),
+                     qPrintable(focus ? focus->objectName() : QString("nothing")));
+        }
+    }
+
+    void tabKeyOrderOnTheRoadPage() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        w.ShowPage(f.TabSheet2);
+        f.PickScrollBar->setFocus();
+        for (QWidget* next :
+             {static_cast<QWidget*>(f.InsertButton), static_cast<QWidget*>(f.DeleteButton),
+              static_cast<QWidget*>(f.RoadScrollBar)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void controlsStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("PageControl1") << "PageControl1"
+                                      << "Form1" << QRect(8, 8, 625, 457);
+        QTest::newRow("GroupBox1") << "GroupBox1"
+                                   << "TabSheet1" << QRect(16, 16, 113, 393);
+        QTest::newRow("Label1") << "Label1"
+                                << "GroupBox1" << QRect(72, 24, 35, 16);
+        QTest::newRow("ColourPanel0") << "ColourPanel0"
+                                      << "GroupBox1" << QRect(16, 40, 41, 41);
+        QTest::newRow("ColourPanel7") << "ColourPanel7"
+                                      << "GroupBox1" << QRect(16, 320, 41, 41);
+        QTest::newRow("BoostRadio6") << "BoostRadio6"
+                                     << "GroupBox1" << QRect(80, 288, 25, 25);
+        QTest::newRow("GroupBox2") << "GroupBox2"
+                                   << "TabSheet1" << QRect(144, 16, 457, 393);
+        QTest::newRow("Bevel1") << "Bevel1"
+                                << "GroupBox2" << QRect(16, 24, 393, 353);
+        QTest::newRow("PaletteCheck5") << "PaletteCheck5"
+                                       << "GroupBox2" << QRect(24, 328, 73, 25);
+        QTest::newRow("PalettePanel_4_5") << "PalettePanel_4_5"
+                                          << "GroupBox2" << QRect(336, 312, 57, 57);
+        QTest::newRow("PaletteScrollBar") << "PaletteScrollBar"
+                                          << "GroupBox2" << QRect(424, 24, 17, 353);
+        QTest::newRow("GroupBox6") << "GroupBox6"
+                                   << "TabSheet2" << QRect(8, 16, 257, 393);
+        QTest::newRow("PickPanel_3_7") << "PickPanel_3_7"
+                                       << "GroupBox6" << QRect(128, 248, 33, 33);
+        QTest::newRow("PickLLabel_10") << "PickLLabel_10"
+                                       << "GroupBox6" << QRect(11, 352, 14, 16);
+        QTest::newRow("PickRLabel_0") << "PickRLabel_0"
+                                      << "GroupBox6" << QRect(200, 32, 14, 16);
+        QTest::newRow("PickScrollBar") << "PickScrollBar"
+                                       << "GroupBox6" << QRect(224, 24, 17, 353);
+        QTest::newRow("GroupBox7") << "GroupBox7"
+                                   << "TabSheet2" << QRect(280, 16, 321, 393);
+        QTest::newRow("Panel3") << "Panel3"
+                                << "GroupBox7" << QRect(16, 24, 257, 353);
+        QTest::newRow("RoadPanel_0_10") << "RoadPanel_0_10"
+                                        << "Panel3" << QRect(48, 320, 33, 33);
+        QTest::newRow("InsertButton") << "InsertButton"
+                                      << "Panel3" << QRect(8, 176, 33, 33);
+        QTest::newRow("DeleteButton") << "DeleteButton"
+                                      << "Panel3" << QRect(216, 160, 33, 33);
+        QTest::newRow("Label9") << "Label9"
+                                << "Panel3" << QRect(1, 304, 3, 16);
+        QTest::newRow("RoadScrollBar") << "RoadScrollBar"
+                                       << "GroupBox7" << QRect(288, 24, 17, 353);
+        QTest::newRow("NameEdit") << "NameEdit"
+                                  << "TabSheet3" << QRect(152, 48, 201, 24);
+        QTest::newRow("AuthorEdit") << "AuthorEdit"
+                                    << "TabSheet3" << QRect(152, 208, 201, 24);
+        QTest::newRow("Label4") << "Label4"
+                                << "TabSheet3" << QRect(127, 208, 18, 16);
+        QTest::newRow("TextColPanel1") << "TextColPanel1"
+                                       << "Panel1" << QRect(32, 40, 41, 25);
+        QTest::newRow("TextColPanel7") << "TextColPanel7"
+                                       << "Panel6" << QRect(16, 88, 73, 25);
+        QTest::newRow("GroupBox5") << "GroupBox5"
+                                   << "TabSheet3" << QRect(8, 336, 409, 81);
+        QTest::newRow("TimeEdit1") << "TimeEdit1"
+                                   << "GroupBox5" << QRect(192, 32, 41, 26);
+        QTest::newRow("Panel2") << "Panel2"
+                                << "TabSheet3" << QRect(432, 344, 169, 73);
+        QTest::newRow("LoadButton") << "LoadButton"
+                                    << "Panel2" << QRect(14, 8, 139, 25);
+        QTest::newRow("SaveButton") << "SaveButton"
+                                    << "Panel2" << QRect(16, 40, 137, 25);
+    }
+    void controlsStandWhereTheLayoutPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        ShownWindow w;
+        auto* control = w.form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        auto* label = qobject_cast<QLabel*>(control);
+        if (!label) {
+            QCOMPARE(control->geometry(), geometry);
+            return;
+        }
+        // A label grows to its caption where the font is wider, from its aligned edge.
+        QVERIFY(control->geometry().contains(geometry));
+        QCOMPARE(control->y(), geometry.y());
+        QCOMPARE(control->height(), geometry.height());
+        if (label->alignment() & Qt::AlignRight)
+            QCOMPARE(control->geometry().right(), geometry.right());
+        else
+            QCOMPARE(control->x(), geometry.x());
+    }
+
+    void panelsAreTaggedAndSetUp() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        for (int i = 0; i < kColourCount; ++i) {
+            QCOMPARE(f.ColourPanels[i]->Tag, i);
+            QCOMPARE(f.ColourPanels[i]->bevelWidth(), 2);
+        }
+        QCOMPARE(f.ColourPanels[Black]->captionColour(), QColor(Qt::red));
+        for (int t = 0; t < kTextColourCount; ++t)
+            QCOMPARE(f.TextColPanels[t]->Tag, t);
+        for (int j = 0; j < kPaletteGridRows; ++j)
+            QCOMPARE(f.PaletteChecks[j]->Tag, j);
+        // Every grid panel finds its own cell from its geometry.
+        for (int c = 0; c < kGridColumns; ++c) {
+            for (int j = 0; j < kPaletteGridRows; ++j) {
+                Panel* p = f.PalettePanels[c][j];
+                QCOMPARE(p->objectName(), QString("PalettePanel_%1_%2").arg(c).arg(j));
+                QCOMPARE(p->Left() / p->Width() - 1, c);
+                QCOMPARE(p->Top() / p->Height(), j);
+                QCOMPARE(p->bevelOuter(), Panel::Bevel::Lowered);
+            }
+            for (int j = 0; j < kRoadGridRows; ++j) {
+                QCOMPARE(f.PickPanels[c][j]->Top() / f.PickPanels[c][j]->Height(), j);
+                QCOMPARE((f.RoadPanels[c][j]->Top() + 30) / f.RoadPanels[c][j]->Height(), j);
+            }
+        }
+        QCOMPARE(f.RoadPanels[0][0]->captionColour(), QColor(Qt::gray));
+        QCOMPARE(f.Panel3->colour(), QColor(Qt::black));
+        QCOMPARE(f.Panel2->bevelOuter(), Panel::Bevel::Lowered);
+        QCOMPARE(f.Panel2->bevelInner(), Panel::Bevel::Raised);
+        QCOMPARE(f.NameEdit->maxLength(), 11);
+        QCOMPARE(f.AuthorEdit->maxLength(), 17);
+        QCOMPARE(f.TimeEdit0->MaxValue(), 2);
+        QCOMPARE(f.TimeEdit1->MaxValue(), 5);
+        QCOMPARE(f.TimeEdit2->MaxValue(), 9);
+    }
+
+    void everyCaptionFitsItsControl() {
+        ShownWindow w;
+        for (QLabel* label : w.form->findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width() + 1,
+                     qPrintable(label->objectName()));
+        }
+        for (QPushButton* button : w.form->findChildren<QPushButton*>()) {
+            const QFontMetrics metrics(button->font());
+            QVERIFY2(metrics.horizontalAdvance(button->text()) <= button->width() - 4,
+                     qPrintable(button->objectName()));
+        }
+        for (QGroupBox* group : w.form->findChildren<QGroupBox*>()) {
+            const QFontMetrics metrics(group->font());
+            QVERIFY2(metrics.horizontalAdvance(group->title()) <= group->width() - 16,
+                     qPrintable(group->objectName()));
+        }
+    }
+
+    void windowPlacement_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        const QSize size(660, 515);
+        QTest::newRow("fits at the stored place") << QRect(0, 0, 1920, 1080) << QPoint(1101, 511);
+        QTest::newRow("too narrow: moved left just enough")
+            << QRect(0, 0, 1280, 1024) << QPoint(1280 - size.width(), 509);
+        QTest::newRow("too short: moved up just enough")
+            << QRect(0, 0, 1920, 800) << QPoint(1101, 800 - size.height());
+        QTest::newRow("work area below a panel") << QRect(0, 600, 1920, 1080) << QPoint(1101, 600);
+        QTest::newRow("screen smaller than the window: centred")
+            << QRect(0, 0, 640, 480) << QPoint((640 - 660) / 2, (480 - 515) / 2);
+    }
+    void windowPlacement() {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(FitWindowPosition(kStoredWindowPosition, QSize(660, 515), available), expected);
     }
 };
 

@@ -50,6 +50,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = Make<QLabel>(parent, name, geometry, caption);
     label->setAlignment(alignment);
+    // Labels size themselves to their caption: where this system's font is wider than the
+    // layout's, grow, keeping the edge the caption is aligned to.
+    const int needed = label->fontMetrics().horizontalAdvance(caption);
+    if (needed > geometry.width()) {
+        if (alignment & Qt::AlignRight)
+            geometry.setLeft(geometry.right() + 1 - needed);
+        else
+            geometry.setWidth(needed);
+        label->setGeometry(geometry);
+    }
     return label;
 }
 
