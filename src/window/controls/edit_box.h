@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace brevalt {
+
+class CodePointLimit;
+
+// A one-line text box that limits its text to a number of characters as the
+// user sees them, and raises Exit when the focus moves from it to another
+// control of its window.
+class EditBox : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit EditBox(QWidget* parent = nullptr);
+
+    // Hides QLineEdit's limit, which counts UTF-16 units and can split a
+    // surrogate pair: this one counts Unicode code points. Typing or pasting
+    // beyond it is refused; setText() is not held to it.
+    void setMaxLength(int characters);
+    int maxLength() const;
+
+  signals:
+    void Exit(brevalt::EditBox* sender);
+
+  protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    CodePointLimit* m_limit;
+};
+
+} // namespace brevalt

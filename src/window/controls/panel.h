@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace brevalt {
+
+// A flat coloured rectangle with bevels and a centred caption. It paints itself
+// because the window sets the properties of ~170 of these on every refresh and
+// style sheets would make that far too slow.
+class Panel : public QWidget {
+    Q_OBJECT
+
+  public:
+    enum class Bevel { None, Raised, Lowered };
+
+    explicit Panel(QWidget* parent = nullptr);
+
+    // Free for the owner: tells the members of a family of panels apart.
+    int Tag = 0;
+
+    void setColour(const QColor& colour);
+    QColor colour() const { return m_colour; }
+
+    void setCaption(const QString& caption);
+    QString caption() const { return m_caption; }
+    // Until set, the caption takes the palette's window-text colour.
+    void setCaptionColour(const QColor& colour);
+    QColor captionColour() const;
+
+    void setBevelOuter(Bevel bevel);
+    Bevel bevelOuter() const { return m_bevelOuter; }
+    void setBevelInner(Bevel bevel);
+    Bevel bevelInner() const { return m_bevelInner; }
+    void setBevelWidth(int width);
+    int bevelWidth() const { return m_bevelWidth; }
+    // Gap in the fill colour between the outer and the inner bevel.
+    void setBorderWidth(int width);
+    int borderWidth() const { return m_borderWidth; }
+
+    // Geometry relative to the parent.
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+
+  signals:
+    // Left button pressed and released on the panel.
+    void Click(brevalt::Panel* sender);
+    // Every press of the left, right or middle button.
+    void MouseDown(brevalt::Panel* sender, Qt::MouseButton button);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QColor m_colour;
+    QColor m_captionColour; // invalid: follow the palette
+    QString m_caption;
+    Bevel m_bevelOuter = Bevel::Raised;
+    Bevel m_bevelInner = Bevel::None;
+    int m_bevelWidth = 1;
+    int m_borderWidth = 0;
+    bool m_leftPressed = false;
+};
+
+} // namespace brevalt

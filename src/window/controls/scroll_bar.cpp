@@ -1,0 +1,23 @@
+#include "window/controls/scroll_bar.h"
+
+namespace brevalt {
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+    setRange(0, 100);
+    setSingleStep(1);
+    setPageStep(1);
+    setTracking(true);
+    // Reachable by Tab, and a click on it takes the focus like any other control.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QScrollBar::valueChanged, this, [this] { emit Change(this); });
+}
+
+void ScrollBar::setMax(int max) {
+    setRange(0, std::max(max, 0));
+}
+
+void ScrollBar::setPosition(int position) {
+    setValue(position);
+}
+
+} // namespace brevalt
