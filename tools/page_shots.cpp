@@ -1,0 +1,34 @@
+// Saves a picture of each page of the window, as it opens on the new road, into the folder
+// given as the first argument.
+
+#include "window/qt_dialogs.h"
+#include "window/tform1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    brevalt::QtDialogs dialogs;
+    brevalt::TForm1 form(dialogs);
+    form.show();
+    QApplication::processEvents();
+
+    const char* names[] = {"palette", "road", "information"};
+    for (int page = 0; page < form.PageControl1->count(); ++page) {
+        form.PageControl1->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QString path = folder.filePath(QStringLiteral("%1.png").arg(names[page]));
+        if (!form.grab().save(path)) {
+            std::fprintf(stderr, "page_shots: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return 0;
+}
