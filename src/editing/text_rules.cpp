@@ -7,9 +7,9 @@ namespace brevalt {
 
 namespace {
 
-// Upper-cases one character without ever making two of it. Only a-z can reach a kept
-// character this way: every character of code 128 or more ends up as "." whatever its
-// capital is, so mapping it would change nothing that is stored.
+// Upper-cases one character without ever making two of it. Only a-z need mapping: a
+// character of code 128 or more is stored as "." whatever its capital is, even where that
+// capital is a plain letter (dotless i, long s), so mapping it would change nothing.
 char32_t UpperOf(char32_t c) {
     return c >= U'a' && c <= U'z' ? c - (U'a' - U'A') : c;
 }

@@ -10,10 +10,11 @@ namespace brevalt {
 
 enum class TextField { RoadName, Author };
 
-// Stores `text` (one entry per character the user sees) into its field: upper-cased
-// character by character, trimmed of codes 32 and below at both ends, every character
-// outside A-Z, 0-9, space and - . @ ' _ made ".", and centred among spaces, the odd spare
-// space to the right. A text longer than the field keeps its first characters.
+// Stores `text` into its field: upper-cased character by character, trimmed of codes 32 and
+// below at both ends, every character outside A-Z, 0-9, space and - . @ ' _ made ".", and
+// centred among spaces, the odd spare space to the right. A text longer than the field keeps
+// its first characters. `text` holds one entry per code point, which is how the edit boxes
+// count their limit: a character made of a UTF-16 pair is one character and one ".".
 void StoreFieldText(RoadImage& image, TextField field, std::u32string_view text);
 
 // The stripe's next colour in the cycle 1..7; black is never chosen.

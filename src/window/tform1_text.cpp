@@ -7,6 +7,8 @@
 #include "window/controls/panel.h"
 #include "window/controls/spin_edit.h"
 
+#include <QLineEdit>
+
 namespace brevalt {
 
 namespace {
@@ -21,13 +23,19 @@ void StoreEditText(RoadImage& image, TextField field, const EditBox* edit) {
 void TForm1::TextColPanelClick(Panel* Sender) {
     if (!Ready)
         return;
-    // A stripe takes no focus, so an edit box being typed in is not left by this click; the
-    // refresh below would put the stored text back over what the user typed. Store it now,
-    // as leaving the box would.
-    if (focusWidget() == NameEdit)
+    // A stripe takes no focus, so the box being typed in is not left by this click, and the
+    // refresh below would show the stored field over what the user typed. Settle the box
+    // now, as leaving it would: an edit box stores its text, and a time box brings a number
+    // beyond its maximum back to it (that change stores the digit), which the refresh would
+    // otherwise show while the road kept the typed number.
+    QWidget* focus = focusWidget();
+    if (focus == NameEdit)
         StoreEditText(Image, TextField::RoadName, NameEdit);
-    else if (focusWidget() == AuthorEdit)
+    else if (focus == AuthorEdit)
         StoreEditText(Image, TextField::Author, AuthorEdit);
+    for (TCSpinEdit* box : {TimeEdit0, TimeEdit1, TimeEdit2})
+        if (focus == box->lineEdit())
+            box->setValue(box->Value());
     StepStripeColour(Image, Sender->Tag);
     UpdateDisplay();
 }

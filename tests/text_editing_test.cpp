@@ -1,0 +1,638 @@
+// The "Information" page as the user works it: typing a title and an author line and leaving
+// the box, clicking the stripes, and setting the game time.
+
+#include "test_support.h"
+
+#include "document/new_road.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+using namespace brevalt;
+using namespace brevalt::testing;
+
+namespace {
+
+const QString kEmoji = QString::fromUcs4(U"\U0001F600");
+
+enum class Box { Name, Author };
+
+// How the focus leaves a box.
+enum class Leave { Tab, ShiftTab, ClickOtherBox, ClickTimeBox, ClickLoad, ClickTab, CtrlTab };
+
+EditBox* EditOf(TForm1& f, Box box) {
+    return box == Box::Name ? f.NameEdit : f.AuthorEdit;
+}
+
+int FieldAt(Box box) {
+    return box == Box::Name ? kRoadNameAt : kAuthorAt;
+}
+
+int WidthOf(Box box) {
+    return box == Box::Name ? kRoadNameWidth : kAuthorWidth;
+}
+
+QByteArray Field(const RoadImage& image, Box box) {
+    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()) + FieldAt(box),
+                      WidthOf(box));
+}
+
+// The image with one field replaced by `text`, which must fill it exactly.
+RoadImage WithField(RoadImage image, Box box, const QByteArray& text) {
+    Q_ASSERT(text.size() == WidthOf(box));
+    std::copy(text.begin(), text.end(), image.bytes().begin() + FieldAt(box));
+    return image;
+}
+
+QByteArray Spaces(int n) {
+    return QByteArray(n, ' ');
+}
+
+// Types `text` into the focused control, one key per character. QTest::keyClicks aborts on a
+// character beyond ASCII, so such a character comes as a key event carrying its text, the
+// way an input method or a composed key delivers it.
+void Type(const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        const QString one = QString::fromUcs4(&c, 1);
+        if (c < 128) {
+            QTest::keyClicks(target, one);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+            QApplication::sendEvent(target, &release);
+        }
+    }
+}
+
+// Clicks into the box and selects all it holds, so that typing replaces it.
+void ClickAndSelectAll(QLineEdit* box) {
+    Click(box);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box->selectedText(), box->text());
+}
+
+// Clicks into the text box and deletes all it holds.
+void ClickAndClear(QLineEdit* box) {
+    ClickAndSelectAll(box);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QString());
+}
+
+QLineEdit* TimeBox(TForm1& f, int digit) {
+    TCSpinEdit* boxes[] = {f.TimeEdit0, f.TimeEdit1, f.TimeEdit2};
+    return boxes[digit]->lineEdit();
+}
+
+int TimeByte(const RoadImage& image, int digit) {
+    return image.bytes()[kTimeMinutesAt + digit];
+}
+
+void LeaveBox(TForm1& f, QWidget* box, Leave how) {
+    switch (how) {
+    case Leave::Tab:
+        QTest::keyClick(box, Qt::Key_Tab);
+        break;
+    case Leave::ShiftTab:
+        QTest::keyClick(box, Qt::Key_Tab, Qt::ShiftModifier);
+        break;
+    case Leave::ClickOtherBox:
+        Click(box == f.NameEdit ? f.AuthorEdit : f.NameEdit);
+        break;
+    case Leave::ClickTimeBox:
+        Click(TimeBox(f, 1));
+        break;
+    case Leave::ClickLoad:
+        Click(f.LoadButton); // the dialog is cancelled
+        break;
+    case Leave::ClickTab: {
+        QTabBar* bar = f.PageControl1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+        QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+        break;
+    }
+    case Leave::CtrlTab:
+        QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+        break;
+    }
+    QVERIFY(QApplication::focusWidget() != box);
+}
+
+QColor Bright(int colour) {
+    return QColor(colour & Red ? 255 : 0, colour & Green ? 255 : 0, colour & Blue ? 255 : 0);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Box)
+Q_DECLARE_METATYPE(Leave)
+
+class TextEditingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Texts typed into a box are stored when the box is left, upper-cased, trimmed, filtered
+    // and centred; the box then shows the whole stored field.
+    void leavingTheBoxStoresTheText_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("stored");
+
+        QTest::newRow("my road") << Box::Name << "my road" << QByteArray("  MY ROAD  ");
+        QTest::newRow("11 letters") << Box::Name << "ABCDEFGHIJK" << QByteArray("ABCDEFGHIJK");
+        QTest::newRow("10 characters: the odd space right")
+            << Box::Name << "ready 2 go" << QByteArray("READY 2 GO ");
+        QTest::newRow("X") << Box::Name << "x" << QByteArray("     X     ");
+        QTest::newRow("empty") << Box::Name << "" << Spaces(kRoadNameWidth);
+        QTest::newRow("all spaces") << Box::Name << "     " << Spaces(kRoadNameWidth);
+        QTest::newRow("GO with spaces around")
+            << Box::Name << "   go   " << QByteArray("    GO     ");
+        QTest::newRow("a, two spaces, b") << Box::Name << "a  b" << QByteArray("   A  B    ");
+        QTest::newRow("cafe #1") << Box::Name << QString::fromUtf8("café #1")
+                                 << QByteArray("  CAF. .1  ");
+        QTest::newRow("x/y,z!") << Box::Name << "x/y,z!" << QByteArray("  X.Y.Z.   ");
+        QTest::newRow("the five marks") << Box::Name << "-.@'_" << QByteArray("   -.@'_   ");
+        // The neighbours of every kept range are filtered out.
+        QTest::newRow("neighbours of the kept ranges")
+            << Box::Name << "/09:`az{" << QByteArray(" .09..AZ.  ");
+        QTest::newRow("it's_a-go @ 9.5")
+            << Box::Author << "it's_a-go @ 9.5" << QByteArray(" IT'S_A-GO @ 9.5 ");
+        QTest::newRow("me") << Box::Author << "me" << QByteArray("       ME        ");
+        QTest::newRow("17 characters")
+            << Box::Author << "abcdefghijklmnopq" << QByteArray("ABCDEFGHIJKLMNOPQ");
+        QTest::newRow("author all spaces") << Box::Author << "  " << Spaces(kAuthorWidth);
+        // One character each, whatever its UTF-16 length; ß keeps one character when
+        // upper-cased and, being beyond 7 bits, becomes ".".
+        QTest::newRow("an emoji and sharp s")
+            << Box::Name << "a" + kEmoji + QString::fromUtf8("ß") + "z"
+            << QByteArray("   A..Z    ");
+        QTest::newRow("a lone emoji") << Box::Author << kEmoji << Spaces(8) + "." + Spaces(8);
+        // Characters beyond the 8-bit set become "." even where their capital is a kept
+        // letter (dotless i gives I, long s gives S).
+        QTest::newRow("dotless i and long s")
+            << Box::Name << QString::fromUtf8("ıſ") << QByteArray("    ..     ");
+        QTest::newRow("Latin-1 small letters")
+            << Box::Author << QString::fromUtf8("ÿµà") << Spaces(7) + "..." + Spaces(7);
+    }
+
+    void leavingTheBoxStoresTheText() {
+        QFETCH(Box, box);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        EditBox* edit = EditOf(f, box);
+        const RoadImage before = f.Image;
+
+        ClickAndClear(edit);
+        Type(typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::keyClick(edit, Qt::Key_Return); // neither leaves the box nor presses a button
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(f.Image, before);
+        QCOMPARE(w.dialogs.outcomes, QStringList());
+
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(Field(f.Image, box), stored);
+        QCOMPARE(f.Image, WithField(before, box, stored));
+        QCOMPARE(edit->text(), QString::fromLatin1(stored));
+    }
+
+    // Pasted text can hold characters that cannot be typed: those of code 32 or less are
+    // trimmed at both ends, and inside the text they become ".".
+    void pastedControlCharacters() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        ClickAndClear(f.NameEdit);
+        QApplication::clipboard()->setText(QString::fromUtf8("\t\x01 a\x7f\x02z \x1f"));
+        QTest::keyClick(f.NameEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.NameEdit->text().size(), 9);
+        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        QCOMPARE(Field(f.Image, Box::Name), QByteArray("   A..Z    "));
+    }
+
+    // A loaded field may hold bytes the editor never writes; the box shows them as they
+    // stand and leaving it stores them by the same rule.
+    void aLoadedFieldIsStoredByTheRule() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.Image = WithField(f.Image, Box::Name, QByteArray(" ab\xE9\x7F_     "));
+        f.UpdateDisplay();
+        QCOMPARE(f.NameEdit->text(), QString::fromUtf8(" ab\u00E9\u007F_     "));
+        Click(f.NameEdit);
+        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        QCOMPARE(Field(f.Image, Box::Name), QByteArray("   AB.._   "));
+    }
+
+    // The box takes as many characters as its field has bytes, however many UTF-16 units
+    // each takes, and the stored text always fits.
+    void tooManyEmoji_data() {
+        QTest::addColumn<Box>("box");
+        QTest::newRow("title") << Box::Name;
+        QTest::newRow("author") << Box::Author;
+    }
+
+    void tooManyEmoji() {
+        QFETCH(Box, box);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        EditBox* edit = EditOf(f, box);
+        const int width = WidthOf(box);
+        ClickAndClear(edit);
+        Type(kEmoji.repeated(width + 1));
+        QCOMPARE(edit->text(), kEmoji.repeated(width));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(Field(f.Image, box), QByteArray(width, '.'));
+    }
+
+    // A stored field fills its box: no more can be typed until something is deleted, and
+    // leaving without a change stores the same field again.
+    void aStoredFieldFillsTheBox() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        Click(f.NameEdit);
+        QTest::keyClick(f.NameEdit, Qt::Key_End);
+        Type("x");
+        QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
+        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        QCOMPARE(f.Image, NewRoad());
+
+        // Deleting the trailing spaces makes room; the text is centred afresh.
+        Click(f.NameEdit);
+        QTest::keyClick(f.NameEdit, Qt::Key_End);
+        QTest::keyClick(f.NameEdit, Qt::Key_Backspace);
+        QTest::keyClick(f.NameEdit, Qt::Key_Backspace);
+        Type("s!");
+        QCOMPARE(f.NameEdit->text(), QString("  MY ROADs!"));
+        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        QCOMPARE(Field(f.Image, Box::Name), QByteArray(" MY ROADS. "));
+    }
+
+    // Every way of leaving the box stores the text before anything else happens.
+    void everyWayOfLeavingStores_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<Leave>("how");
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray title = "   HI 5    ";
+        const QByteArray author = "      HI 5       ";
+        QTest::newRow("Tab") << Box::Name << Leave::Tab << title;
+        QTest::newRow("Shift+Tab") << Box::Author << Leave::ShiftTab << author;
+        QTest::newRow("title, click on the author box")
+            << Box::Name << Leave::ClickOtherBox << title;
+        QTest::newRow("author, click on the title box")
+            << Box::Author << Leave::ClickOtherBox << author;
+        QTest::newRow("click on a time box") << Box::Author << Leave::ClickTimeBox << author;
+        QTest::newRow("click on Load") << Box::Name << Leave::ClickLoad << title;
+        QTest::newRow("another tab clicked") << Box::Name << Leave::ClickTab << title;
+        QTest::newRow("another tab by Ctrl+Tab") << Box::Author << Leave::CtrlTab << author;
+    }
+
+    void everyWayOfLeavingStores() {
+        QFETCH(Box, box);
+        QFETCH(Leave, how);
+        QFETCH(QByteArray, stored);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        EditBox* edit = EditOf(f, box);
+        ClickAndClear(edit);
+        Type("Hi 5");
+        LeaveBox(f, edit, how);
+
+        QCOMPARE(f.Image, WithField(NewRoad(), box, stored));
+        QCOMPARE(edit->text(), QString::fromLatin1(stored));
+        if (how == Leave::ClickLoad)
+            QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
+    }
+
+    // The click on Load takes the focus first, so the typed title is stored before the file
+    // is read and the loaded title replaces it.
+    void loadAfterTypingShowsTheLoadedTitle() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        RoadImage road = NewRoad();
+        road = WithField(road, Box::Name, "  LOADED   ");
+        const QString path = dir.filePath("loaded.bin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(road.bytes().data()), kImageSize);
+        file.close();
+
+        ShownWindow w;
+        TForm1& f = *w.form;
+        w.dialogs.loadAnswers.push_back(path);
+        ClickAndClear(f.NameEdit);
+        Type("typed");
+        Click(f.LoadButton);
+        QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
+        QCOMPARE(Field(f.Image, Box::Name), QByteArray("  LOADED   "));
+        QCOMPARE(f.NameEdit->text(), QString("  LOADED   "));
+    }
+
+    // The click on Save takes the focus first, so what is typed in the box that has it
+    // reaches the file, a time digit beyond its maximum brought back to it.
+    void saveWritesWhatWasTyped_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("title") << "NameEdit"
+                               << "road one" << kRoadNameAt << QByteArray(" ROAD ONE  ")
+                               << " ROAD ONE  ";
+        QTest::newRow("author") << "AuthorEdit"
+                                << "a. n. other" << kAuthorAt << QByteArray("   A. N. OTHER   ")
+                                << "   A. N. OTHER   ";
+        QTest::newRow("minutes") << "TimeEdit0"
+                                 << "7" << kTimeMinutesAt << QByteArray("\x02") << "2";
+    }
+
+    void saveWritesWhatWasTyped() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, at);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("road.bin");
+        ShownWindow w;
+        TForm1& f = *w.form;
+        w.dialogs.saveAnswers.push_back(path);
+
+        auto* edit = f.findChild<QWidget*>(box);
+        QVERIFY(edit);
+        auto* line = qobject_cast<QLineEdit*>(edit);
+        if (!line)
+            line = static_cast<TCSpinEdit*>(edit)->lineEdit();
+        ClickAndSelectAll(line);
+        Type(typed);
+        Click(f.SaveButton);
+
+        QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), kImageSize);
+        QCOMPARE(bytes.mid(at, saved.size()), saved);
+        QCOMPARE(bytes,
+                 QByteArray(reinterpret_cast<const char*>(f.Image.bytes().data()), kImageSize));
+        QCOMPARE(line->text(), shown);
+    }
+
+    // Successive clicks on a stripe run through the colours 1 to 7 and round again.
+    void stripeClicksCycle() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        QCOMPARE(f.Image.TextColour(0), Byte{66});
+        for (int expected : {67, 68, 69, 70, 71, 65, 66}) {
+            Click(f.TextColPanels[0]);
+            QCOMPARE(int(f.Image.TextColour(0)), expected);
+            QCOMPARE(f.TextColPanels[0]->colour(), Bright(expected & 7));
+        }
+    }
+
+    // Only bits 0-2 of the old byte count; black is never written.
+    void stripeClickFromAnyByte_data() {
+        QTest::addColumn<int>("stripe");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("0 becomes 65") << 1 << 0 << 65;
+        QTest::newRow("127 becomes 65") << 3 << 127 << 65;
+        QTest::newRow("8 becomes 65") << 4 << 8 << 65;
+        QTest::newRow("64 becomes 65") << 7 << 64 << 65;
+        QTest::newRow("71 becomes 65") << 2 << 71 << 65;
+        QTest::newRow("bit 7 set, colour 7") << 6 << 135 << 65;
+        QTest::newRow("high bits set, colour 2") << 0 << 250 << 67;
+        QTest::newRow("panel 5 steps byte 5 only") << 5 << 70 << 71;
+    }
+
+    void stripeClickFromAnyByte() {
+        QFETCH(int, stripe);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.Image.TextColour(stripe) = Byte(before);
+        f.UpdateDisplay();
+        RoadImage expected = f.Image;
+        expected.TextColour(stripe) = Byte(after);
+
+        Click(f.TextColPanels[stripe]);
+        QCOMPARE(f.Image, expected);
+        for (int t = 0; t < kTextColourCount; ++t)
+            QCOMPARE(f.TextColPanels[t]->colour(), Bright(f.Image.TextColour(t) & 7));
+    }
+
+    void otherButtonsOnAStripeDoNothing() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        ClickAndClear(f.NameEdit);
+        Type("pending");
+        for (Panel* panel : f.TextColPanels) {
+            Press(panel, Qt::RightButton);
+            Press(panel, Qt::MiddleButton);
+        }
+        QCOMPARE(f.Image, NewRoad());
+        QCOMPARE(f.NameEdit->text(), QString("pending"));
+    }
+
+    // A stripe takes no focus, so the box being typed in is not left; what was typed is
+    // stored all the same before the refresh would put the old field back.
+    void stripeClickWhileTyping_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<int>("stripe");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("title, title stripe") << Box::Name << 2 << 69 << QByteArray("    ABC    ");
+        QTest::newRow("author, author stripe")
+            << Box::Author << 6 << 69 << QByteArray("       ABC       ");
+        QTest::newRow("title, author stripe") << Box::Name << 5 << 71 << QByteArray("    ABC    ");
+    }
+
+    void stripeClickWhileTyping() {
+        QFETCH(Box, box);
+        QFETCH(int, stripe);
+        QFETCH(int, colour);
+        QFETCH(QByteArray, stored);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        EditBox* edit = EditOf(f, box);
+        ClickAndClear(edit);
+        Type("abc");
+        Click(f.TextColPanels[stripe]);
+
+        RoadImage expected = WithField(NewRoad(), box, stored);
+        expected.TextColour(stripe) = Byte(colour);
+        QCOMPARE(f.Image, expected);
+        QCOMPARE(edit->text(), QString::fromLatin1(stored));
+        QCOMPARE(QApplication::focusWidget(), edit);
+
+        // Leaving afterwards stores the same field.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(f.Image, expected);
+    }
+
+    // A time digit typed beyond its maximum and not yet left would be shown as the maximum
+    // by the stripe's refresh while the road kept the typed digit; it is settled first, as
+    // leaving the box would.
+    void stripeClickWhileTypingATime() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        ClickAndSelectAll(TimeBox(f, 1));
+        Type("8");
+        QCOMPARE(TimeByte(f.Image, 1), 8);
+        Click(f.TextColPanels[0]);
+        QCOMPARE(TimeBox(f, 1)->text(), QString("5"));
+        QCOMPARE(TimeByte(f.Image, 1), 5);
+        QCOMPARE(int(f.Image.TextColour(0)), 67);
+    }
+
+    // A digit is stored as it is typed, beyond the maximum too; leaving the box brings it
+    // back to the maximum and stores that.
+    void typedTimeDigit_data() {
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("atOnce");
+        QTest::addColumn<int>("afterLeaving");
+        QTest::newRow("7 minutes") << 0 << "7" << 7 << 2;
+        QTest::newRow("1 minute") << 0 << "1" << 1 << 1;
+        QTest::newRow("9 tens") << 1 << "9" << 9 << 5;
+        QTest::newRow("12 seconds") << 2 << "12" << 12 << 9;
+        QTest::newRow("4 seconds") << 2 << "4" << 4 << 4;
+    }
+
+    void typedTimeDigit() {
+        QFETCH(int, digit);
+        QFETCH(QString, typed);
+        QFETCH(int, atOnce);
+        QFETCH(int, afterLeaving);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        QLineEdit* box = TimeBox(f, digit);
+        RoadImage expected = NewRoad();
+
+        ClickAndSelectAll(box);
+        Type(typed);
+        QCOMPARE(box->text(), typed);
+        expected.bytes()[kTimeMinutesAt + digit] = Byte(atOnce);
+        QCOMPARE(f.Image, expected);
+
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->text(), QString::number(afterLeaving));
+        expected.bytes()[kTimeMinutesAt + digit] = Byte(afterLeaving);
+        QCOMPARE(f.Image, expected);
+    }
+
+    void emptyingATimeBoxShowsAndStoresZero_data() {
+        QTest::addColumn<int>("digit");
+        QTest::newRow("minutes") << 0;
+        QTest::newRow("tens") << 1;
+        QTest::newRow("seconds") << 2;
+    }
+
+    void emptyingATimeBoxShowsAndStoresZero() {
+        QFETCH(int, digit);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        QLineEdit* box = TimeBox(f, digit);
+        ClickAndSelectAll(box);
+        Type("1");
+        QCOMPARE(TimeByte(f.Image, digit), 1);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString("0"));
+        RoadImage expected = NewRoad();
+        expected.bytes()[kTimeMinutesAt + digit] = 0;
+        QCOMPARE(f.Image, expected);
+    }
+
+    void arrowKeysStepAndStore() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        QLineEdit* seconds = TimeBox(f, 2);
+        Click(seconds);
+        QTest::keyClick(seconds, Qt::Key_Up);
+        QTest::keyClick(seconds, Qt::Key_Up);
+        QLineEdit* minutes = TimeBox(f, 0);
+        Click(minutes);
+        QTest::keyClick(minutes, Qt::Key_Up); // already at its maximum
+        QCOMPARE(minutes->text(), QString("2"));
+        QTest::keyClick(minutes, Qt::Key_Down);
+        RoadImage expected = NewRoad();
+        expected.TimeMinutes() = 1;
+        expected.TimeUnits() = 2;
+        QCOMPARE(f.Image, expected);
+    }
+
+    // A loaded digit above its box's maximum is shown as the maximum; the road keeps it
+    // until any of the three boxes changes.
+    void aDigitAboveItsMaximum() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.Image.TimeMinutes() = 9;
+        f.Image.TimeTens() = 7;
+        f.Image.TimeUnits() = 200;
+        f.UpdateDisplay();
+        QCOMPARE(TimeBox(f, 0)->text(), QString("2"));
+        QCOMPARE(TimeBox(f, 1)->text(), QString("5"));
+        QCOMPARE(TimeBox(f, 2)->text(), QString("9"));
+        QCOMPARE(TimeByte(f.Image, 0), 9);
+        QCOMPARE(TimeByte(f.Image, 1), 7);
+        QCOMPARE(TimeByte(f.Image, 2), 200);
+
+        // Neither other edits nor entering and leaving a box without a change touch them.
+        Click(f.TextColPanels[0]);
+        Click(TimeBox(f, 0));
+        QTest::keyClick(TimeBox(f, 0), Qt::Key_Tab);
+        QCOMPARE(TimeByte(f.Image, 0), 9);
+        QCOMPARE(TimeByte(f.Image, 1), 7);
+
+        Click(TimeBox(f, 2));
+        QTest::keyClick(TimeBox(f, 2), Qt::Key_Down);
+        QCOMPARE(TimeByte(f.Image, 0), 2);
+        QCOMPARE(TimeByte(f.Image, 1), 5);
+        QCOMPARE(TimeByte(f.Image, 2), 8);
+    }
+
+    // The boxes are not rewritten while the user works in them, and nothing else is shown
+    // anew either.
+    void aTimeChangeDoesNotRefresh() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.Image.TextColour(0) = 71;
+        f.Image = WithField(f.Image, Box::Name, "  CHANGED  ");
+        f.Image.TimeTens() = 3; // not shown yet
+        QLineEdit* seconds = TimeBox(f, 2);
+        ClickAndSelectAll(seconds);
+        Type("5");
+        QCOMPARE(TimeByte(f.Image, 2), 5);
+        QCOMPARE(TimeByte(f.Image, 1), 0); // copied from its box, which shows 0
+        QCOMPARE(f.TextColPanels[0]->colour(), Bright(Red));
+        QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
+    }
+
+    // While the window is not ready, no event of this page changes the road or refreshes.
+    void nothingWhileNotReady() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.Ready = false;
+        ClickAndClear(f.NameEdit);
+        Type("abc");
+        Click(f.TextColPanels[0]);
+        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        QCOMPARE(f.NameEdit->text(), QString("abc"));
+        ClickAndSelectAll(TimeBox(f, 2));
+        Type("4");
+        QCOMPARE(f.Image, NewRoad());
+        QCOMPARE(f.TextColPanels[0]->colour(), Bright(Red));
+    }
+};
+
+QTEST_MAIN(TextEditingTest)
+#include "text_editing_test.moc"
