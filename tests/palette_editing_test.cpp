@@ -1,0 +1,798 @@
+// The "Palette" page as a user drives it: colour and boost choices, painting palette cells
+// under the rules of each row kind, and the bright boxes, all by mouse on the shown window.
+
+#include "test_support.h"
+
+#include <QGroupBox>
+#include <QStyleOptionButton>
+
+#include <random>
+#include <utility>
+#include <vector>
+
+using namespace brevalt;
+using namespace brevalt::testing;
+
+namespace {
+
+// Image bytes written as a list of (byte, value).
+using ByteValues = std::vector<std::pair<int, int>>;
+
+struct Paint {
+    int colour;
+    int row;
+    int column;
+};
+using Paints = std::vector<Paint>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ByteValues)
+Q_DECLARE_METATYPE(Paints)
+
+namespace {
+
+// The screen colour a cell should have, worked out here rather than taken from the window:
+// colour bits 1, 2, 4 light blue, red and green, at 204 when dim and 255 when bright.
+QColor Shade(int colour, bool bright) {
+    const int lit = bright ? 255 : 204;
+    return QColor(colour & 2 ? lit : 0, colour & 4 ? lit : 0, colour & 1 ? lit : 0);
+}
+
+QPoint IndicatorCentre(QAbstractButton* button, QStyle::SubElement indicator) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(indicator, &option, button).center();
+}
+
+void ClickBox(QAbstractButton* box) {
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                      IndicatorCentre(box, QStyle::SE_CheckBoxIndicator));
+}
+
+void ClickRadio(QAbstractButton* radio) {
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier,
+                      IndicatorCentre(radio, QStyle::SE_RadioButtonIndicator));
+}
+
+int VisualRowOf(const TForm1& f, int row) {
+    return f.View.PaletteOffset + kPaletteGridRows - 1 - row;
+}
+
+void ClickCell(TForm1& f, int row, int column) {
+    const int j = VisualRowOf(f, row);
+    QVERIFY2(j >= 0 && j < kPaletteGridRows, "row not in view");
+    Click(f.PalettePanels[column][j]);
+}
+
+void ClickBright(TForm1& f, int row) {
+    const int j = VisualRowOf(f, row);
+    QVERIFY2(j >= 0 && j < kPaletteGridRows, "row not in view");
+    ClickBox(f.PaletteChecks[j]);
+}
+
+// Scrolls the palette grid with the mouse until it shows `offset` as its lowest row.
+void ScrollTo(TForm1& f, int offset) {
+    DragThumbTo(f.PaletteScrollBar, kPaletteOffsetMax - offset);
+    QCOMPARE(f.PaletteScrollBar->value(), kPaletteOffsetMax - offset);
+    QCOMPARE(f.View.PaletteOffset, offset);
+}
+
+void Apply(RoadImage& image, const ByteValues& values) {
+    for (auto [at, value] : values)
+        image.at(at) = static_cast<Byte>(value);
+}
+
+// The bytes in which two images differ, for failure messages.
+QString Differences(const RoadImage& actual, const RoadImage& expected) {
+    QStringList lines;
+    for (int i = 0; i < kImageSize; ++i)
+        if (actual.at(i) != expected.at(i))
+            lines << QStringLiteral("byte %1 is %2, expected %3")
+                         .arg(i)
+                         .arg(actual.at(i))
+                         .arg(expected.at(i));
+    return lines.join(QStringLiteral("; "));
+}
+
+// A change made behind the window's back, which only a refresh brings to the screen: the
+// title's first byte. The image gets its old byte back when the probe is read.
+class RefreshProbe {
+  public:
+    explicit RefreshProbe(TForm1& f) : f_(f), old_(f.Image.RoadNameChar(0)) {
+        mark_ = old_ == 'Q' ? 'R' : 'Q';
+        f_.Image.RoadNameChar(0) = static_cast<Byte>(mark_);
+    }
+    RefreshProbe(const RefreshProbe&) = delete;
+    RefreshProbe& operator=(const RefreshProbe&) = delete;
+    ~RefreshProbe() { f_.Image.RoadNameChar(0) = old_; }
+
+    bool Refreshed() const { return f_.NameEdit->text().startsWith(QChar(mark_)); }
+
+  private:
+    TForm1& f_;
+    Byte old_;
+    char mark_;
+};
+
+// What the palette grid, its bright boxes and the colour column should show, worked out from
+// the image and the scroll bar; empty when they show it.
+QString GridMismatch(const TForm1& f) {
+    const int offset = kPaletteOffsetMax - f.PaletteScrollBar->value();
+    if (f.View.PaletteOffset != offset)
+        return QStringLiteral("offset %1 with the bar at %2")
+            .arg(f.View.PaletteOffset)
+            .arg(f.PaletteScrollBar->value());
+    for (int j = 0; j < kPaletteGridRows; ++j) {
+        const int row = offset + kPaletteGridRows - 1 - j;
+        const bool bright = CellBright(f.Image.PaletteCell(row, 0));
+        if (f.PaletteChecks[j]->text() != QString::number(row))
+            return QStringLiteral("box %1 reads %2, row is %3")
+                .arg(j)
+                .arg(f.PaletteChecks[j]->text())
+                .arg(row);
+        if (f.PaletteChecks[j]->isChecked() != bright)
+            return QStringLiteral("box of row %1 checked %2").arg(row).arg(!bright);
+        for (int k = 0; k < kCellsPerRow; ++k) {
+            const QColor want = Shade(CellColour(f.Image.PaletteCell(row, k)), bright);
+            if (f.PalettePanels[k][j]->colour() != want)
+                return QStringLiteral("cell (%1, %2) shows %3, expected %4")
+                    .arg(row)
+                    .arg(k)
+                    .arg(f.PalettePanels[k][j]->colour().name(), want.name());
+        }
+    }
+    for (int i = 0; i < kColourCount; ++i) {
+        const bool lowered = f.ColourPanels[i]->bevelOuter() == Panel::Bevel::Lowered;
+        if (lowered != (i == f.View.SelectedColour))
+            return QStringLiteral("colour panel %1 lowered %2").arg(i).arg(lowered);
+    }
+    return {};
+}
+
+// The rules every palette edit keeps on a road that starts out keeping them, plus the shape
+// every rule writes: well-formed cell bytes and one bright flag per row. Empty when all hold.
+QString BrokenInvariant(const RoadImage& image) {
+    const auto colour = [&](int r, int k) {
+        return CellColour(image.PaletteCell(r, k));
+    };
+    const auto bright = [&](int r, int k) {
+        return CellBright(image.PaletteCell(r, k));
+    };
+
+    for (int k = 0; k < kCellsPerRow; ++k)
+        if (image.PaletteCell(0, k) != 0)
+            return QStringLiteral("the empty row changed at column %1").arg(k);
+
+    for (int r : {1, 2}) {
+        if (colour(r, 0) != colour(r, 4))
+            return QStringLiteral("row %1 has two edge colours").arg(r);
+        for (int k = 0; k < kCellsPerRow; ++k)
+            if (colour(r, k) == Black)
+                return QStringLiteral("start row %1 column %2 is black").arg(r).arg(k);
+        for (int k = 1; k <= 3; ++k)
+            if (colour(r, k) != colour(1, 2))
+                return QStringLiteral("start row %1 column %2 is not the middle colour")
+                    .arg(r)
+                    .arg(k);
+    }
+    if (colour(1, 0) == colour(2, 0))
+        return QStringLiteral("the start rows share their edge colour");
+    if (colour(1, 2) == colour(1, 0) || colour(1, 2) == colour(2, 0))
+        return QStringLiteral("the middle colour equals an edge colour");
+
+    int setColour[2] = {colour(3, 1), colour(3, 0)}; // even, odd
+    for (int r : {3, 4})
+        for (int k = 0; k < kCellsPerRow; ++k)
+            if (colour(r, k) != setColour[(r + k) % 2])
+                return QStringLiteral("checker cell (%1, %2) breaks its set").arg(r).arg(k);
+    if (setColour[0] == Black || setColour[1] == Black || setColour[0] == setColour[1])
+        return QStringLiteral("checker colours %1 and %2").arg(setColour[1]).arg(setColour[0]);
+    if (bright(3, 0) != bright(4, 0))
+        return QStringLiteral("the checker rows' bright flags parted");
+
+    for (int r = 0; r < kPaletteRowCount; ++r)
+        for (int k = 0; k < kCellsPerRow; ++k) {
+            const Byte cell = image.PaletteCell(r, k);
+            if (cell != EncodeCell(CellColour(cell), CellBright(cell)))
+                return QStringLiteral("cell (%1, %2) holds %3").arg(r).arg(k).arg(cell);
+            if (bright(r, k) != bright(r, 0))
+                return QStringLiteral("row %1 has mixed bright flags").arg(r);
+        }
+    return {};
+}
+
+} // namespace
+
+class PaletteEditingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void colourPanelSelectsColour_data();
+    void colourPanelSelectsColour();
+    void boostRadioSetsBoostColour_data();
+    void boostRadioSetsBoostColour();
+    void otherButtonsDoNothing_data();
+    void otherButtonsDoNothing();
+    void emptyRowIsNeverPainted_data();
+    void emptyRowIsNeverPainted();
+    void paintRules_data();
+    void paintRules();
+    void checkerSetFollowsRowNotView_data();
+    void checkerSetFollowsRowNotView();
+    void topRowAtLastOffset_data();
+    void topRowAtLastOffset();
+    void brightToggle_data();
+    void brightToggle();
+    void emptyRowBrightBoxStaysUnticked_data();
+    void emptyRowBrightBoxStaysUnticked();
+    void nothingHappensWhileNotReady_data();
+    void nothingHappensWhileNotReady();
+    void scrollBeforeFirstShowKeepsOffset();
+    void randomClicksKeepInvariants();
+};
+
+void PaletteEditingTest::colourPanelSelectsColour_data() {
+    QTest::addColumn<int>("colour");
+    for (int c = 0; c < kColourCount; ++c)
+        QTest::addRow("colour %d", c) << c;
+}
+
+void PaletteEditingTest::colourPanelSelectsColour() {
+    QFETCH(int, colour);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    const RoadImage before = f.Image;
+
+    {
+        RefreshProbe probe(f);
+        Click(f.ColourPanels[colour]);
+        // Choosing the colour already chosen (1 at start) only refreshes.
+        QVERIFY(probe.Refreshed());
+    }
+    QCOMPARE(f.View.SelectedColour, colour);
+    const QString mismatch = GridMismatch(f);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
+    QCOMPARE(f.ColourPanels[Green]->caption(), QString("Slow"));
+    QCOMPARE(f.ColourPanels[White]->caption(), QString("Jump"));
+    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+}
+
+void PaletteEditingTest::boostRadioSetsBoostColour_data() {
+    QTest::addColumn<int>("colour");
+    for (int c : {0, 1, 2, 3, 5, 6})
+        QTest::addRow("boost %d", c) << c;
+}
+
+void PaletteEditingTest::boostRadioSetsBoostColour() {
+    QFETCH(int, colour);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    QCOMPARE(f.BoostRadios[Green], nullptr);
+    QCOMPARE(f.BoostRadios[White], nullptr);
+    QCOMPARE(f.GroupBox1->findChildren<RadioButton*>().size(), 6);
+
+    // Start from another radio so that the one under test really changes.
+    const int first = colour == Black ? Blue : Black;
+    ClickRadio(f.BoostRadios[first]);
+    QCOMPARE(f.Image.BoostColour(), first);
+
+    RoadImage expected = f.Image;
+    expected.BoostColour() = static_cast<Byte>(colour);
+    {
+        RefreshProbe probe(f);
+        ClickRadio(f.BoostRadios[colour]);
+        QVERIFY(probe.Refreshed());
+    }
+    QVERIFY(f.BoostRadios[colour]->isChecked());
+    QVERIFY(!f.BoostRadios[first]->isChecked());
+    for (int i : {1, 2, 3, 5, 6})
+        QCOMPARE(f.ColourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
+    QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
+    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+}
+
+void PaletteEditingTest::otherButtonsDoNothing_data() {
+    QTest::addColumn<bool>("onColourPanel");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("visualRow");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (auto [name, button] :
+         {std::pair{"right", Qt::RightButton}, {"middle", Qt::MiddleButton}}) {
+        for (int c : {0, 3, 7})
+            QTest::addRow("%s on colour %d", name, c) << true << c << 0 << button;
+        // A free row, the checker pair and the start pair at offset 0.
+        for (auto [c, j] : {std::pair{2, 0}, {0, 2}, {4, 3}, {1, 4}})
+            QTest::addRow("%s on cell %d,%d", name, c, j) << false << c << j << button;
+    }
+}
+
+void PaletteEditingTest::otherButtonsDoNothing() {
+    QFETCH(bool, onColourPanel);
+    QFETCH(int, column);
+    QFETCH(int, visualRow);
+    QFETCH(Qt::MouseButton, button);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    Click(f.ColourPanels[Red]);
+    const RoadImage before = f.Image;
+    const ViewState view = f.View;
+
+    Panel* panel = onColourPanel ? f.ColourPanels[column] : f.PalettePanels[column][visualRow];
+    {
+        RefreshProbe probe(f);
+        Press(panel, button);
+        QVERIFY(!probe.Refreshed());
+    }
+    QCOMPARE(f.View, view);
+    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+}
+
+void PaletteEditingTest::emptyRowIsNeverPainted_data() {
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("column");
+    for (int colour : {0, 1, 6})
+        for (int column = 0; column < kCellsPerRow; ++column)
+            QTest::addRow("colour %d column %d", colour, column) << colour << column;
+}
+
+void PaletteEditingTest::emptyRowIsNeverPainted() {
+    QFETCH(int, colour);
+    QFETCH(int, column);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    Click(f.ColourPanels[colour]);
+    const RoadImage before = f.Image;
+    QCOMPARE(f.PaletteChecks[5]->text(), QString("0"));
+    {
+        RefreshProbe probe(f);
+        Click(f.PalettePanels[column][5]);
+        QVERIFY(!probe.Refreshed());
+    }
+    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+}
+
+// Each case starts from the new road at offset 0, with `setup` written into the image as a
+// loaded road might hold it; the paints are made in order, and afterwards the image differs
+// from where it started exactly by `changes`. Every paint refreshes, refused or not.
+void PaletteEditingTest::paintRules_data() {
+    QTest::addColumn<ByteValues>("setup");
+    QTest::addColumn<Paints>("paints");
+    QTest::addColumn<ByteValues>("changes");
+
+    const ByteValues none;
+    for (int row : {1, 2})
+        for (int column = 0; column < kCellsPerRow; ++column)
+            QTest::addRow("colour 0 refused on start row %d column %d", row, column)
+                << none << Paints{{0, row, column}} << none;
+    for (int row : {3, 4})
+        for (int column = 0; column < kCellsPerRow; ++column)
+            QTest::addRow("colour 0 refused on checker row %d column %d", row, column)
+                << none << Paints{{0, row, column}} << none;
+    QTest::newRow("colour 0 on a dim free row")
+        << ByteValues{{69, 45}} << Paints{{0, 5, 2}} << ByteValues{{69, 0}};
+    QTest::newRow("colour 0 on a bright free row")
+        << ByteValues{{67, 64}, {69, 118}} << Paints{{0, 5, 2}} << ByteValues{{69, 64}};
+
+    QTest::newRow("middle colour refused on row 1's edge") << none << Paints{{6, 1, 0}} << none;
+    QTest::newRow("middle colour refused on row 2's edge") << none << Paints{{6, 2, 4}} << none;
+    // 53 and 48 hold yellow with a wrong flag or wrong copy bits: a repaint with yellow shows.
+    QTest::newRow("middle painted with itself, each row its own flag")
+        << ByteValues{{48, 54}, {53, 6}} << Paints{{6, 2, 3}} << ByteValues{{48, 118}, {53, 54}};
+    QTest::newRow("row 2's edge colour refused on row 1's edge")
+        << none << Paints{{5, 1, 4}} << none;
+    for (int row : {1, 2})
+        for (int column : {1, 2, 3}) {
+            QTest::addRow("row 2's edge colour refused in the middle, row %d column %d", row,
+                          column)
+                << none << Paints{{5, row, column}} << none;
+            QTest::addRow("row 1's edge colour refused in the middle, row %d column %d", row,
+                          column)
+                << none << Paints{{7, row, column}} << none;
+        }
+    QTest::newRow("row 1's edge colour refused on row 2's edge")
+        << none << Paints{{7, 2, 0}} << none;
+    QTest::newRow("row 2 edge painted with its own colour")
+        << ByteValues{{56, 9}} << Paints{{5, 2, 0}} << ByteValues{{56, 45}};
+    QTest::newRow("magenta middle from row 1")
+        << none << Paints{{3, 1, 1}}
+        << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 27}, {54, 27}, {55, 27}};
+    QTest::newRow("new middle colour then refused on an edge")
+        << none << Paints{{3, 1, 1}, {3, 2, 4}}
+        << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 27}, {54, 27}, {55, 27}};
+    QTest::newRow("magenta middle from row 2 when row 2 is bright")
+        << ByteValues{{52, 109}} << Paints{{3, 2, 2}}
+        << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 91}, {54, 91}, {55, 91}};
+    QTest::newRow("red edges on dim row 2")
+        << none << Paints{{2, 2, 4}} << ByteValues{{52, 18}, {56, 18}};
+    QTest::newRow("red edges on bright row 1")
+        << none << Paints{{2, 1, 0}} << ByteValues{{47, 82}, {51, 82}};
+    QTest::newRow("edge colour freed by repainting the other row")
+        << none << Paints{{2, 2, 0}, {5, 1, 4}}
+        << ByteValues{{52, 18}, {56, 18}, {47, 109}, {51, 109}};
+    // Middles that disagree, as only a loaded road holds them: each edge is held to the
+    // middle colour of its own row.
+    const ByteValues row1GreenMiddle = {{48, 100}, {49, 100}, {50, 100}};
+    const ByteValues row2GreenMiddle = {{53, 36}, {54, 36}, {55, 36}};
+    QTest::newRow("row 1 edge refused on row 1's own middle colour")
+        << row1GreenMiddle << Paints{{4, 1, 0}} << none;
+    QTest::newRow("row 2 edge refused on row 2's own middle colour")
+        << row2GreenMiddle << Paints{{4, 2, 4}} << none;
+    QTest::newRow("row 1 edge not held to row 2's middle colour")
+        << row2GreenMiddle << Paints{{4, 1, 0}} << ByteValues{{47, 100}, {51, 100}};
+    QTest::newRow("row 2 edge not held to row 1's middle colour")
+        << row1GreenMiddle << Paints{{4, 2, 4}} << ByteValues{{52, 36}, {56, 36}};
+
+    QTest::newRow("even set's colour refused on the odd set") << none << Paints{{1, 3, 0}} << none;
+    QTest::newRow("odd set's colour refused on the even set") << none << Paints{{7, 4, 0}} << none;
+    const ByteValues evenRed = {{58, 82}, {60, 82}, {62, 82}, {64, 82}, {66, 82}};
+    QTest::newRow("red even set from row 4") << none << Paints{{2, 4, 0}} << evenRed;
+    QTest::newRow("red even set then red refused on the odd set")
+        << none << Paints{{2, 4, 0}, {2, 4, 1}} << evenRed;
+    ByteValues evenRedOddGreen = evenRed;
+    for (int at : {57, 59, 61, 63, 65})
+        evenRedOddGreen.push_back({at, 100});
+    QTest::newRow("red even set then green odd set")
+        << none << Paints{{2, 4, 0}, {4, 4, 1}} << evenRedOddGreen;
+    QTest::newRow("odd set painted with its own colour")
+        << ByteValues{{59, 63}, {63, 7}} << Paints{{7, 3, 4}} << ByteValues{{59, 127}, {63, 127}};
+    QTest::newRow("even set takes row 3's flag into dim row 4")
+        << ByteValues{{62, 9}, {63, 63}, {64, 9}, {65, 63}, {66, 9}} << Paints{{2, 3, 1}}
+        << ByteValues{{58, 82}, {60, 82}, {62, 82}, {64, 82}, {66, 82}};
+    QTest::newRow("dim row 3 paints row 4 dim")
+        << ByteValues{{57, 63}, {58, 9}, {59, 63}, {60, 9}, {61, 63}} << Paints{{6, 4, 3}}
+        << ByteValues{{57, 54}, {59, 54}, {61, 54}, {63, 54}, {65, 54}};
+
+    QTest::newRow("free row column 0 keeps the row bright")
+        << ByteValues{{67, 64}, {68, 64}, {69, 64}, {70, 64}, {71, 64}} << Paints{{3, 5, 0}}
+        << ByteValues{{67, 91}};
+    QTest::newRow("free row column 1 takes the row's dim flag")
+        << ByteValues{{68, 127}} << Paints{{3, 5, 1}} << ByteValues{{68, 27}};
+    QTest::newRow("free row column 4 takes the row's bright flag")
+        << ByteValues{{67, 64}} << Paints{{5, 5, 4}} << ByteValues{{71, 109}};
+}
+
+void PaletteEditingTest::paintRules() {
+    QFETCH(ByteValues, setup);
+    QFETCH(Paints, paints);
+    QFETCH(ByteValues, changes);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    Apply(f.Image, setup);
+    f.UpdateDisplay();
+    RoadImage expected = f.Image;
+    Apply(expected, changes);
+
+    for (const Paint& paint : paints) {
+        Click(f.ColourPanels[paint.colour]);
+        QCOMPARE(f.View.SelectedColour, paint.colour);
+        RefreshProbe probe(f);
+        ClickCell(f, paint.row, paint.column);
+        QVERIFY2(probe.Refreshed(), "a paint must refresh, made or refused");
+    }
+    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    const QString mismatch = GridMismatch(f);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void PaletteEditingTest::checkerSetFollowsRowNotView_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("paintedSet"); // 1 odd, 0 even, -1 refused
+    for (int offset : {0, 1, 3}) {
+        QTest::addRow("offset %d row 3 column 0 red", offset) << offset << 2 << 3 << 0 << 1;
+        QTest::addRow("offset %d row 3 column 3 red", offset) << offset << 2 << 3 << 3 << 0;
+        QTest::addRow("offset %d row 4 column 0 green", offset) << offset << 4 << 4 << 0 << 0;
+        QTest::addRow("offset %d row 4 column 3 green", offset) << offset << 4 << 4 << 3 << 1;
+        QTest::addRow("offset %d row 3 column 0 blue refused", offset)
+            << offset << 1 << 3 << 0 << -1;
+    }
+}
+
+void PaletteEditingTest::checkerSetFollowsRowNotView() {
+    QFETCH(int, offset);
+    QFETCH(int, colour);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, paintedSet);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    // One arrow click reaches offset 1; offset 3 by dragging the thumb.
+    if (offset == 1)
+        ClickArrow(f.PaletteScrollBar, false);
+    else if (offset != 0)
+        ScrollTo(f, offset);
+    QCOMPARE(f.View.PaletteOffset, offset);
+    QCOMPARE(f.PaletteChecks[VisualRowOf(f, row)]->text(), QString::number(row));
+
+    RoadImage expected = f.Image;
+    if (paintedSet >= 0)
+        for (int r : {3, 4})
+            for (int k = 0; k < kCellsPerRow; ++k)
+                if ((r + k) % 2 == paintedSet)
+                    expected.PaletteCell(r, k) = EncodeCell(colour, true);
+
+    Click(f.ColourPanels[colour]);
+    {
+        RefreshProbe probe(f);
+        ClickCell(f, row, column);
+        QVERIFY(probe.Refreshed());
+    }
+    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    const QString mismatch = GridMismatch(f);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void PaletteEditingTest::topRowAtLastOffset_data() {
+    QTest::addColumn<int>("column");
+    for (int column = 0; column < kCellsPerRow; ++column)
+        QTest::addRow("column %d", column) << column;
+}
+
+void PaletteEditingTest::topRowAtLastOffset() {
+    QFETCH(int, column);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    ScrollTo(f, kPaletteOffsetMax);
+    QCOMPARE(f.PaletteChecks[0]->text(), QString("43"));
+    QCOMPARE(f.PaletteChecks[5]->text(), QString("38"));
+
+    // A bright row, so that the flag shows in every written byte.
+    RoadImage expected = f.Image;
+    for (int at = 257; at <= 261; ++at)
+        expected.at(at) = EncodeCell(Black, true);
+    ClickBright(f, 43);
+    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    expected.at(257 + column) = EncodeCell(Cyan, true);
+    Click(f.ColourPanels[Cyan]);
+    Click(f.PalettePanels[column][0]);
+    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    QCOMPARE(f.PalettePanels[column][0]->colour(), QColor(0, 255, 255));
+    const QString mismatch = GridMismatch(f);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// Toggling the box of `row` at offset 0 changes the image by `changes`.
+void PaletteEditingTest::brightToggle_data() {
+    QTest::addColumn<ByteValues>("setup");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<ByteValues>("changes");
+
+    const ByteValues none;
+    const ByteValues checkerDim = {{57, 63}, {58, 9},  {59, 63}, {60, 9},  {61, 63},
+                                   {62, 9},  {63, 63}, {64, 9},  {65, 63}, {66, 9}};
+    QTest::newRow("row 1 dims alone")
+        << none << 1 << ByteValues{{47, 63}, {48, 54}, {49, 54}, {50, 54}, {51, 63}};
+    QTest::newRow("row 2 brightens alone")
+        << none << 2 << ByteValues{{52, 109}, {53, 118}, {54, 118}, {55, 118}, {56, 109}};
+    QTest::newRow("row 3 dims both checker rows") << none << 3 << checkerDim;
+    QTest::newRow("row 4 dims both checker rows") << none << 4 << checkerDim;
+    QTest::newRow("row 5 brightens alone")
+        << none << 5 << ByteValues{{67, 64}, {68, 64}, {69, 64}, {70, 64}, {71, 64}};
+
+    const ByteValues row4Dim = {{62, 9}, {63, 63}, {64, 9}, {65, 63}, {66, 9}};
+    const ByteValues swapped = {{57, 63}, {58, 9},   {59, 63}, {60, 9},   {61, 63},
+                                {62, 73}, {63, 127}, {64, 73}, {65, 127}, {66, 73}};
+    QTest::newRow("opposite checker rows stay opposite, from row 3") << row4Dim << 3 << swapped;
+    QTest::newRow("opposite checker rows stay opposite, from row 4") << row4Dim << 4 << swapped;
+
+    QTest::newRow("mixed bright-first free row becomes dim")
+        << ByteValues{{67, 64}, {68, 9}, {69, 73}, {70, 0}, {71, 127}} << 5
+        << ByteValues{{67, 0}, {68, 9}, {69, 9}, {70, 0}, {71, 63}};
+    // Bit 7 goes and bits 3-5 stay as they stand: only bit 6 is the toggle's.
+    QTest::newRow("mixed dim-first free row becomes bright")
+        << ByteValues{{67, 0}, {68, 73}, {69, 137}, {70, 127}, {71, 18 + 128 + 64}} << 5
+        << ByteValues{{67, 64}, {68, 73}, {69, 73}, {70, 127}, {71, 82}};
+    QTest::newRow("mixed start row 1 becomes dim")
+        << ByteValues{{48, 54}, {51, 63}} << 1
+        << ByteValues{{47, 63}, {48, 54}, {49, 54}, {50, 54}, {51, 63}};
+    QTest::newRow("mixed checker rows, each from its first cell")
+        << ByteValues{{58, 9}, {62, 73}, {63, 63}} << 3
+        << ByteValues{{57, 63}, {58, 9},  {59, 63}, {60, 9},  {61, 63},
+                      {62, 9},  {63, 63}, {64, 9},  {65, 63}, {66, 9}};
+    QTest::newRow("mixed dim checker row 4 brightens")
+        << ByteValues{{62, 9}, {63, 127}} << 3
+        << ByteValues{{57, 63}, {58, 9},   {59, 63}, {60, 9},   {61, 63},
+                      {62, 73}, {63, 127}, {64, 73}, {65, 127}, {66, 73}};
+}
+
+void PaletteEditingTest::brightToggle() {
+    QFETCH(ByteValues, setup);
+    QFETCH(int, row);
+    QFETCH(ByteValues, changes);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    Apply(f.Image, setup);
+    f.UpdateDisplay();
+    RoadImage expected = f.Image;
+    Apply(expected, changes);
+
+    {
+        RefreshProbe probe(f);
+        ClickBright(f, row);
+        QVERIFY(probe.Refreshed());
+    }
+    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    QVERIFY(f.Ready);
+    const QString mismatch = GridMismatch(f);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void PaletteEditingTest::emptyRowBrightBoxStaysUnticked_data() {
+    QTest::addColumn<int>("firstCell");
+    QTest::newRow("new road") << 0;
+    QTest::newRow("loaded with a bright first cell") << 64;
+}
+
+void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
+    QFETCH(int, firstCell);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    f.Image.PaletteCell(0, 0) = static_cast<Byte>(firstCell);
+    f.UpdateDisplay();
+    CheckBox* box = f.PaletteChecks[5];
+    QCOMPARE(box->text(), QString("0"));
+    QCOMPARE(box->isChecked(), firstCell != 0);
+    const RoadImage before = f.Image;
+    {
+        RefreshProbe probe(f);
+        ClickBox(box);
+        QVERIFY2(!probe.Refreshed(), "the empty row's box must not refresh");
+    }
+    QVERIFY(!box->isChecked());
+    QVERIFY(f.Ready);
+    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    // And again: the box still answers, and still stays unticked.
+    ClickBox(box);
+    QVERIFY(!box->isChecked());
+    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+}
+
+void PaletteEditingTest::nothingHappensWhileNotReady_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* action :
+         {"colour panel", "boost radio", "start pair cell", "free row cell", "bright box",
+          "checker bright box", "empty row box", "scroll arrow", "scroll drag"})
+        QTest::newRow(action) << QString(action);
+}
+
+void PaletteEditingTest::nothingHappensWhileNotReady() {
+    QFETCH(QString, action);
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    Click(f.ColourPanels[Red]);
+    const RoadImage before = f.Image;
+    const ViewState view = f.View;
+
+    f.Ready = false;
+    {
+        RefreshProbe probe(f);
+        if (action == "colour panel")
+            Click(f.ColourPanels[Cyan]);
+        else if (action == "boost radio")
+            ClickRadio(f.BoostRadios[Blue]);
+        else if (action == "start pair cell")
+            Click(f.PalettePanels[0][3]);
+        else if (action == "free row cell")
+            Click(f.PalettePanels[2][0]);
+        else if (action == "bright box")
+            ClickBox(f.PaletteChecks[0]);
+        else if (action == "checker bright box")
+            ClickBox(f.PaletteChecks[2]);
+        else if (action == "empty row box")
+            ClickBox(f.PaletteChecks[5]);
+        else if (action == "scroll arrow")
+            ClickArrow(f.PaletteScrollBar, false);
+        else
+            DragThumbTo(f.PaletteScrollBar, 10);
+        QVERIFY(!probe.Refreshed());
+    }
+    QVERIFY(!f.Ready);
+    QCOMPARE(f.View, view);
+    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+}
+
+void PaletteEditingTest::scrollBeforeFirstShowKeepsOffset() {
+    FakeDialogs dialogs;
+    TForm1 f(dialogs);
+    QVERIFY(!f.Ready);
+    QCOMPARE(f.PaletteScrollBar->Max(), kPaletteOffsetMax);
+    QCOMPARE(f.PaletteScrollBar->Position(), kPaletteOffsetMax);
+    QCOMPARE(f.View.PaletteOffset, 0);
+    f.PaletteScrollBar->setPosition(5);
+    QCOMPARE(f.View.PaletteOffset, 0);
+    QCOMPARE(f.View.SelectedColour, 1);
+}
+
+// Thousands of random clicks of every kind the page offers, from the new road. After each the
+// palette rules still hold, no byte outside the boost colour and the palette has moved, and the
+// grid shows the image.
+void PaletteEditingTest::randomClicksKeepInvariants() {
+    constexpr std::uint32_t seed = 0x5eed2024;
+    constexpr int steps = 5000;
+    std::mt19937 random(seed);
+    const auto below = [&](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
+
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(f.TabSheet1);
+    const RoadImage start = f.Image;
+    int selected = f.View.SelectedColour;
+    int boost = f.Image.BoostColour();
+    const int boostTags[] = {0, 1, 2, 3, 5, 6};
+
+    for (int step = 0; step < steps; ++step) {
+        QString what;
+        const int kind = below(100);
+        if (kind < 45) {
+            const int c = below(kCellsPerRow);
+            const int j = below(kPaletteGridRows);
+            what = QStringLiteral("cell %1 of visual row %2").arg(c).arg(j);
+            Click(f.PalettePanels[c][j]);
+        } else if (kind < 60) {
+            selected = below(kColourCount);
+            what = QStringLiteral("colour %1").arg(selected);
+            Click(f.ColourPanels[selected]);
+        } else if (kind < 78) {
+            const int j = below(kPaletteGridRows);
+            what = QStringLiteral("bright box %1").arg(j);
+            ClickBox(f.PaletteChecks[j]);
+        } else if (kind < 84) {
+            const int tag = boostTags[below(6)];
+            what = QStringLiteral("boost %1").arg(tag);
+            ClickRadio(f.BoostRadios[tag]);
+            boost = tag;
+        } else if (kind < 92) {
+            const bool down = below(2) == 1;
+            what = QStringLiteral("arrow %1").arg(down ? "down" : "up");
+            ClickArrow(f.PaletteScrollBar, down);
+        } else {
+            // Mostly near the bottom, where the start and checker pairs are in view.
+            const int offset = below(3) == 0 ? below(kPaletteOffsetMax + 1) : below(5);
+            what = QStringLiteral("drag to offset %1").arg(offset);
+            DragThumbTo(f.PaletteScrollBar, kPaletteOffsetMax - offset);
+        }
+
+        QString broken = BrokenInvariant(f.Image);
+        if (broken.isEmpty())
+            for (int i = 0; i < kImageSize; ++i)
+                if (i != kBoostColourAt && (i < kPaletteAt || i >= kRowsAt) &&
+                    f.Image.at(i) != start.at(i)) {
+                    broken = QStringLiteral("byte %1 changed").arg(i);
+                    break;
+                }
+        if (broken.isEmpty() && f.Image.BoostColour() != boost)
+            broken = QStringLiteral("boost colour %1, expected %2")
+                         .arg(f.Image.BoostColour())
+                         .arg(boost);
+        if (broken.isEmpty() && f.View.SelectedColour != selected)
+            broken = QStringLiteral("selected colour %1").arg(f.View.SelectedColour);
+        if (broken.isEmpty())
+            broken = GridMismatch(f);
+        if (broken.isEmpty() && !f.Ready)
+            broken = QStringLiteral("not ready");
+        QVERIFY2(
+            broken.isEmpty(),
+            qPrintable(
+                QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(what, broken)));
+    }
+}
+
+QTEST_MAIN(PaletteEditingTest)
+#include "palette_editing_test.moc"
