@@ -90,16 +90,17 @@ bool PaintPaletteCell(RoadImage& image, int row, int column, int colour) {
     return false;
 }
 
-void ToggleBright(RoadImage& image, int row) {
+bool ToggleBright(RoadImage& image, int row) {
     switch (KindOfPaletteRow(row)) {
     case PaletteRowKind::Empty:
-        return;
+        return false;
     case PaletteRowKind::CheckerPair:
         InvertBright(image, kCheckerRow3);
         InvertBright(image, kCheckerRow4);
-        return;
+        return true;
     default:
         InvertBright(image, row);
+        return true;
     }
 }
 

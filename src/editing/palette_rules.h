@@ -11,7 +11,8 @@ namespace brevalt {
 bool PaintPaletteCell(RoadImage& image, int row, int column, int colour);
 
 // Inverts the bright flag of `row` from its first cell, making all five cells agree; the two
-// checker rows switch together, each from its own first cell. The empty row never changes.
-void ToggleBright(RoadImage& image, int row);
+// checker rows switch together, each from its own first cell. Returns false, changing
+// nothing, for the empty row, which has no flag to switch.
+bool ToggleBright(RoadImage& image, int row);
 
 } // namespace brevalt

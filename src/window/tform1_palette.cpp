@@ -41,14 +41,14 @@ void TForm1::BrightCheckClick(CheckBox* Sender) {
     if (!Ready)
         return;
     const int row = RowAtVisualRow(View.PaletteOffset, kPaletteGridRows, Sender->Tag);
-    if (KindOfPaletteRow(row) == PaletteRowKind::Empty) {
-        // The empty row has no flag to switch: put its box back without a refresh.
+    if (!ToggleBright(Image, row)) {
+        // The empty row has no flag to switch: put its box back without a refresh. Unticking
+        // it raises its click once more, which the cleared Ready turns away.
         Ready = false;
         Sender->setChecked(false);
         Ready = true;
         return;
     }
-    ToggleBright(Image, row);
     UpdateDisplay();
 }
 
