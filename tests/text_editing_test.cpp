@@ -21,7 +21,16 @@ const QString kEmoji = QString::fromUcs4(U"\U0001F600");
 enum class Box { Name, Author };
 
 // How the focus leaves a box.
-enum class Leave { Tab, ShiftTab, ClickOtherBox, ClickTimeBox, ClickLoad, ClickTab, CtrlTab };
+enum class Leave {
+    Tab,
+    ShiftTab,
+    ClickOtherBox,
+    ClickTimeBox,
+    ClickTimeArrow,
+    ClickLoad,
+    ClickTab,
+    CtrlTab
+};
 
 EditBox* EditOf(TForm1& f, Box box) {
     return box == Box::Name ? f.NameEdit : f.AuthorEdit;
@@ -107,6 +116,11 @@ void LeaveBox(TForm1& f, QWidget* box, Leave how) {
         break;
     case Leave::ClickTimeBox:
         Click(TimeBox(f, 1));
+        break;
+    case Leave::ClickTimeArrow: // the seconds box's up arrow, at its top right corner
+        QTest::mouseClick(f.TimeEdit2, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(f.TimeEdit2->width() - 4, 4));
+        QCOMPARE(f.TimeEdit2->text(), QString("1"));
         break;
     case Leave::ClickLoad:
         Click(f.LoadButton); // the dialog is cancelled
@@ -289,6 +303,7 @@ class TextEditingTest : public QObject {
         QTest::newRow("author, click on the title box")
             << Box::Author << Leave::ClickOtherBox << author;
         QTest::newRow("click on a time box") << Box::Author << Leave::ClickTimeBox << author;
+        QTest::newRow("click on a time box's arrow") << Box::Name << Leave::ClickTimeArrow << title;
         QTest::newRow("click on Load") << Box::Name << Leave::ClickLoad << title;
         QTest::newRow("another tab clicked") << Box::Name << Leave::ClickTab << title;
         QTest::newRow("another tab by Ctrl+Tab") << Box::Author << Leave::CtrlTab << author;
@@ -305,7 +320,10 @@ class TextEditingTest : public QObject {
         Type("Hi 5");
         LeaveBox(f, edit, how);
 
-        QCOMPARE(f.Image, WithField(NewRoad(), box, stored));
+        RoadImage expected = WithField(NewRoad(), box, stored);
+        if (how == Leave::ClickTimeArrow)
+            expected.TimeUnits() = 1;
+        QCOMPARE(f.Image, expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
         if (how == Leave::ClickLoad)
             QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
