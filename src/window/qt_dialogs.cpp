@@ -1,7 +1,10 @@
 #include "window/qt_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
 
 namespace brevalt {
 
@@ -9,14 +12,66 @@ namespace {
 
 const QString kTitle = QStringLiteral("Brevalt");
 
+// No settings file can exist below a device node, not even for root, so whatever asks
+// for one finds it empty and cannot create it.
+const QString kNoSettings = QStringLiteral("/dev/null/brevalt-keeps-no-settings");
+
+class RoadFileDialog : public QFileDialog {
+  public:
+    RoadFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {}
+
+    void accept() override {
+        // Qt's save dialog hands back a name in a folder that is not there, and the save
+        // could then only fail. Refuse it here, as the open dialog refuses a missing file.
+        if (acceptMode() == AcceptSave) {
+            const QStringList files = selectedFiles();
+            if (!files.isEmpty()) {
+                const QFileInfo chosen(files.first());
+                // A folder typed as the name is opened by QFileDialog itself.
+                if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
+                    QMessageBox::warning(
+                        this, windowTitle(),
+                        QStringLiteral("%1\nThis folder does not exist.\nChoose an existing "
+                                       "folder.")
+                            .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+                    return;
+                }
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+class OutcomeBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        // QMessageBox fixes its size here; only then can it be centred. QDialog has already
+        // placed it over the parent, and the native window is not shown yet, so it does
+        // not jump.
+        QMessageBox::showEvent(event);
+        const QWidget* anchor = parentWidget() ? parentWidget()->window() : this;
+        const QScreen* screen = anchor->screen();
+        if (!screen)
+            return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
 std::unique_ptr<QFileDialog> MakeRoadFileDialog(QWidget* parent, const QString& title,
                                                 const QString& lastPath) {
-    auto dialog = std::make_unique<QFileDialog>(parent, title);
+    auto dialog = std::make_unique<RoadFileDialog>(parent, title);
     // Qt's own dialog on every desktop, so that the settings below hold everywhere.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilter(QStringLiteral("*.bin"));
     dialog->setDefaultSuffix(QStringLiteral("bin"));
     dialog->setSizeGripEnabled(true);
+    // Here, before the dialog is up: once it is shown with the focus in its name field,
+    // selectFile() is ignored.
     if (!lastPath.isEmpty())
         dialog->selectFile(lastPath);
     return dialog;
@@ -30,6 +85,13 @@ std::optional<QString> Ask(QFileDialog& dialog, QString& lastPath) {
 }
 
 } // namespace
+
+QtDialogs::QtDialogs() {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, kNoSettings);
+        QSettings::setPath(format, QSettings::SystemScope, kNoSettings);
+    }
+}
 
 std::unique_ptr<QFileDialog> QtDialogs::MakeLoadDialog(QWidget* parent) const {
     auto dialog = MakeRoadFileDialog(parent, QStringLiteral("Load File"), lastLoadPath_);
@@ -53,9 +115,12 @@ std::optional<QString> QtDialogs::AskSavePath(QWidget* parent) {
     return Ask(*MakeSaveDialog(parent), lastSavePath_);
 }
 
+std::unique_ptr<QMessageBox> QtDialogs::MakeOutcomeBox(QWidget* parent, const QString& text) {
+    return std::make_unique<OutcomeBox>(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, parent);
+}
+
 void QtDialogs::ShowOutcome(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, parent);
-    box.exec();
+    MakeOutcomeBox(parent, text)->exec();
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& message) {
