@@ -1,0 +1,798 @@
+// Load and Save: the real file dialogs and the outcome box, and both buttons as the user
+// meets them, with the dialogs answered by the test.
+
+#include "test_support.h"
+
+#include "document/new_road.h"
+#include "window/qt_dialogs.h"
+
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <sys/stat.h>
+
+using namespace brevalt;
+using namespace brevalt::testing;
+
+namespace {
+
+QByteArray ImageBytes(const RoadImage& image) {
+    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()), kImageSize);
+}
+
+bool PutFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+// What the finish completion must leave, worked out here row by row rather than by the
+// program's own routine: checker rows by road-row parity from `finish` on, and the length.
+RoadImage Completed(RoadImage image, int finish) {
+    for (int row = finish; row <= kLastRoadRow; ++row)
+        image.at(kRowsAt + row) = row % 2 == 0 ? 15 : 20;
+    image.at(37) = static_cast<Byte>((finish - 10) % 256);
+    image.at(38) = static_cast<Byte>((finish - 10) / 256);
+    return image;
+}
+
+QColor ShownColour(const TForm1& f, int colour, bool bright) {
+    const Rgb rgb = f.ColourTable[ShadeIndex(colour, bright)];
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The colour that road panel (column, visual row) ought to show for the window's road and view.
+QColor RoadCellColour(const TForm1& f, int column, int visualRow) {
+    const int row = f.View.RoadOffset + kRoadGridRows - 1 - visualRow;
+    const Byte cell = f.Image.at(kPaletteAt + f.Image.at(kRowsAt + row) + column);
+    return ShownColour(f, cell & 7, (cell & 64) != 0);
+}
+
+// Runs `act` on the next modal window of type T once it is up, from inside its own event
+// loop. A modal window still up when `act` has failed, or some modal window still waiting after
+// a while, is rejected, so that a failing test ends instead of hanging in exec().
+template <typename T> class OnModal {
+  public:
+    explicit OnModal(std::function<void(T*)> act) : act_(std::move(act)) {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+    ~OnModal() { timer_.stop(); }
+
+    bool ran = false;
+
+  private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (T* wanted = qobject_cast<T*>(modal); !ran && wanted && wanted->isVisible()) {
+            ran = true;
+            act_(wanted);
+            if (QTest::currentTestFailed() && wanted->isVisible())
+                wanted->reject();
+        } else if (deadline_.hasExpired()) {
+            timer_.stop();
+            if (auto* stuck = qobject_cast<QDialog*>(modal))
+                stuck->reject();
+        }
+    }
+
+    std::function<void(T*)> act_;
+    QTimer timer_;
+    QDeadlineTimer deadline_{10000};
+};
+
+QLineEdit* NameField(QFileDialog* dialog) {
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QPushButton* DialogButton(QDialog* dialog, QDialogButtonBox::ButtonRole role) {
+    for (auto* box : dialog->findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == role)
+                return qobject_cast<QPushButton*>(button);
+        }
+    }
+    return nullptr;
+}
+
+void ClickButton(QDialog* dialog, QDialogButtonBox::ButtonRole role) {
+    QPushButton* button = DialogButton(dialog, role);
+    QVERIFY(button);
+    QVERIFY(button->isEnabled());
+    // The name field's completion list, left open by typing, would take the click: a user
+    // clicks once more.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Types a whole path into the file dialog's name field, as a user may, once the dialog is
+// active: keys sent to a field without the focus make QFileDialog select each folder on the
+// path as it is typed, which no user meets.
+void TypeName(QFileDialog* dialog, const QString& path) {
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QLineEdit* field = NameField(dialog);
+    QVERIFY(field);
+    QVERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, path);
+}
+
+// Drags the thumb near `position`, then clicks the arrows for the last step or two.
+void MoveBar(QScrollBar* bar, int position) {
+    DragThumbTo(bar, position);
+    StepTo(bar, position);
+}
+
+enum class DialogKind { Load, Save };
+
+std::unique_ptr<QFileDialog> Make(const QtDialogs& dialogs, DialogKind kind) {
+    return kind == DialogKind::Load ? dialogs.MakeLoadDialog(nullptr)
+                                    : dialogs.MakeSaveDialog(nullptr);
+}
+
+// What the test answers the window's file dialog with.
+enum class Answer { Cancel, RoadFile, ShortFile, NewFile, MissingFolder };
+
+// FakeDialogs that also lets the test look at the window while the save dialog is up.
+struct WatchingDialogs : FakeDialogs {
+    std::function<void()> whileSaveAsked;
+    std::optional<QString> AskSavePath(QWidget* parent) override {
+        if (whileSaveAsked)
+            whileSaveAsked();
+        return FakeDialogs::AskSavePath(parent);
+    }
+};
+
+} // namespace
+
+class LoadSaveTest : public QObject {
+    Q_OBJECT
+
+  public:
+    // The folder the user's settings are looked for in, as this run sees it.
+    explicit LoadSaveTest(QString configFolder) : configFolder_(std::move(configFolder)) {}
+
+  private slots:
+    // ---- The dialogs and the outcome box -------------------------------------------------
+
+    void dialogSettings_data() {
+        QTest::addColumn<DialogKind>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QFileDialog::AcceptMode>("acceptMode");
+        QTest::addColumn<QFileDialog::FileMode>("fileMode");
+        QTest::newRow("load") << DialogKind::Load << "Load File" << QFileDialog::AcceptOpen
+                              << QFileDialog::ExistingFile;
+        QTest::newRow("save") << DialogKind::Save << "Save File" << QFileDialog::AcceptSave
+                              << QFileDialog::AnyFile;
+    }
+
+    void dialogSettings() {
+        QFETCH(DialogKind, kind);
+        QFETCH(QString, title);
+        QFETCH(QFileDialog::AcceptMode, acceptMode);
+        QFETCH(QFileDialog::FileMode, fileMode);
+
+        QtDialogs dialogs;
+        const auto dialog = Make(dialogs, kind);
+        QCOMPARE(dialog->windowTitle(), title);
+        QCOMPARE(dialog->acceptMode(), acceptMode);
+        QCOMPARE(dialog->fileMode(), fileMode);
+        QCOMPARE(dialog->nameFilters(), QStringList{"*.bin"});
+        QCOMPARE(dialog->defaultSuffix(), QString("bin"));
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QVERIFY(dialog->isSizeGripEnabled());
+
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(dialog->findChildren<QCheckBox*>().isEmpty()); // no read-only option
+        QVERIFY(NameField(dialog.get()));
+        QCOMPARE(NameField(dialog.get())->text(), QString()); // no file at the first use
+        dialog->reject();
+    }
+
+    void dialogListsOnlyRoadFiles_data() {
+        QTest::addColumn<DialogKind>("kind");
+        QTest::newRow("load") << DialogKind::Load;
+        QTest::newRow("save") << DialogKind::Save;
+    }
+
+    void dialogListsOnlyRoadFiles() {
+        QFETCH(DialogKind, kind);
+        QTemporaryDir dir;
+        for (const char* name : {"a.bin", "b.txt", "c.bin.txt", "d", "binary", "e.bin~"})
+            QVERIFY(PutFile(dir.filePath(name), QByteArray(kImageSize, 0)));
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+
+        QtDialogs dialogs;
+        const auto dialog = Make(dialogs, kind);
+        dialog->setDirectory(dir.path());
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(view);
+        const auto listed = [view] {
+            QStringList names;
+            for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+                names << view->model()->index(r, 0, view->rootIndex()).data().toString();
+            names.sort();
+            return names;
+        };
+        // Folders stay listed so that the user can go into them.
+        QTRY_COMPARE(listed(), (QStringList{"a.bin", "sub"}));
+        dialog->reject();
+    }
+
+    // The dialog stays open on a name it cannot give back, and says why; otherwise it
+    // returns the name with .bin added when it has no extension.
+    void dialogAcceptsOnlyUsableNames_data() {
+        QTest::addColumn<DialogKind>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen"); // empty: refused
+        QTest::newRow("load: road file") << DialogKind::Load << "road.bin"
+                                         << "road.bin";
+        QTest::newRow("load: missing file") << DialogKind::Load << "gone.bin"
+                                            << "";
+        QTest::newRow("load: missing folder") << DialogKind::Load << "nowhere/road.bin"
+                                              << "";
+        QTest::newRow("save: new file") << DialogKind::Save << "new.bin"
+                                        << "new.bin";
+        QTest::newRow("save: no extension") << DialogKind::Save << "new"
+                                            << "new.bin";
+        QTest::newRow("save: missing folder") << DialogKind::Save << "nowhere/new.bin"
+                                              << "";
+        QTest::newRow("save: missing folders") << DialogKind::Save << "nowhere/deeper/new.bin"
+                                               << "";
+        QTest::newRow("save: file as folder") << DialogKind::Save << "road.bin/new.bin"
+                                              << "";
+    }
+
+    void dialogAcceptsOnlyUsableNames() {
+        QFETCH(DialogKind, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        QVERIFY(PutFile(dir.filePath("road.bin"), QByteArray(kImageSize, 0)));
+
+        QtDialogs dialogs;
+        const auto dialog = Make(dialogs, kind);
+        dialog->selectFile(dir.filePath(typed));
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QString warning;
+        OnModal<QMessageBox> told([&](QMessageBox* box) {
+            warning = box->text();
+            box->accept();
+        });
+        static_cast<QDialog&>(*dialog).accept();
+
+        if (chosen.isEmpty()) {
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
+            QVERIFY(dialog->isVisible());
+            QVERIFY(told.ran);
+            QVERIFY2(!warning.isEmpty(), "the user is told why");
+            QVERIFY(!QFileInfo::exists(dir.filePath("nowhere"))); // nothing is created
+        } else {
+            QCOMPARE(dialog->result(), int(QDialog::Accepted));
+            QVERIFY(!told.ran);
+            QCOMPARE(dialog->selectedFiles(), QStringList{dir.filePath(chosen)});
+        }
+    }
+
+    // The user types, clicks and cancels; each dialog starts at the file last chosen in it.
+    void eachDialogStartsAtItsOwnLastFile() {
+        QTemporaryDir dir;
+        QVERIFY(PutFile(dir.filePath("road.bin"), QByteArray(kImageSize, 0)));
+        QtDialogs dialogs;
+        QWidget parent;
+
+        OnModal<QFileDialog> firstSave([&](QFileDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("Save File"));
+            QCOMPARE(NameField(d)->text(), QString());
+            TypeName(d, dir.filePath("first"));
+            ClickButton(d, QDialogButtonBox::AcceptRole);
+        });
+        QCOMPARE(dialogs.AskSavePath(&parent), std::optional<QString>(dir.filePath("first.bin")));
+        QVERIFY(firstSave.ran);
+
+        OnModal<QFileDialog> firstLoad([&](QFileDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("Load File"));
+            QCOMPARE(NameField(d)->text(), QString()); // not the save dialog's file
+            QTest::keyClick(NameField(d), Qt::Key_Escape);
+        });
+        QCOMPARE(dialogs.AskLoadPath(&parent), std::nullopt);
+        QVERIFY(firstLoad.ran);
+
+        OnModal<QFileDialog> secondSave([&](QFileDialog* d) {
+            QCOMPARE(NameField(d)->text(), QString("first.bin"));
+            QCOMPARE(QDir(d->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+            TypeName(d, dir.filePath("second"));
+            ClickButton(d, QDialogButtonBox::RejectRole);
+        });
+        QCOMPARE(dialogs.AskSavePath(&parent), std::nullopt);
+        QVERIFY(secondSave.ran);
+
+        OnModal<QFileDialog> secondLoad([&](QFileDialog* d) {
+            QCOMPARE(NameField(d)->text(), QString()); // a cancel chooses nothing
+            TypeName(d, dir.filePath("road.bin"));
+            ClickButton(d, QDialogButtonBox::AcceptRole);
+        });
+        QCOMPARE(dialogs.AskLoadPath(&parent), std::optional<QString>(dir.filePath("road.bin")));
+        QVERIFY(secondLoad.ran);
+
+        OnModal<QFileDialog> thirdSave([&](QFileDialog* d) {
+            QCOMPARE(NameField(d)->text(), QString("first.bin"));
+            ClickButton(d, QDialogButtonBox::RejectRole);
+        });
+        QCOMPARE(dialogs.AskSavePath(&parent), std::nullopt);
+        QVERIFY(thirdSave.ran);
+
+        OnModal<QFileDialog> thirdLoad([&](QFileDialog* d) {
+            QCOMPARE(NameField(d)->text(), QString("road.bin"));
+            ClickButton(d, QDialogButtonBox::RejectRole);
+        });
+        QCOMPARE(dialogs.AskLoadPath(&parent), std::nullopt);
+        QVERIFY(thirdLoad.ran);
+    }
+
+    void saveDialogAsksBeforeReplacing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("road.bin");
+        QVERIFY(PutFile(path, QByteArray(2048, 'x')));
+        QtDialogs dialogs;
+        QWidget parent;
+
+        int asked = 0;
+        OnModal<QFileDialog> save([&](QFileDialog* d) {
+            TypeName(d, path);
+            {
+                OnModal<QMessageBox> no([&](QMessageBox* box) {
+                    ++asked;
+                    QVERIFY(box->text().contains("road.bin"));
+                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                });
+                ClickButton(d, QDialogButtonBox::AcceptRole);
+            }
+            QVERIFY2(d->isVisible(), "declining keeps the dialog open");
+            OnModal<QMessageBox> yes([&](QMessageBox* box) {
+                ++asked;
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            });
+            ClickButton(d, QDialogButtonBox::AcceptRole);
+        });
+        QCOMPARE(dialogs.AskSavePath(&parent), std::optional<QString>(path));
+        QVERIFY(save.ran);
+        QCOMPARE(asked, 2);
+        QCOMPARE(FileBytes(path), QByteArray(2048, 'x')); // asking writes nothing
+    }
+
+    void saveDialogStaysOpenOnMissingFolder() {
+        QTemporaryDir dir;
+        QtDialogs dialogs;
+        QWidget parent;
+
+        QString warning;
+        bool stayedOpen = false;
+        OnModal<QFileDialog> save([&](QFileDialog* d) {
+            TypeName(d, dir.filePath("nowhere/road"));
+            {
+                OnModal<QMessageBox> told([&](QMessageBox* box) {
+                    warning = box->text();
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                });
+                ClickButton(d, QDialogButtonBox::AcceptRole);
+                QVERIFY(told.ran);
+            }
+            stayedOpen = d->isVisible();
+            ClickButton(d, QDialogButtonBox::RejectRole);
+        });
+        QCOMPARE(dialogs.AskSavePath(&parent), std::nullopt);
+        QVERIFY(save.ran);
+        QVERIFY(stayedOpen);
+        QVERIFY2(warning.contains(dir.filePath("nowhere")), qPrintable(warning));
+        QVERIFY(!QFileInfo::exists(dir.filePath("nowhere")));
+    }
+
+    // Qt's own file dialog reads its folders and view mode from the user's settings and
+    // writes them back when it closes; Brevalt keeps nothing from one run to the next.
+    void dialogsKeepNothingBetweenRuns() {
+        QTemporaryDir earlier;
+        const QString settingsPath = configFolder_ + "/QtProject.conf";
+        const QByteArray leftBehind = "[FileDialog]\nviewMode=List\nhistory=file://" +
+                                      QFile::encodeName(earlier.path()) + "\nlastVisited=file://" +
+                                      QFile::encodeName(earlier.path()) + "\n";
+        QVERIFY(PutFile(settingsPath, leftBehind));
+
+        {
+            QtDialogs dialogs;
+            for (const DialogKind kind : {DialogKind::Load, DialogKind::Save}) {
+                const auto dialog = Make(dialogs, kind);
+                QCOMPARE(dialog->viewMode(), QFileDialog::Detail);
+                QVERIFY(!dialog->history().contains(earlier.path()));
+                dialog->open();
+                QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+                dialog->setViewMode(QFileDialog::List);
+                dialog->reject();
+            }
+        }
+
+        QCOMPARE(FileBytes(settingsPath), leftBehind);
+        QCOMPARE(QDir(configFolder_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"QtProject.conf"});
+    }
+
+    void outcomeBoxSettings() {
+        QWidget parent;
+        const auto box = QtDialogs::MakeOutcomeBox(&parent, "Save failed.");
+        QCOMPARE(box->text(), QString("Save failed."));
+        QCOMPARE(box->windowTitle(), QString("Brevalt"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QVERIFY(box->iconPixmap().isNull());
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box->buttons().size(), 1);
+    }
+
+    // The box stands in the middle of the screen wherever the window is, and the handler
+    // goes on only once the user has dismissed it.
+    void outcomeBoxIsCentredAndWaits() {
+        ShownWindow w;
+        w.form->move(0, 0);
+        QApplication::processEvents();
+        QtDialogs dialogs;
+
+        bool returned = false;
+        OnModal<QMessageBox> outcome([&](QMessageBox* box) {
+            QVERIFY(!returned);
+            QVERIFY(box->isModal());
+            QCOMPARE(box->text(), QString("Loaded OK"));
+            const QPoint screenCentre = box->screen()->availableGeometry().center();
+            const QPoint boxCentre = box->frameGeometry().center();
+            QVERIFY2((boxCentre - screenCentre).manhattanLength() <= 1,
+                     qPrintable(QString("box centre %1,%2, screen centre %3,%4")
+                                    .arg(boxCentre.x())
+                                    .arg(boxCentre.y())
+                                    .arg(screenCentre.x())
+                                    .arg(screenCentre.y())));
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        dialogs.ShowOutcome(w.form.get(), "Loaded OK");
+        returned = true;
+        QVERIFY(outcome.ran);
+    }
+
+    // ---- Both buttons through the window -------------------------------------------------
+
+    void roundTrip() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("trip.bin");
+        ShownWindow w;
+        TForm1& f = *w.form;
+
+        // Blue cells in palette row 5 (the left pick), road row 10 painted with it.
+        w.ShowPage(f.TabSheet1);
+        Click(f.PalettePanels[1][0]);
+        Click(f.PalettePanels[3][0]);
+        w.ShowPage(f.TabSheet2);
+        Click(f.RoadPanels[0][0]);
+        QCOMPARE(f.Image.RoadRow(10), Byte{25});
+        const RoadImage edited = f.Image;
+
+        w.ShowPage(f.TabSheet3);
+        w.dialogs.saveAnswers.push_back(path);
+        Click(f.SaveButton);
+        QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
+        const QByteArray saved = FileBytes(path);
+        QCOMPARE(saved, ImageBytes(Completed(edited, 11)));
+        QCOMPARE(saved, ImageBytes(f.Image));
+
+        // Change the road: clear the painted row, recolour a stripe.
+        w.ShowPage(f.TabSheet2);
+        Press(f.RoadPanels[0][0], Qt::RightButton);
+        QCOMPARE(f.Image.RoadRow(10), Byte{0});
+        w.ShowPage(f.TabSheet3);
+        Click(f.TextColPanels[0]);
+        QVERIFY(ImageBytes(f.Image) != saved);
+
+        w.dialogs.loadAnswers.push_back(path);
+        Click(f.LoadButton);
+        QCOMPARE(w.dialogs.outcomes, (QStringList{"Saved OK", "Loaded OK"}));
+        QCOMPARE(ImageBytes(f.Image), saved);
+
+        w.ShowPage(f.TabSheet2);
+        const QColor blue = ShownColour(f, Blue, false);
+        QCOMPARE(f.RoadPanels[1][0]->colour(), blue);
+        QCOMPARE(f.RoadPanels[3][0]->colour(), blue);
+        QCOMPARE(f.RoadPanels[0][0]->colour(), ShownColour(f, Black, false));
+        const Byte stripe = static_cast<Byte>(saved.at(0));
+        QCOMPARE(f.TextColPanels[0]->colour(), ShownColour(f, stripe & 7, true));
+    }
+
+    // Whatever happens, the outcome is shown first, over the display as it was, and the
+    // window is refreshed after it; the view and the scroll bars stay where they were.
+    void everyOutcomeShownThenRefreshed_data() {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("load cancelled") << false << Answer::Cancel << "Load failed.";
+        QTest::newRow("load road file") << false << Answer::RoadFile << "Loaded OK";
+        QTest::newRow("load short file") << false << Answer::ShortFile << "Load failed.";
+        QTest::newRow("save cancelled") << true << Answer::Cancel << "Save failed.";
+        QTest::newRow("save new file") << true << Answer::NewFile << "Saved OK";
+        QTest::newRow("save missing folder") << true << Answer::MissingFolder << "Save failed.";
+    }
+
+    void everyOutcomeShownThenRefreshed() {
+        QFETCH(bool, save);
+        QFETCH(Answer, answer);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        ShownWindow w;
+        TForm1& f = *w.form;
+
+        // Move everything the user can move.
+        w.ShowPage(f.TabSheet1);
+        Click(f.ColourPanels[Cyan]);
+        MoveBar(f.PaletteScrollBar, 30);
+        w.ShowPage(f.TabSheet2);
+        MoveBar(f.PickScrollBar, 20);
+        Press(f.PickPanels[2][3], Qt::RightButton);
+        MoveBar(f.RoadScrollBar, 745);
+        const ViewState view = f.View;
+        QCOMPARE(view.RoadOffset, 6);
+        QCOMPARE(view.RightPick, 20);
+        const std::array<int, 3> bars = {f.PaletteScrollBar->value(), f.PickScrollBar->value(),
+                                         f.RoadScrollBar->value()};
+
+        RoadImage road = NewRoad();
+        for (int k = 0; k < kCellsPerRow; ++k)
+            road.at(kPaletteAt + 5 * 7 + k) = EncodeCell(k + 1, k % 2 == 0);
+        for (int row = 10; row < 16; ++row)
+            road.at(kRowsAt + row) = 35;
+        const QString roadFile = dir.filePath("road.bin");
+        QVERIFY(PutFile(roadFile, ImageBytes(road)));
+        QVERIFY(PutFile(dir.filePath("short.bin"), QByteArray(kImageSize - 1, 7)));
+        const std::map<Answer, QString> paths = {{Answer::RoadFile, roadFile},
+                                                 {Answer::ShortFile, dir.filePath("short.bin")},
+                                                 {Answer::NewFile, dir.filePath("new.bin")},
+                                                 {Answer::MissingFolder, dir.filePath("no/x.bin")}};
+        auto& answers = save ? w.dialogs.saveAnswers : w.dialogs.loadAnswers;
+        if (answer != Answer::Cancel)
+            answers.push_back(paths.at(answer));
+
+        // A road panel in a state the road does not give it: only a refresh puts it right.
+        // Leaving an edit box refreshes the window too, so the focus goes to the button first.
+        w.ShowPage(f.TabSheet3);
+        QPushButton* button = save ? f.SaveButton : f.LoadButton;
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        const QColor stale(1, 2, 3);
+        f.RoadPanels[2][6]->setColour(stale);
+        bool staleWhileShown = false;
+        w.dialogs.whileOutcomeShown = [&] {
+            staleWhileShown = f.RoadPanels[2][6]->colour() == stale;
+        };
+
+        Click(button);
+
+        QCOMPARE(w.dialogs.outcomes, QStringList{outcome});
+        QCOMPARE(w.dialogs.loadAsked + w.dialogs.saveAsked, 1);
+        QCOMPARE(save ? w.dialogs.saveAsked : w.dialogs.loadAsked, 1);
+        QVERIFY2(staleWhileShown, "the outcome is shown before the refresh");
+        QCOMPARE(f.RoadPanels[2][6]->colour(), RoadCellColour(f, 2, 6));
+        QVERIFY(f.RoadPanels[2][6]->colour() != stale);
+        QVERIFY(f.Ready);
+        QCOMPARE(f.View, view);
+        QCOMPARE(f.PaletteScrollBar->value(), bars[0]);
+        QCOMPARE(f.PickScrollBar->value(), bars[1]);
+        QCOMPARE(f.RoadScrollBar->value(), bars[2]);
+        if (answer == Answer::RoadFile)
+            QCOMPARE(ImageBytes(f.Image), ImageBytes(road));
+    }
+
+    // The completion stands before the dialog opens and stays whatever the dialog or the
+    // write does; the road grid shows it.
+    void saveCompletesFinishFirst_data() {
+        QTest::addColumn<QString>("answer"); // relative to a fresh folder; empty: cancel
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("cancelled") << ""
+                                   << "Save failed.";
+        QTest::newRow("missing folder") << "nowhere/road.bin"
+                                        << "Save failed.";
+        QTest::newRow("a folder") << "folder.bin"
+                                  << "Save failed.";
+        QTest::newRow("a FIFO") << "fifo.bin"
+                                << "Save failed.";
+        QTest::newRow("written") << "road.bin"
+                                 << "Saved OK";
+    }
+
+    void saveCompletesFinishFirst() {
+        QFETCH(QString, answer);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder.bin"));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo.bin")).constData(), 0600) == 0);
+
+        WatchingDialogs dialogs;
+        TForm1 f(dialogs);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        // Course rows 10 and 11 empty, 12 painted, shown with rows 11 to 21 in view.
+        f.PageControl1->setCurrentWidget(f.TabSheet2);
+        MoveBar(f.RoadScrollBar, 740);
+        QCOMPARE(f.View.RoadOffset, 11);
+        Click(f.RoadPanels[0][9]);
+        QCOMPARE(f.Image.RoadRow(12), Byte{25});
+        const RoadImage expected = Completed(f.Image, 13);
+
+        if (!answer.isEmpty())
+            dialogs.saveAnswers.push_back(dir.filePath(answer));
+        bool completedWhileAsked = false;
+        dialogs.whileSaveAsked = [&] {
+            completedWhileAsked = f.Image.bytes() == expected.bytes();
+        };
+        Click(f.SaveButton);
+
+        QCOMPARE(dialogs.outcomes, QStringList{outcome});
+        QVERIFY2(completedWhileAsked, "the finish is completed before the dialog opens");
+        QCOMPARE(ImageBytes(f.Image), ImageBytes(expected));
+        QCOMPARE(f.Image.at(37), Byte{3});
+        QCOMPARE(f.Image.at(38), Byte{0});
+        // Visual row j shows road row 21 - j: rows 13 to 21 hold the checker pair.
+        for (int j = 0; j <= 8; ++j) {
+            const int checkerRow = (21 - j) % 2 == 0 ? 3 : 4;
+            for (int k = 0; k < kCellsPerRow; ++k) {
+                const Byte cell = expected.at(PaletteCellAt(checkerRow, k));
+                QCOMPARE(f.RoadPanels[k][j]->colour(), ShownColour(f, cell & 7, cell & 64));
+            }
+        }
+        QCOMPARE(f.RoadPanels[0][10]->colour(), ShownColour(f, Black, false)); // row 11
+
+        QVERIFY(!QFileInfo::exists(dir.filePath("nowhere")));
+        QVERIFY(QFileInfo(dir.filePath("folder.bin")).isDir());
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(dir.filePath("fifo.bin")).constData(), &info) == 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+        if (outcome == "Saved OK")
+            QCOMPARE(FileBytes(dir.filePath(answer)), ImageBytes(expected));
+    }
+
+    // A load that fails leaves the road as it was, yet the palette normalisation runs.
+    void failedLoadKeepsRoadNormalised_data() {
+        QTest::addColumn<QString>("answer"); // relative to a fresh folder; empty: cancel
+        QTest::newRow("cancelled") << "";
+        QTest::newRow("missing") << "gone.bin";
+        QTest::newRow("empty") << "0.bin";
+        QTest::newRow("1023 bytes") << "1023.bin";
+        QTest::newRow("1025 bytes") << "1025.bin";
+        QTest::newRow("2048 bytes") << "2048.bin";
+        QTest::newRow("a folder") << "folder.bin";
+        QTest::newRow("a FIFO") << "fifo.bin";
+    }
+
+    void failedLoadKeepsRoadNormalised() {
+        QFETCH(QString, answer);
+        QTemporaryDir dir;
+        for (const int size : {0, 1023, 1025, 2048})
+            QVERIFY(PutFile(dir.filePath(QString("%1.bin").arg(size)), QByteArray(size, 9)));
+        QVERIFY(QDir(dir.path()).mkdir("folder.bin"));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo.bin")).constData(), 0600) == 0);
+
+        ShownWindow w;
+        TForm1& f = *w.form;
+        // No load leaves a palette byte out of form, so the test puts two there itself, at
+        // both ends of the palette, and like bytes just outside it and elsewhere, which a
+        // road loaded earlier may hold and which must stay.
+        f.Image.at(kPaletteAt) = 71;
+        f.Image.at(kPaletteAt + kPaletteSize - 1) = 138;
+        f.Image.at(kPaletteAt - 1) = 138;     // time units, just below the palette
+        f.Image.at(kRowsAt) = 138;            // road row 0, just above it
+        f.Image.at(kTextColoursAt + 2) = 138; // a text colour
+        f.Image.at(kRoadLengthAt + 1) = 200;  // length, high byte
+        RoadImage expected = f.Image;
+        expected.at(kPaletteAt) = 127;
+        expected.at(kPaletteAt + kPaletteSize - 1) = 18;
+
+        if (!answer.isEmpty())
+            w.dialogs.loadAnswers.push_back(dir.filePath(answer));
+        Click(f.LoadButton);
+
+        QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
+        QCOMPARE(ImageBytes(f.Image), ImageBytes(expected));
+    }
+
+    // A successful load keeps every byte as read but brings the palette into form.
+    void loadKeepsWhatItReadButThePalette() {
+        QTemporaryDir dir;
+        QByteArray file(kImageSize, '\0');
+        for (int i = 0; i < kImageSize; ++i)
+            file[i] = static_cast<char>((i * 73 + 5) & 0xFF);
+        file[kPaletteAt + 17] = static_cast<char>(138);
+        file[kPaletteAt + 113] = static_cast<char>(71);
+        file[kTextColoursAt] = 3; // a stripe without bit 6
+        file[kTimeMinutesAt] = 9; // above the spin box's range
+        file[kTimeTensAt] = static_cast<char>(250);
+        file[kRowsAt + 30] = 7; // not a multiple of 5
+        file[kRowsAt + 31] = static_cast<char>(255);
+        const QString path = dir.filePath("odd.bin");
+        QVERIFY(PutFile(path, file));
+
+        QByteArray expected = file;
+        for (int i = kPaletteAt; i < kRowsAt; ++i) {
+            const int cell = static_cast<Byte>(file[i]);
+            expected[i] = static_cast<char>((cell & 7) * 9 + (cell & 64));
+        }
+        QCOMPARE(static_cast<Byte>(expected[kPaletteAt + 17]), Byte{18});
+        QCOMPARE(static_cast<Byte>(expected[kPaletteAt + 113]), Byte{127});
+
+        ShownWindow w;
+        w.dialogs.loadAnswers.push_back(path);
+        Click(w.form->LoadButton);
+        QApplication::processEvents();
+
+        QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
+        QCOMPARE(ImageBytes(w.form->Image), expected);
+    }
+
+    // A title being typed is stored when the click on Save takes the focus, before the save.
+    void titleBeingTypedIsSaved() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("named.bin");
+        ShownWindow w;
+        TForm1& f = *w.form;
+
+        Click(f.NameEdit);
+        QTRY_VERIFY(f.NameEdit->hasFocus());
+        f.NameEdit->selectAll();
+        QTest::keyClicks(f.NameEdit, "fast lap");
+        w.dialogs.saveAnswers.push_back(path);
+        Click(f.SaveButton);
+
+        QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
+        QCOMPARE(FileBytes(path).mid(kRoadNameAt, kRoadNameWidth), QByteArray(" FAST LAP  "));
+        QCOMPARE(f.NameEdit->text(), QString(" FAST LAP  "));
+    }
+
+  private:
+    QString configFolder_;
+};
+
+// Qt's file dialog keeps its history in the user's settings. The test gives this run its own
+// settings folder before anything can look there, so that it neither reads nor changes the
+// real one and can check what the dialogs leave in it.
+int main(int argc, char** argv) {
+    QTemporaryDir config;
+    if (!config.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    LoadSaveTest test(config.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "load_save_test.moc"
