@@ -1,6 +1,8 @@
 // The window's controls, driven the way a user drives them: real mouse and key
 // events on shown widgets in an active window, real focus changes.
 
+#include "test_support.h"
+
 #include "window/controls/check_box.h"
 #include "window/controls/edit_box.h"
 #include "window/controls/panel.h"
@@ -29,6 +31,9 @@ using brevalt::Panel;
 using brevalt::RadioButton;
 using brevalt::ScrollBar;
 using brevalt::TCSpinEdit;
+using brevalt::testing::IndicatorCentre;
+using brevalt::testing::IndicatorRect;
+using brevalt::testing::SubControl;
 
 Q_DECLARE_METATYPE(Panel::Bevel)
 
@@ -72,27 +77,6 @@ bool hasLoneSurrogate(const QString& text) {
             return true;
     }
     return false;
-}
-
-QPoint indicatorCentre(QAbstractButton* button, QStyle::SubElement indicator) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    return button->style()->subElementRect(indicator, &option, button).center();
-}
-
-QRect scrollBarPart(ScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
 QRect spinButton(TCSpinEdit* spin, QStyle::SubControl part) {
@@ -338,7 +322,7 @@ void ControlsTest::checkBoxClick() {
 
     if (action == "mouse") {
         QTest::mouseClick(box, Qt::LeftButton, {},
-                          indicatorCentre(box, QStyle::SE_CheckBoxIndicator));
+                          IndicatorCentre(box, QStyle::SE_CheckBoxIndicator));
     } else if (action == "space") {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
@@ -360,12 +344,7 @@ void ControlsTest::checkBoxCaptionLeft() {
     box->setCaptionLeft(true);
     QVERIFY(box->captionLeft());
 
-    const QRect indicator = [&] {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        option.text = box->text();
-        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    }();
+    const QRect indicator = IndicatorRect(box, QStyle::SE_CheckBoxIndicator);
     QVERIFY2(indicator.left() > box->width() / 2, "the box is at the right edge");
 
     // The caption's ink lies left of the box, none right of it.
@@ -420,7 +399,7 @@ void ControlsTest::radioButtonClick() {
 
     if (action == "mouse") {
         QTest::mouseClick(radios[target], Qt::LeftButton, {},
-                          indicatorCentre(radios[target], QStyle::SE_RadioButtonIndicator));
+                          IndicatorCentre(radios[target], QStyle::SE_RadioButtonIndicator));
     } else {
         radios[target]->setChecked(true);
     }
@@ -482,7 +461,7 @@ void ControlsTest::scrollBarUserSteps() {
     QCOMPARE(bar->minimum(), 0);
 
     const auto clickOn = [&](QStyle::SubControl part) {
-        const QRect rect = scrollBarPart(bar, part);
+        const QRect rect = SubControl(bar, part);
         QVERIFY(rect.isValid());
         QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
     };
@@ -543,8 +522,8 @@ void ControlsTest::scrollBarThumbDrag() {
     ScrollBar* bar = fixture.bar;
     QVERIFY(showActive(&fixture.window));
 
-    const QRect groove = scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
-    const QPoint grip = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    const QRect groove = SubControl(bar, QStyle::SC_ScrollBarGroove);
+    const QPoint grip = SubControl(bar, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     QVERIFY(fixture.changes.empty());
 

@@ -1,6 +1,7 @@
 // Load and Save: the real file dialogs and the outcome box, and both buttons as the user
 // meets them, with the dialogs answered by the test.
 
+#include "file_support.h"
 #include "test_support.h"
 
 #include "document/new_road.h"
@@ -29,22 +30,6 @@ using namespace brevalt;
 using namespace brevalt::testing;
 
 namespace {
-
-QByteArray ImageBytes(const RoadImage& image) {
-    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()), kImageSize);
-}
-
-bool PutFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
 
 // What the finish completion must leave, worked out here row by row rather than by the
 // program's own routine: checker rows by road-row parity from `finish` on, and the length.

@@ -39,13 +39,6 @@ QColor Shade(int colour, bool bright) {
     return QColor(colour & 2 ? lit : 0, colour & 4 ? lit : 0, colour & 1 ? lit : 0);
 }
 
-QPoint IndicatorCentre(QAbstractButton* button, QStyle::SubElement indicator) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    return button->style()->subElementRect(indicator, &option, button).center();
-}
-
 void ClickBox(QAbstractButton* box) {
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
                       IndicatorCentre(box, QStyle::SE_CheckBoxIndicator));

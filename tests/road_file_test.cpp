@@ -4,6 +4,7 @@
 #include "document/new_road.h"
 #include "document/road_file.h"
 #include "document/road_image.h"
+#include "file_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 using namespace brevalt;
+using namespace brevalt::testing;
 using namespace std::chrono_literals;
 
 namespace {
@@ -53,22 +55,6 @@ RoadImage PatternImage(int seed) {
     RoadImage image;
     std::memcpy(image.bytes().data(), bytes.constData(), kImageSize);
     return image;
-}
-
-QByteArray ImageBytes(const RoadImage& image) {
-    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()), kImageSize);
-}
-
-bool PutFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
 }
 
 mode_t ModeOf(const QString& path) {

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -134,6 +135,17 @@ inline void ClickArrow(QScrollBar* bar, bool down) {
 inline void StepTo(QScrollBar* bar, int position) {
     while (bar->value() != position)
         ClickArrow(bar, position > bar->value());
+}
+
+// Where a check box's or radio button's indicator stands; a user clicks its centre.
+inline QRect IndicatorRect(QAbstractButton* button, QStyle::SubElement indicator) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(indicator, &option, button);
+}
+inline QPoint IndicatorCentre(QAbstractButton* button, QStyle::SubElement indicator) {
+    return IndicatorRect(button, indicator).center();
 }
 
 } // namespace brevalt::testing
