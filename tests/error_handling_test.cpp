@@ -4,39 +4,64 @@
 
 #include "window/brevalt_application.h"
 
+#include <QEvent>
+
 #include <stdexcept>
 
 using namespace brevalt;
 using namespace brevalt::testing;
 
+namespace {
+
+// An object whose own event handling fails, for errors outside the window's handlers.
+class Failing : public QObject {
+  public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("the disk is on fire");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
 class ErrorHandlingTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void anEscapedErrorIsShownAndTheWindowGoesOn() {
+    // A fault inside a handler (here an offset no scroll bar can give) reaches the road
+    // image's index check; its error is shown and the window keeps working.
+    void anErrorInAHandlerIsShownAndTheWindowGoesOn() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        w.ShowPage(f.TabSheet1);
+        const RoadImage before = f.Image;
+        f.View.PaletteOffset = 100;
+        Click(f.PalettePanels[2][0]);
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QVERIFY2(w.dialogs.errors.first().contains("out of range"),
+                 qPrintable(w.dialogs.errors.first()));
+        QCOMPARE(f.Image, before);
+        QVERIFY(f.Ready);
+
+        f.View.PaletteOffset = 0;
+        Click(f.ColourPanels[Red]);
+        Click(f.PalettePanels[2][0]); // palette row 5, column 2
+        QCOMPARE(int(f.Image.PaletteCell(5, 2)), int(EncodeCell(Red, false)));
+        QCOMPARE(w.dialogs.errors.size(), 1);
+    }
+
+    // Whatever escapes elsewhere is caught by the application and shown from the event loop.
+    void anErrorElsewhereIsCaughtByTheApplication() {
         auto* app = qobject_cast<BrevaltApplication*>(QCoreApplication::instance());
         QVERIFY(app);
         QStringList shown;
         app->SetErrorReporter([&shown](const QString& message) { shown << message; });
-
-        ShownWindow w;
-        TForm1& f = *w.form;
-        w.ShowPage(f.TabSheet1);
-        bool fail = true;
-        connect(f.ColourPanels[Red], &Panel::Click, &f, [&fail] {
-            if (fail)
-                throw std::runtime_error("the disk is on fire");
-        });
-
-        Click(f.ColourPanels[Red]);
+        Failing failing;
+        QEvent event(QEvent::User);
+        QCOMPARE(QCoreApplication::sendEvent(&failing, &event), false);
         QTRY_COMPARE(shown, QStringList({"the disk is on fire"}));
-        // The handler that ran before the failing one did its work; the window still works.
-        QCOMPARE(f.View.SelectedColour, int(Red));
-        fail = false;
-        Click(f.ColourPanels[Green]);
-        QCOMPARE(f.View.SelectedColour, int(Green));
-        QVERIFY(f.Ready);
-        QCOMPARE(shown.size(), 1);
+        app->SetErrorReporter(nullptr);
     }
 };
 

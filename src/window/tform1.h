@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <array>
+#include <exception>
 
 class QFrame;
 class QGroupBox;
@@ -129,6 +130,21 @@ class TForm1 : public QDialog {
     void SetTabOrder();
     void ConnectEvents();
     void ApplyDisplay(const DisplayModel& model);
+
+    // The handler as a slot that shows any error escaping it and lets the program go on.
+    // Caught here, before it could unwind through Qt's own event dispatch.
+    template <typename... Args> auto Guarded(void (TForm1::*handler)(Args...)) {
+        return [this, handler](Args... args) {
+            try {
+                (this->*handler)(args...);
+            } catch (const std::exception& error) {
+                ReportError(QString::fromLocal8Bit(error.what()));
+            } catch (...) {
+                ReportError(QStringLiteral("Unknown error"));
+            }
+        };
+    }
+    void ReportError(const QString& message);
 
     Dialogs& dialogs_;
 };

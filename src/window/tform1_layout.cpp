@@ -294,39 +294,43 @@ void TForm1::SetTabOrder() {
 
 void TForm1::ConnectEvents() {
     for (Panel* panel : ColourPanels)
-        connect(panel, &Panel::Click, this, &TForm1::ColourPanelClick);
+        connect(panel, &Panel::Click, this, Guarded(&TForm1::ColourPanelClick));
     for (RadioButton* radio : BoostRadios)
         if (radio)
-            connect(radio, &RadioButton::Click, this, &TForm1::BoostRadioClick);
+            connect(radio, &RadioButton::Click, this, Guarded(&TForm1::BoostRadioClick));
     for (const auto& column : PalettePanels)
         for (Panel* panel : column)
-            connect(panel, &Panel::Click, this, &TForm1::PalettePanelClick);
-    connect(PaletteScrollBar, &ScrollBar::Change, this, &TForm1::PaletteScrollBarChange);
+            connect(panel, &Panel::Click, this, Guarded(&TForm1::PalettePanelClick));
+    connect(PaletteScrollBar, &ScrollBar::Change, this, Guarded(&TForm1::PaletteScrollBarChange));
     for (CheckBox* check : PaletteChecks)
-        connect(check, &CheckBox::Click, this, &TForm1::BrightCheckClick);
-    connect(PickScrollBar, &ScrollBar::Change, this, &TForm1::PickScrollBarChange);
+        connect(check, &CheckBox::Click, this, Guarded(&TForm1::BrightCheckClick));
+    connect(PickScrollBar, &ScrollBar::Change, this, Guarded(&TForm1::PickScrollBarChange));
     for (const auto& column : PickPanels)
         for (Panel* panel : column)
-            connect(panel, &Panel::MouseDown, this, &TForm1::PickPanelMouseDown);
-    connect(RoadScrollBar, &ScrollBar::Change, this, &TForm1::RoadScrollBarChange);
+            connect(panel, &Panel::MouseDown, this, Guarded(&TForm1::PickPanelMouseDown));
+    connect(RoadScrollBar, &ScrollBar::Change, this, Guarded(&TForm1::RoadScrollBarChange));
     for (const auto& column : RoadPanels)
         for (Panel* panel : column)
-            connect(panel, &Panel::MouseDown, this, &TForm1::RoadPanelMouseDown);
-    connect(InsertButton, &QPushButton::clicked, this, &TForm1::InsertButtonClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &TForm1::DeleteButtonClick);
+            connect(panel, &Panel::MouseDown, this, Guarded(&TForm1::RoadPanelMouseDown));
+    connect(InsertButton, &QPushButton::clicked, this, Guarded(&TForm1::InsertButtonClick));
+    connect(DeleteButton, &QPushButton::clicked, this, Guarded(&TForm1::DeleteButtonClick));
     for (Panel* panel : TextColPanels)
-        connect(panel, &Panel::Click, this, &TForm1::TextColPanelClick);
-    connect(NameEdit, &EditBox::Exit, this, &TForm1::NameEditExit);
-    connect(AuthorEdit, &EditBox::Exit, this, &TForm1::AuthorEditExit);
+        connect(panel, &Panel::Click, this, Guarded(&TForm1::TextColPanelClick));
+    connect(NameEdit, &EditBox::Exit, this, Guarded(&TForm1::NameEditExit));
+    connect(AuthorEdit, &EditBox::Exit, this, Guarded(&TForm1::AuthorEditExit));
     for (TCSpinEdit* box : {TimeEdit0, TimeEdit1, TimeEdit2})
-        connect(box, &TCSpinEdit::Change, this, &TForm1::TimeEditChange);
-    connect(LoadButton, &QPushButton::clicked, this, &TForm1::LoadButtonClick);
-    connect(SaveButton, &QPushButton::clicked, this, &TForm1::SaveButtonClick);
+        connect(box, &TCSpinEdit::Change, this, Guarded(&TForm1::TimeEditChange));
+    connect(LoadButton, &QPushButton::clicked, this, Guarded(&TForm1::LoadButtonClick));
+    connect(SaveButton, &QPushButton::clicked, this, Guarded(&TForm1::SaveButtonClick));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    Guarded (&TForm1::FormShow)();
+}
+
+void TForm1::ReportError(const QString& message) {
+    dialogs_.ShowError(this, message);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
