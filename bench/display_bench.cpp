@@ -2,9 +2,9 @@
 // the time from starting the program to its window on screen. Run it offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/display_bench
 
-#include "window/controls/scroll_bar.h"
-#include "window/qt_dialogs.h"
-#include "window/tform1.h"
+#include "controls/scroll_bar.h"
+#include "qt_dialogs.h"
+#include "tform1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,12 +3,12 @@
 
 #include "test_support.h"
 
-#include "window/controls/check_box.h"
-#include "window/controls/edit_box.h"
-#include "window/controls/panel.h"
-#include "window/controls/radio_button.h"
-#include "window/controls/scroll_bar.h"
-#include "window/controls/spin_edit.h"
+#include "controls/check_box.h"
+#include "controls/edit_box.h"
+#include "controls/panel.h"
+#include "controls/radio_button.h"
+#include "controls/scroll_bar.h"
+#include "controls/spin_edit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // What the window shows of a road, computed apart from the widgets: the new road at the
 // start view, and images that only a loaded file can hold.
 
-#include "document/new_road.h"
-#include "window/display_model.h"
+#include "display_model.h"
+#include "new_road.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 
 #include "test_support.h"
 
-#include "window/brevalt_application.h"
+#include "brevalt_application.h"
 
 #include <QEvent>
 

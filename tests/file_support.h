@@ -2,7 +2,7 @@
 
 // Road files on disk for tests: write, read back, compare.
 
-#include "document/road_image.h"
+#include "road_image.h"
 
 #include <QByteArray>
 #include <QFile>

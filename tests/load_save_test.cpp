@@ -4,8 +4,8 @@
 #include "file_support.h"
 #include "test_support.h"
 
-#include "document/new_road.h"
-#include "window/qt_dialogs.h"
+#include "new_road.h"
+#include "qt_dialogs.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>

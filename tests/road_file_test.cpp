@@ -1,10 +1,10 @@
 // The finish completion, the palette normalisation, and reading and writing road files.
 
-#include "document/finish.h"
-#include "document/new_road.h"
-#include "document/road_file.h"
-#include "document/road_image.h"
 #include "file_support.h"
+#include "finish.h"
+#include "new_road.h"
+#include "road_file.h"
+#include "road_image.h"
 
 #include <QDir>
 #include <QFile>

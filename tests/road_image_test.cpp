@@ -1,7 +1,7 @@
 // The road image's layout, encodings and the new road, byte for byte.
 
-#include "document/new_road.h"
-#include "document/road_image.h"
+#include "new_road.h"
+#include "road_image.h"
 
 #include <QTest>
 

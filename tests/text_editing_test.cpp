@@ -3,7 +3,7 @@
 
 #include "test_support.h"
 
-#include "document/new_road.h"
+#include "new_road.h"
 
 #include <QClipboard>
 #include <QFile>

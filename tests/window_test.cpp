@@ -2,8 +2,8 @@
 
 #include "test_support.h"
 
-#include "document/new_road.h"
-#include "window/window_placement.h"
+#include "new_road.h"
+#include "window_placement.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // Saves a picture of each page of the window, as it opens on the new road, into the folder
 // given as the first argument.
 
-#include "window/qt_dialogs.h"
-#include "window/tform1.h"
+#include "qt_dialogs.h"
+#include "tform1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Starts Brevalt: one window on the new road, until the window is closed.
 
-#include "window/brevalt_application.h"
-#include "window/qt_dialogs.h"
-#include "window/tform1.h"
-#include "window/window_placement.h"
+#include "brevalt_application.h"
+#include "qt_dialogs.h"
+#include "tform1.h"
+#include "window_placement.h"
 
 #include <QScreen>
 

@@ -1,4 +1,4 @@
-#include "document/finish.h"
+#include "finish.h"
 
 namespace brevalt {
 

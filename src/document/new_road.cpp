@@ -1,4 +1,4 @@
-#include "document/new_road.h"
+#include "new_road.h"
 
 #include <algorithm>
 #include <string_view>

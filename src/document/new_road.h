@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/road_image.h"
+#include "road_image.h"
 
 namespace brevalt {
 

@@ -1,4 +1,4 @@
-#include "document/road_file.h"
+#include "road_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "editing/palette_rules.h"
+#include "palette_rules.h"
 
 namespace brevalt {
 

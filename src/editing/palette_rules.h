@@ -2,7 +2,7 @@
 
 // Painting palette cells and switching their bright flags, under the rules of each row kind.
 
-#include "document/road_image.h"
+#include "road_image.h"
 
 namespace brevalt {
 

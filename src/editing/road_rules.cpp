@@ -1,4 +1,4 @@
-#include "editing/road_rules.h"
+#include "road_rules.h"
 
 namespace brevalt {
 

@@ -2,8 +2,8 @@
 
 // Picking palette rows for the two mouse buttons, painting road rows, inserting and deleting.
 
-#include "document/road_image.h"
-#include "editing/view_state.h"
+#include "road_image.h"
+#include "view_state.h"
 
 namespace brevalt {
 

@@ -1,4 +1,4 @@
-#include "editing/text_rules.h"
+#include "text_rules.h"
 
 #include <algorithm>
 #include <span>

@@ -2,7 +2,7 @@
 
 // Title, author line, stripe colours and game time.
 
-#include "document/road_image.h"
+#include "road_image.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "window/brevalt_application.h"
+#include "brevalt_application.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "window/qt_dialogs.h"
+#include "qt_dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 // The real file dialogs and message boxes.
 
-#include "window/dialogs.h"
+#include "dialogs.h"
 
 #include <memory>
 

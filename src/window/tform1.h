@@ -4,9 +4,9 @@
 // event runs one handler; a handler applies one rule to `Image` or the view state and then
 // calls `UpdateDisplay`, which sets every control anew from the two.
 
-#include "document/road_image.h"
-#include "editing/view_state.h"
-#include "window/display_model.h"
+#include "display_model.h"
+#include "road_image.h"
+#include "view_state.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
 // The display refresh: every control set anew from the road and the view state.
 
-#include "window/tform1.h"
+#include "tform1.h"
 
-#include "window/controls/check_box.h"
-#include "window/controls/edit_box.h"
-#include "window/controls/panel.h"
-#include "window/controls/radio_button.h"
-#include "window/controls/spin_edit.h"
+#include "controls/check_box.h"
+#include "controls/edit_box.h"
+#include "controls/panel.h"
+#include "controls/radio_button.h"
+#include "controls/spin_edit.h"
 
 #include <QLabel>
 

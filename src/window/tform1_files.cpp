@@ -1,11 +1,11 @@
 // Load and Save: the only file operations. Each ends with its outcome box and a refresh,
 // whatever happened.
 
-#include "window/tform1.h"
+#include "tform1.h"
 
-#include "document/finish.h"
-#include "document/road_file.h"
-#include "window/dialogs.h"
+#include "dialogs.h"
+#include "finish.h"
+#include "road_file.h"
 
 namespace brevalt {
 

@@ -1,15 +1,15 @@
 // The window's controls: where each stands, what it says, and which handler its events run.
 
-#include "window/tform1.h"
+#include "tform1.h"
 
-#include "document/new_road.h"
-#include "window/controls/check_box.h"
-#include "window/controls/edit_box.h"
-#include "window/controls/panel.h"
-#include "window/controls/radio_button.h"
-#include "window/controls/scroll_bar.h"
-#include "window/controls/spin_edit.h"
-#include "window/dialogs.h"
+#include "controls/check_box.h"
+#include "controls/edit_box.h"
+#include "controls/panel.h"
+#include "controls/radio_button.h"
+#include "controls/scroll_bar.h"
+#include "controls/spin_edit.h"
+#include "dialogs.h"
+#include "new_road.h"
 
 #include <QFontDatabase>
 #include <QFrame>

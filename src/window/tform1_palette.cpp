@@ -1,11 +1,11 @@
 // The "Palette" page: paint colour, boost colour, palette cells and bright flags.
 
-#include "window/tform1.h"
+#include "tform1.h"
 
-#include "editing/palette_rules.h"
-#include "window/controls/check_box.h"
-#include "window/controls/panel.h"
-#include "window/controls/radio_button.h"
+#include "controls/check_box.h"
+#include "controls/panel.h"
+#include "controls/radio_button.h"
+#include "palette_rules.h"
 
 namespace brevalt {
 

@@ -1,9 +1,9 @@
 // The "Road" page: picks for the two mouse buttons, painting road rows, insert and delete.
 
-#include "window/tform1.h"
+#include "tform1.h"
 
-#include "editing/road_rules.h"
-#include "window/controls/panel.h"
+#include "controls/panel.h"
+#include "road_rules.h"
 
 namespace brevalt {
 

@@ -1,9 +1,9 @@
 // The three grids scroll: each offset is the bar's maximum minus its position, so the thumb
 // at the bottom shows the lowest rows and high rows stand on top, as in the grids.
 
-#include "window/tform1.h"
+#include "tform1.h"
 
-#include "window/controls/scroll_bar.h"
+#include "controls/scroll_bar.h"
 
 namespace brevalt {
 

@@ -1,11 +1,11 @@
 // The "Information" page: title, author line, stripe colours and game time.
 
-#include "window/tform1.h"
+#include "tform1.h"
 
-#include "editing/text_rules.h"
-#include "window/controls/edit_box.h"
-#include "window/controls/panel.h"
-#include "window/controls/spin_edit.h"
+#include "controls/edit_box.h"
+#include "controls/panel.h"
+#include "controls/spin_edit.h"
+#include "text_rules.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "window/controls/check_box.h"
+#include "controls/check_box.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

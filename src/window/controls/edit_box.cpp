@@ -1,4 +1,4 @@
-#include "window/controls/edit_box.h"
+#include "controls/edit_box.h"
 
 #include <QFocusEvent>
 #include <QValidator>

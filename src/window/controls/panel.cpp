@@ -1,4 +1,4 @@
-#include "window/controls/panel.h"
+#include "controls/panel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

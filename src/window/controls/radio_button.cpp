@@ -1,4 +1,4 @@
-#include "window/controls/radio_button.h"
+#include "controls/radio_button.h"
 
 namespace brevalt {
 

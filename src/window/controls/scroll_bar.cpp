@@ -1,4 +1,4 @@
-#include "window/controls/scroll_bar.h"
+#include "controls/scroll_bar.h"
 
 namespace brevalt {
 

@@ -1,4 +1,4 @@
-#include "window/controls/spin_edit.h"
+#include "controls/spin_edit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

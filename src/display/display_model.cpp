@@ -1,4 +1,4 @@
-#include "window/display_model.h"
+#include "display_model.h"
 
 #include <algorithm>
 #include <span>

@@ -3,8 +3,8 @@
 // Everything the window shows, as a value computed from the road and the view state alone.
 // The window applies it to its controls; nothing here knows about widgets.
 
-#include "document/road_image.h"
-#include "editing/view_state.h"
+#include "road_image.h"
+#include "view_state.h"
 
 #include <array>
 #include <optional>
