@@ -2,14 +2,14 @@
 
 // The window as a user meets it, shown offscreen, with its dialogs answered by the test.
 
-#include "window/controls/check_box.h"
-#include "window/controls/edit_box.h"
-#include "window/controls/panel.h"
-#include "window/controls/radio_button.h"
-#include "window/controls/scroll_bar.h"
-#include "window/controls/spin_edit.h"
-#include "window/dialogs.h"
-#include "window/tform1.h"
+#include "controls/check_box.h"
+#include "controls/edit_box.h"
+#include "controls/panel.h"
+#include "controls/radio_button.h"
+#include "controls/scroll_bar.h"
+#include "controls/spin_edit.h"
+#include "dialogs.h"
+#include "tform1.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -54,7 +54,11 @@ class FakeDialogs : public Dialogs {
     static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
         if (answers.empty())
             return std::nullopt;
-        auto answer = answers.front();
+        // Only a path is taken out, as a string: the optional is never copied whole, since
+        // that copy reads the string of an empty answer as far as GCC's optimiser can tell.
+        std::optional<QString> answer;
+        if (answers.front())
+            answer = std::move(*answers.front());
         answers.pop_front();
         return answer;
     }
