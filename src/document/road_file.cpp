@@ -28,28 +28,36 @@ class Descriptor {
     int fd_;
 };
 
-bool IsRoadSizedRegularFile(const struct stat& info) {
-    return S_ISREG(info.st_mode) && info.st_size == kImageSize;
-}
-
 } // namespace
 
-std::optional<RoadImage::Bytes> ReadRoadFile(const QString& path) {
+RoadFileRead ReadRoadFileWithReason(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
+    const auto failed = [](ReadError error, qint64 size = -1) {
+        return RoadFileRead{std::nullopt, error, size};
+    };
 
     // Merely opening some devices has effects (a watchdog arms itself), so anything that is
     // not a regular file is turned away before it is opened...
     struct stat info;
-    if (::stat(name.constData(), &info) != 0 || !IsRoadSizedRegularFile(info))
-        return std::nullopt;
+    if (::stat(name.constData(), &info) != 0)
+        return failed(errno == ENOENT || errno == ENOTDIR ? ReadError::Missing
+                                                          : ReadError::Unreadable);
+    if (!S_ISREG(info.st_mode))
+        return failed(ReadError::NotRegularFile);
+    if (info.st_size != kImageSize)
+        return failed(ReadError::WrongSize, info.st_size);
 
     // ...and checked again on the open descriptor, since the path may have been replaced in
     // between. O_NONBLOCK keeps the open from waiting for a writer should it now be a FIFO.
     const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
-        return std::nullopt;
-    if (::fstat(fd.get(), &info) != 0 || !IsRoadSizedRegularFile(info))
-        return std::nullopt;
+        return failed(ReadError::Unreadable);
+    if (::fstat(fd.get(), &info) != 0)
+        return failed(ReadError::Unreadable);
+    if (!S_ISREG(info.st_mode))
+        return failed(ReadError::NotRegularFile);
+    if (info.st_size != kImageSize)
+        return failed(ReadError::WrongSize, info.st_size);
 
     RoadImage::Bytes bytes;
     std::size_t got = 0;
@@ -58,15 +66,19 @@ std::optional<RoadImage::Bytes> ReadRoadFile(const QString& path) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt;
+            return failed(ReadError::Unreadable, kImageSize);
         }
         if (n == 0)
             break; // shrunk since fstat
         got += static_cast<std::size_t>(n);
     }
     if (got != bytes.size())
-        return std::nullopt;
-    return bytes;
+        return failed(ReadError::Unreadable, kImageSize);
+    return RoadFileRead{bytes, ReadError::None, kImageSize};
+}
+
+std::optional<RoadImage::Bytes> ReadRoadFile(const QString& path) {
+    return ReadRoadFileWithReason(path).bytes;
 }
 
 bool WriteRoadFile(const QString& path, const RoadImage& image) {

@@ -7,10 +7,28 @@
 
 namespace brevalt {
 
+// Why a road file could not be read.
+enum class ReadError {
+    None,
+    Missing,        // nothing at the path, or a link to nothing
+    NotRegularFile, // a folder, a FIFO, a device, a socket
+    WrongSize,      // a regular file of another size than a road's
+    Unreadable,     // no permission, an I/O error, or it shrank while being read
+};
+
+struct RoadFileRead {
+    std::optional<RoadImage::Bytes> bytes; // present exactly when error is None
+    ReadError error = ReadError::None;
+    qint64 size = -1; // the file's size, when it is a regular file
+};
+
 // Reads a road file: the 1024 bytes of a regular file (or of a link to one) that is exactly
 // 1024 bytes long. Anything else - a missing file, a folder, a FIFO, a device, another size,
-// a short read - gives nothing. Never blocks on a FIFO. The caller's image is only replaced
-// from a complete read, so a failed load never leaves half a road behind.
+// a short read - gives no bytes and the reason. Never blocks on a FIFO. The caller's image
+// is only replaced from a complete read, so a failed load never leaves half a road behind.
+RoadFileRead ReadRoadFileWithReason(const QString& path);
+
+// The bytes of ReadRoadFileWithReason, for callers that need no reason.
 std::optional<RoadImage::Bytes> ReadRoadFile(const QString& path);
 
 // Writes the image as a road file of exactly 1024 bytes. The new content goes to a
