@@ -1,5 +1,7 @@
 #include "road_file.h"
 
+#include "read_loop.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -59,22 +61,13 @@ RoadFileRead ReadRoadFileWithReason(const QString& path) {
     if (info.st_size != kImageSize)
         return failed(ReadError::WrongSize, info.st_size);
 
-    RoadImage::Bytes bytes;
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return failed(ReadError::Unreadable, kImageSize);
-        }
-        if (n == 0)
-            break; // shrunk since fstat
-        got += static_cast<std::size_t>(n);
-    }
-    if (got != bytes.size())
+    const std::optional<RoadImage::Bytes> bytes =
+        ReadRoadBytes([&fd](Byte* buffer, std::size_t size) -> std::ptrdiff_t {
+            return ::read(fd.get(), buffer, size);
+        });
+    if (!bytes)
         return failed(ReadError::Unreadable, kImageSize);
-    return RoadFileRead{bytes, ReadError::None, kImageSize};
+    return RoadFileRead{*bytes, ReadError::None, kImageSize};
 }
 
 std::optional<RoadImage::Bytes> ReadRoadFile(const QString& path) {
