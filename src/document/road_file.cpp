@@ -70,7 +70,7 @@ RoadFileRead ReadFromFileSystem(const QString& path) {
     // between. O_NONBLOCK keeps the open from waiting for a writer should it now be a FIFO.
     const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0)
-        return Failed(ReadError::Unreadable);
+        return Failed(ReadError::Unreadable, kImageSize); // a road-sized file, but closed to us
     if (auto refusal = Refusal(S_ISREG(info.st_mode), info.st_size))
         return *refusal;
 
@@ -93,7 +93,7 @@ RoadFileRead ReadFromFileSystem(const QString& path) {
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Failed(ReadError::Unreadable);
+        return Failed(ReadError::Unreadable, kImageSize);
     if (auto refusal = Refusal(true, file.size()))
         return *refusal;
 
