@@ -1,7 +1,9 @@
-// How fast the window feels: one refresh with its repaint, the road scrolled end to end, and
-// the time from starting the program to its window on screen. Run it offscreen:
+// How fast the window feels: one refresh with its repaint, against the floor of painting the
+// same cells in one widget; the road scrolled end to end; and the time from starting the
+// program to its window on screen. Run it offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/display_bench
 
+#include "cell_floor.h"
 #include "controls/scroll_bar.h"
 #include "qt_dialogs.h"
 #include "tform1.h"
@@ -33,29 +35,78 @@ void Repaint() {
     QApplication::processEvents();
 }
 
-// One refresh and its repaint, on each page, with every grid showing other rows each time so
-// that every panel really changes.
-void MeasureRefresh(TForm1& form) {
-    for (QWidget* page : {form.TabSheet1, form.TabSheet2, form.TabSheet3}) {
-        form.PageControl1->setCurrentWidget(page);
+// The two views the refresh runs alternate between, so that every grid shows other rows each
+// time and every panel really changes.
+ViewState Shifted(int shift) {
+    ViewState view;
+    view.PaletteOffset = shift;
+    view.PickOffset = shift;
+    view.RoadOffset = shift;
+    view.SelectedColour = 1 + shift;
+    return view;
+}
+
+QString PageName(const TForm1& form, QWidget* page) {
+    return form.PageControl1->tabText(form.PageControl1->indexOf(page));
+}
+
+// One refresh and its repaint, on the page shown. Returns the median in microseconds.
+double MeasureRefresh(TForm1& form, QWidget* page) {
+    form.PageControl1->setCurrentWidget(page);
+    Repaint();
+    std::vector<double> micros;
+    micros.reserve(kRefreshRuns);
+    QElapsedTimer timer;
+    for (int run = 0; run < kRefreshRuns; ++run) {
+        form.View = Shifted(run % 2);
+        timer.start();
+        form.UpdateDisplay();
         Repaint();
-        std::vector<double> micros;
-        micros.reserve(kRefreshRuns);
-        QElapsedTimer timer;
-        for (int run = 0; run < kRefreshRuns; ++run) {
-            const int shift = run % 2;
-            form.View.PaletteOffset = shift;
-            form.View.PickOffset = shift;
-            form.View.RoadOffset = shift;
-            form.View.SelectedColour = 1 + shift;
-            timer.start();
-            form.UpdateDisplay();
-            Repaint();
-            micros.push_back(timer.nsecsElapsed() / 1000.0);
-        }
-        std::printf("refresh with repaint, page %-11s median %7.1f us   max %7.1f us  (%d runs)\n",
-                    qPrintable(form.PageControl1->tabText(form.PageControl1->indexOf(page))),
-                    Median(micros), *std::max_element(micros.begin(), micros.end()), kRefreshRuns);
+        micros.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    const double median = Median(micros);
+    std::printf("refresh with repaint, page %-11s median %7.1f us   max %7.1f us  (%d runs)\n",
+                qPrintable(PageName(form, page)), median,
+                *std::max_element(micros.begin(), micros.end()), kRefreshRuns);
+    return median;
+}
+
+// The floor: the page's cells as the two views show them, painted alternately by one plain
+// widget of the page's size in one paint event each. Returns the median in microseconds.
+double MeasureFloor(TForm1& form, QWidget* page) {
+    std::vector<CellFloor::Cell> shown[2];
+    for (int shift = 0; shift < 2; ++shift) {
+        form.View = Shifted(shift);
+        form.UpdateDisplay();
+        shown[shift] = CellFloor::CellsOf(page);
+    }
+    CellFloor floor;
+    floor.resize(page->size());
+    floor.setCells(&shown[0]);
+    floor.show();
+    Repaint();
+    std::vector<double> micros;
+    micros.reserve(kRefreshRuns);
+    QElapsedTimer timer;
+    for (int run = 0; run < kRefreshRuns; ++run) {
+        timer.start();
+        floor.setCells(&shown[run % 2]);
+        floor.update();
+        Repaint();
+        micros.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    const double median = Median(micros);
+    std::printf("floor, %3zu cells of page %-11s median %7.1f us\n", shown[0].size(),
+                qPrintable(PageName(form, page)), median);
+    return median;
+}
+
+void MeasurePages(TForm1& form) {
+    for (QWidget* page : {form.TabSheet1, form.TabSheet2, form.TabSheet3}) {
+        const double refresh = MeasureRefresh(form, page);
+        const double floor = MeasureFloor(form, page);
+        std::printf("  page %-11s refresh / floor = %.1f\n", qPrintable(PageName(form, page)),
+                    refresh / floor);
     }
     form.View = ViewState{};
     form.UpdateDisplay();
@@ -119,7 +170,7 @@ int main(int argc, char** argv) {
     Repaint();
 
     std::printf("Brevalt display benchmark (platform %s)\n", qPrintable(app.platformName()));
-    MeasureRefresh(form);
+    MeasurePages(form);
     MeasureRoadScroll(form);
     MeasureStartup(QCoreApplication::applicationFilePath());
     return 0;
