@@ -8,23 +8,30 @@
 #include "qt_dialogs.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -150,6 +157,81 @@ struct WatchingDialogs : FakeDialogs {
     }
 };
 
+// A file that tells whether anyone has read it since: its access time is put before its
+// change time, which a file system that keeps access times the usual way ("relatime")
+// moves to the time of the next read.
+struct ReadTrap {
+    QString path;
+    QDateTime armedAt;
+
+    ReadTrap(const QString& path, const QByteArray& content) : path(path) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return;
+        file.flush();
+        armedAt = QFileInfo(file).lastModified().addDays(-2);
+        if (!file.setFileTime(armedAt, QFileDevice::FileAccessTime))
+            armedAt = {};
+    }
+
+    bool Armed() const { return armedAt.isValid(); }
+    bool Read() const { return QFileInfo(path).lastRead() != armedAt; }
+};
+
+// A file's type as its name alone tells it, and as its first bytes do.
+QString TypeByName(const QString& path) {
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile(QFileInfo(path).fileName(), QMimeDatabase::MatchExtension);
+    return type.comment().isEmpty() ? type.name() : type.comment();
+}
+QString TypeByContent(const QString& path) {
+    return QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).comment();
+}
+
+const char* const kDialogChild = "--show-dialog-in";
+
+// Run as a child of the test: shows the dialog of `kind` ("load" or "save") in `folder` the
+// way a user gets there, waits until the dialog has listed the folder, closes it and says
+// how many entries it listed. A dialog that stops answering never gets that far, and the
+// test that started the child ends it.
+int ShowDialogInFolder(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const bool save = qstrcmp(argv[2], "save") == 0;
+    const QString folder = QDir::cleanPath(QString::fromLocal8Bit(argv[3]));
+    QtDialogs dialogs;
+    std::unique_ptr<QFileDialog> dialog =
+        save ? dialogs.MakeSaveDialog(nullptr) : dialogs.MakeLoadDialog(nullptr);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (!model)
+        return 2;
+    bool listed = false;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
+        listed = listed || QDir::cleanPath(path) == folder;
+    });
+    // The save dialog opens where the last save went; the user types the folder into the
+    // load dialog's name field and presses Return.
+    if (save)
+        dialog->selectFile(folder + QStringLiteral("/x.bin"));
+    dialog->open();
+    if (!QTest::qWaitForWindowActive(dialog.get()))
+        return 3;
+    if (!save) {
+        QLineEdit* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!field)
+            return 4;
+        QTest::keyClicks(field, folder + QLatin1Char('/'));
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    while (!listed)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const int entries = model->rowCount(model->index(folder));
+    dialog->reject();
+    // Destroying the dialog waits for its file list's background work to end.
+    dialog.reset();
+    std::printf("listed %d\n", entries);
+    return 0;
+}
+
 } // namespace
 
 class LoadSaveTest : public QObject {
@@ -228,6 +310,85 @@ class LoadSaveTest : public QObject {
         // Folders stay listed so that the user can go into them.
         QTRY_COMPARE(listed(), (QStringList{"a.bin", "sub"}));
         dialog->reject();
+    }
+
+    // The dialogs tell a file's type by its name and never read a listed file: a road file
+    // whose first bytes say otherwise is listed by its name, and neither it nor a file the
+    // filter hides has been read when the folder is listed.
+    void dialogsNeverReadAListedFile_data() {
+        QTest::addColumn<DialogKind>("kind");
+        QTest::newRow("load") << DialogKind::Load;
+        QTest::newRow("save") << DialogKind::Save;
+    }
+
+    void dialogsNeverReadAListedFile() {
+        QFETCH(DialogKind, kind);
+        QTemporaryDir dir;
+        const QByteArray pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n";
+        const ReadTrap road(dir.filePath("road.bin"), pdf);
+        const ReadTrap hidden(dir.filePath("notes"), pdf);
+        const ReadTrap probe(dir.filePath("probe"), pdf);
+        QVERIFY(road.Armed() && hidden.Armed() && probe.Armed());
+        QVERIFY(!probe.Read());
+        // What reading the road file would have said of it (the probe holds the same bytes),
+        // and a check that this file system shows a read at all.
+        QVERIFY(TypeByName(road.path) != TypeByContent(probe.path));
+        if (!probe.Read())
+            QSKIP("This file system does not record when a file is read (noatime).");
+
+        QtDialogs dialogs;
+        const auto dialog = Make(dialogs, kind);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        bool listed = false;
+        connect(model, &QFileSystemModel::directoryLoaded, this,
+                [&](const QString& path) { listed = listed || QDir(path) == QDir(dir.path()); });
+        dialog->setDirectory(dir.path());
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTRY_VERIFY(listed);
+
+        const QModelIndex listedRoad = model->index(road.path);
+        QVERIFY(listedRoad.isValid());
+        QCOMPARE(listedRoad.siblingAtColumn(2).data().toString(), TypeByName(road.path));
+        QVERIFY2(!road.Read(), "the listed road file was read");
+        QVERIFY2(!hidden.Read(), "a file hidden by the filter was read");
+        dialog->reject();
+    }
+
+    // A file whose read never returns, as /proc/kmsg is for root while no kernel message
+    // waits, must not stop the dialog: it lists the folder and closes. The dialog runs in a
+    // child process, so that a dialog that hangs fails the test instead of hanging it.
+    void dialogKeepsAnsweringBesideAFileThatBlocks_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("load: the folder typed into the name field") << "load";
+        QTest::newRow("save: the dialog opens at the last save") << "save";
+    }
+
+    void dialogKeepsAnsweringBesideAFileThatBlocks() {
+        QFETCH(QString, kind);
+        // Only asked, never opened: reading /proc/kmsg would take the kernel's messages
+        // from whoever collects them.
+        if (::access("/proc/kmsg", R_OK) != 0)
+            QSKIP("Needs /proc/kmsg readable, as it is for root: a file whose read blocks.");
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kDialogChild), kind, QStringLiteral("/proc")});
+        QVERIFY(child.waitForStarted());
+        if (!child.waitForFinished(60000)) {
+            child.kill();
+            child.waitForFinished();
+            QFAIL(qPrintable("the dialog stopped answering in /proc: " +
+                             QString::fromLocal8Bit(child.readAll())));
+        }
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, qPrintable(output));
+        const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(!lines.isEmpty() && lines.last().startsWith("listed "), qPrintable(output));
+        QVERIFY2(lines.last().mid(7).toInt() > 0, qPrintable(output)); // the processes' folders
     }
 
     // The dialog stays open on a name it cannot give back, and says why; otherwise it
@@ -774,6 +935,8 @@ int main(int argc, char** argv) {
     if (!config.isValid())
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    if (argc == 4 && qstrcmp(argv[1], kDialogChild) == 0)
+        return ShowDialogInFolder(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     LoadSaveTest test(config.path());
