@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
@@ -38,6 +39,9 @@ using brevalt::testing::SubControl;
 Q_DECLARE_METATYPE(Panel::Bevel)
 
 namespace {
+
+// Every way a user puts text from elsewhere into a box.
+enum class Paste { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
 
 const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units, one character
 
@@ -91,6 +95,8 @@ QRect spinButton(TCSpinEdit* spin, QStyle::SubControl part) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Paste)
+
 class ControlsTest : public QObject {
     Q_OBJECT
 
@@ -117,6 +123,9 @@ class ControlsTest : public QObject {
     void editBoxLimitTyped_data();
     void editBoxLimitTyped();
     void editBoxLimitPasted();
+    void editBoxPasteKeepsWhatFits_data();
+    void editBoxPasteKeepsWhatFits();
+    void editBoxTextSetByCodeIsNotCut();
     void editBoxExit_data();
     void editBoxExit();
 
@@ -594,6 +603,136 @@ void ControlsTest::editBoxLimitPasted() {
     box->clear();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("x") + emoji);
+}
+
+void ControlsTest::editBoxPasteKeepsWhatFits_data() {
+    QTest::addColumn<Paste>("path");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursorAfter"); // in UTF-16 units, where the kept paste ends
+
+    const std::pair<const char*, Paste> paths[] = {{"Ctrl+V", Paste::CtrlV},
+                                                   {"Shift+Insert", Paste::ShiftInsert},
+                                                   {"context menu", Paste::ContextMenu},
+                                                   {"middle click", Paste::MiddleClick},
+                                                   {"drop", Paste::Drop}};
+    for (const auto& [name, path] : paths) {
+        QTest::addRow("%s: empty box takes the first 11", name)
+            << path << 11 << "" << 0 << "ABCDEFGHIJKL"
+            << "ABCDEFGHIJK" << 11;
+        QTest::addRow("%s: empty box takes the first 17", name)
+            << path << 17 << "" << 0 << "abcdefghijklmnopqr"
+            << "abcdefghijklmnopq" << 17;
+        QTest::addRow("%s: a full box takes nothing", name) << path << 5 << "ABCDE" << 2 << "xyz"
+                                                            << "ABCDE" << 2;
+        QTest::addRow("%s: cursor in the middle", name) << path << 8 << "ABCDEF" << 3 << "xyz"
+                                                        << "ABCxyDEF" << 5;
+        QTest::addRow("%s: a paste that fits is taken whole", name)
+            << path << 8 << "ABCDEF" << 6 << "xy"
+            << "ABCDEFxy" << 8;
+        QTest::addRow("%s: emoji count one each", name)
+            << path << 5 << "ab" << 2 << QString("c" + emoji + "d" + emoji + "e")
+            << QString("abc" + emoji + "d") << 6;
+        QTest::addRow("%s: an emoji is kept whole or not at all", name)
+            << path << 4 << "ab" << 1 << emoji.repeated(3) << QString("a" + emoji.repeated(2) + "b")
+            << 5;
+    }
+}
+
+void ControlsTest::editBoxPasteKeepsWhatFits() {
+    QFETCH(Paste, path);
+    QFETCH(int, limit);
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(int, cursorAfter);
+
+    QClipboard* clipboard = QApplication::clipboard();
+    if (path == Paste::MiddleClick && !clipboard->supportsSelection())
+        QSKIP("This platform has no selection to paste with the middle button (X11 has).");
+
+    QWidget window;
+    window.resize(240, 60);
+    auto* box = new EditBox(&window);
+    box->setGeometry(10, 10, 201, 24);
+    box->setMaxLength(limit);
+    box->setText(start);
+    QVERIFY(showActive(&window));
+    box->setFocus(Qt::TabFocusReason);
+    box->setCursorPosition(cursor);
+    QCOMPARE(box->cursorPosition(), cursor);
+    // Where a pointer that leaves the cursor at `cursor` stands.
+    const QPoint at = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+
+    switch (path) {
+    case Paste::CtrlV:
+        clipboard->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Paste::ShiftInsert:
+        clipboard->setText(pasted);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Paste::ContextMenu: {
+        clipboard->setText(pasted);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                paste = action;
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!menu->isVisible());
+        break;
+    }
+    case Paste::MiddleClick:
+        clipboard->setText(pasted, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, at);
+        break;
+    case Paste::Drop: {
+        QMimeData data;
+        data.setText(pasted);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    }
+
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->cursorPosition(), cursorAfter);
+    QVERIFY(!hasLoneSurrogate(box->text()));
+    QVERIFY(box->hasFocus());
+}
+
+void ControlsTest::editBoxTextSetByCodeIsNotCut() {
+    QWidget window;
+    auto* box = new EditBox(&window);
+    box->setGeometry(10, 10, 201, 24);
+    box->setMaxLength(3);
+    box->setText(QStringLiteral("ABCDE"));
+    QCOMPARE(box->text(), QStringLiteral("ABCDE"));
+    QVERIFY(showActive(&window));
+    box->setFocus();
+    box->end(false);
+
+    // What the user adds cannot take away what was there: the cut stays inside the edit.
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QVERIFY2(box->text().startsWith(QStringLiteral("ABCDE")), qPrintable(box->text()));
 }
 
 void ControlsTest::editBoxExit_data() {

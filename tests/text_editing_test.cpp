@@ -232,6 +232,39 @@ class TextEditingTest : public QObject {
         QCOMPARE(Field(f.Image, Box::Name), QByteArray("   A..Z    "));
     }
 
+    // A paste longer than the box keeps the characters that fit, as typing does, and leaving
+    // stores them.
+    void aLongPasteKeepsWhatFits_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("12-character title") << Box::Name << "abcdefghijkl"
+                                            << "abcdefghijk" << QByteArray("ABCDEFGHIJK");
+        QTest::newRow("18-character author line")
+            << Box::Author << "by someone else 12"
+            << "by someone else 1" << QByteArray("BY SOMEONE ELSE 1");
+        QTest::newRow("emoji beyond the title's room")
+            << Box::Name << QString("go " + kEmoji.repeated(10))
+            << QString("go " + kEmoji.repeated(8)) << QByteArray("GO ........");
+    }
+
+    void aLongPasteKeepsWhatFits() {
+        QFETCH(Box, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, stored);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        EditBox* edit = EditOf(f, box);
+        ClickAndClear(edit);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), shown);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(f.Image, WithField(NewRoad(), box, stored));
+    }
+
     // A loaded field may hold bytes the editor never writes; the box shows them as they
     // stand and leaving it stores them by the same rule.
     void aLoadedFieldIsStoredByTheRule() {

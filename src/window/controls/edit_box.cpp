@@ -5,32 +5,60 @@
 
 namespace brevalt {
 
+namespace {
+
+qsizetype CodePoints(QStringView text) {
+    qsizetype count = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            --count;
+            ++i;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// Holds the box's text to a number of code points. A typed or pasted text that does not fit
+// is cut to what does: QLineEdit hands over the text as the edit would leave it, with the
+// cursor where the inserted text ends, so the characters to drop are the last ones inserted.
 class CodePointLimit : public QValidator {
   public:
-    explicit CodePointLimit(QObject* parent) : QValidator(parent) {}
+    explicit CodePointLimit(QLineEdit* box) : QValidator(box), box_(box) {}
 
     int limit = 32767;
+    // The text before the edit being validated: QLineEdit has already changed its own.
+    QString before;
 
-    State validate(QString& input, int&) const override {
-        // A refused edit is undone whole, so a pair is never cut in half.
-        return codePoints(input) <= limit ? Acceptable : Invalid;
+    State validate(QString& input, int& pos) const override {
+        const qsizetype excess = CodePoints(input) - limit;
+        if (excess <= 0)
+            return Acceptable;
+        // setText() clears the undo history before it asks: a text set by code is not held
+        // to the limit. Nor is an edit of a text that was already longer, since the cut
+        // would then reach beyond what the edit inserted.
+        if (!box_->isUndoAvailable() || CodePoints(before) > limit)
+            return Invalid;
+        qsizetype from = pos;
+        for (qsizetype dropped = 0; dropped < excess && from > 0; ++dropped) {
+            const bool pair =
+                from >= 2 && input[from - 1].isLowSurrogate() && input[from - 2].isHighSurrogate();
+            from -= pair ? 2 : 1;
+        }
+        input.remove(from, pos - from);
+        pos = static_cast<int>(from);
+        return Acceptable;
     }
 
   private:
-    static qsizetype codePoints(const QString& text) {
-        qsizetype count = text.size();
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
-                --count;
-                ++i;
-            }
-        }
-        return count;
-    }
+    const QLineEdit* box_;
 };
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent), m_limit(new CodePointLimit(this)) {
     setValidator(m_limit);
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_limit->before = text; });
 }
 
 void EditBox::setMaxLength(int characters) {

@@ -16,8 +16,9 @@ class EditBox : public QLineEdit {
     explicit EditBox(QWidget* parent = nullptr);
 
     // Hides QLineEdit's limit, which counts UTF-16 units and can split a
-    // surrogate pair: this one counts Unicode code points. Typing or pasting
-    // beyond it is refused; setText() is not held to it.
+    // surrogate pair: this one counts Unicode code points. Of a text typed,
+    // pasted or dropped beyond it, the characters that still fit are taken;
+    // setText() is not held to it.
     void setMaxLength(int characters);
     int maxLength() const;
 
