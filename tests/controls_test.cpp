@@ -126,8 +126,8 @@ class ControlsTest : public QObject {
     void editBoxPasteKeepsWhatFits_data();
     void editBoxPasteKeepsWhatFits();
     void editBoxTextSetByCodeIsNotCut();
-    void editBoxExit_data();
-    void editBoxExit();
+    void editBoxEnterAndExit_data();
+    void editBoxEnterAndExit();
 
     void spinEdit_data();
     void spinEdit();
@@ -735,7 +735,7 @@ void ControlsTest::editBoxTextSetByCodeIsNotCut() {
     QVERIFY2(box->text().startsWith(QStringLiteral("ABCDE")), qPrintable(box->text()));
 }
 
-void ControlsTest::editBoxExit_data() {
+void ControlsTest::editBoxEnterAndExit_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("events");
 
@@ -749,9 +749,13 @@ void ControlsTest::editBoxExit_data() {
     QTest::newRow("typing") << "typing" << QStringList{};
     QTest::newRow("window deactivated") << "deactivate" << QStringList{};
     QTest::newRow("popup menu") << "popup" << QStringList{};
+    QTest::newRow("tab out and shift+tab back") << "tab back" << QStringList{"exit", "enter"};
+    QTest::newRow("click on another edit box and back")
+        << "click back" << QStringList{"exit", "enter"};
+    QTest::newRow("other tab page and back") << "page back" << QStringList{"exit", "enter"};
 }
 
-void ControlsTest::editBoxExit() {
+void ControlsTest::editBoxEnterAndExit() {
     QFETCH(QString, action);
     QFETCH(QStringList, events);
 
@@ -782,6 +786,10 @@ void ControlsTest::editBoxExit() {
     connect(box, &EditBox::Exit, this, [&](EditBox* sender) {
         QCOMPARE(sender, box);
         log << "exit";
+    });
+    connect(box, &EditBox::Enter, this, [&](EditBox* sender) {
+        QCOMPARE(sender, box);
+        log << "enter";
     });
     connect(button, &QPushButton::clicked, this, [&] { log << "clicked"; });
 
@@ -814,6 +822,19 @@ void ControlsTest::editBoxExit() {
         QVERIFY(!box->hasFocus());
         QCOMPARE(focusOuts.reasons, QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
         QVERIFY(showActive(&window));
+        QVERIFY(box->hasFocus());
+    } else if (action == "tab back") {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(box->hasFocus());
+    } else if (action == "click back") {
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->hasFocus());
+    } else if (action == "page back") {
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);
+        box->setFocus(Qt::TabFocusReason);
         QVERIFY(box->hasFocus());
     } else if (action == "popup") {
         QMenu menu(&window);

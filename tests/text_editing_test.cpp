@@ -32,6 +32,9 @@ enum class Leave {
     CtrlTab
 };
 
+// How the focus comes to a box.
+enum class Enter { Click, TabFromPrevious, ShiftTabFromNext };
+
 EditBox* EditOf(TForm1& f, Box box) {
     return box == Box::Name ? f.NameEdit : f.AuthorEdit;
 }
@@ -139,6 +142,29 @@ void LeaveBox(TForm1& f, QWidget* box, Leave how) {
     QVERIFY(QApplication::focusWidget() != box);
 }
 
+// Brings the focus to the box the way a user does; from a neighbour in the tab order for
+// the keys: the title box before the author box, the minutes box after it.
+void EnterBox(TForm1& f, EditBox* box, Enter how) {
+    switch (how) {
+    case Enter::Click:
+        Click(box);
+        break;
+    case Enter::TabFromPrevious:
+        QVERIFY(box == f.AuthorEdit);
+        Click(f.NameEdit);
+        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        break;
+    case Enter::ShiftTabFromNext: {
+        QWidget* next =
+            box == f.NameEdit ? static_cast<QWidget*>(f.AuthorEdit) : f.TimeEdit0->lineEdit();
+        Click(next);
+        QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+        break;
+    }
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
 QColor Bright(int colour) {
     return QColor(colour & Red ? 255 : 0, colour & Green ? 255 : 0, colour & Blue ? 255 : 0);
 }
@@ -147,6 +173,7 @@ QColor Bright(int colour) {
 
 Q_DECLARE_METATYPE(Box)
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Enter)
 
 class TextEditingTest : public QObject {
     Q_OBJECT
@@ -299,27 +326,90 @@ class TextEditingTest : public QObject {
         QCOMPARE(Field(f.Image, box), QByteArray(width, '.'));
     }
 
-    // A stored field fills its box: no more can be typed until something is deleted, and
-    // leaving without a change stores the same field again.
-    void aStoredFieldFillsTheBox() {
+    // While the user is in a box it shows the stored field without its centring spaces,
+    // with the cursor at the end, so the field's whole width is room to type; leaving
+    // without a change stores the same field again, and the box shows the whole field.
+    void aBoxBeingTypedInShowsItsTextUncentred_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<Enter>("how");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("title, clicked") << Box::Name << Enter::Click << "MY ROAD"
+                                        << "s!" << QByteArray(" MY ROADS. ");
+        QTest::newRow("title, Shift+Tab from the author box")
+            << Box::Name << Enter::ShiftTabFromNext << "MY ROAD"
+            << " 2" << QByteArray(" MY ROAD 2 ");
+        QTest::newRow("author, Tab from the title box")
+            << Box::Author << Enter::TabFromPrevious << "ME"
+            << " AND YOU" << QByteArray("   ME AND YOU    ");
+        QTest::newRow("author, Shift+Tab from the minutes box")
+            << Box::Author << Enter::ShiftTabFromNext << "ME"
+            << "!" << QByteArray("       ME.       ");
+        QTest::newRow("title, entered and left unchanged") << Box::Name << Enter::Click << "MY ROAD"
+                                                           << "" << QByteArray("  MY ROAD  ");
+    }
+
+    void aBoxBeingTypedInShowsItsTextUncentred() {
+        QFETCH(Box, box);
+        QFETCH(Enter, how);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
         ShownWindow w;
         TForm1& f = *w.form;
-        Click(f.NameEdit);
-        QTest::keyClick(f.NameEdit, Qt::Key_End);
-        Type("x");
-        QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
-        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(f.Image, NewRoad());
+        EditBox* edit = EditOf(f, box);
+        EnterBox(f, edit, how);
 
-        // Deleting the trailing spaces makes room; the text is centred afresh.
-        Click(f.NameEdit);
-        QTest::keyClick(f.NameEdit, Qt::Key_End);
-        QTest::keyClick(f.NameEdit, Qt::Key_Backspace);
-        QTest::keyClick(f.NameEdit, Qt::Key_Backspace);
-        Type("s!");
-        QCOMPARE(f.NameEdit->text(), QString("  MY ROADs!"));
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), shown.size());
+        QVERIFY(!edit->hasSelectedText());
+        QCOMPARE(f.Image, NewRoad());
+        Type(typed);
+        QCOMPARE(edit->text(), shown + typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(f.Image, WithField(NewRoad(), box, stored));
+        QCOMPARE(edit->text(), QString::fromLatin1(stored));
+    }
+
+    // Losing the window's activation or a popup over the box does not leave it: what was
+    // typed stays in the box, unstored, and is not replaced by the stored field when the
+    // focus comes back.
+    void theFocusComingBackKeepsWhatWasTyped_data() {
+        QTest::addColumn<bool>("popup");
+        QTest::newRow("window deactivated and activated again") << false;
+        QTest::newRow("context menu opened and closed") << true;
+    }
+
+    void theFocusComingBackKeepsWhatWasTyped() {
+        QFETCH(bool, popup);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        ClickAndClear(f.NameEdit);
+        Type("typed");
+        if (popup) {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                      f.NameEdit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(f.NameEdit, &request);
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            menu->close();
+        } else {
+            QWidget elsewhere;
+            elsewhere.resize(50, 50);
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            QVERIFY(!f.NameEdit->hasFocus());
+            QApplication::setActiveWindow(&f);
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+        }
+        QTRY_VERIFY(f.NameEdit->hasFocus());
+        QCOMPARE(f.NameEdit->text(), QString("typed"));
+        QCOMPARE(f.Image, NewRoad());
         QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, Box::Name), QByteArray(" MY ROADS. "));
+        QCOMPARE(Field(f.Image, Box::Name), QByteArray("   TYPED   "));
     }
 
     // Every way of leaving the box stores the text before anything else happens.
@@ -495,7 +585,8 @@ class TextEditingTest : public QObject {
     }
 
     // A stripe takes no focus, so the box being typed in is not left; what was typed is
-    // stored all the same before the refresh would put the old field back.
+    // stored all the same before the refresh would put the old field back, and the box
+    // goes on showing it as a box being typed in does.
     void stripeClickWhileTyping_data() {
         QTest::addColumn<Box>("box");
         QTest::addColumn<int>("stripe");
@@ -522,12 +613,15 @@ class TextEditingTest : public QObject {
         RoadImage expected = WithField(NewRoad(), box, stored);
         expected.TextColour(stripe) = Byte(colour);
         QCOMPARE(f.Image, expected);
-        QCOMPARE(edit->text(), QString::fromLatin1(stored));
+        // Still in the box: the stored field without its centring spaces, cursor at the end.
         QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), QString("ABC"));
+        QCOMPARE(edit->cursorPosition(), 3);
 
         // Leaving afterwards stores the same field.
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(f.Image, expected);
+        QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
     // A time digit typed beyond its maximum and not yet left would be shown as the maximum

@@ -93,4 +93,11 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
     return model;
 }
 
+std::string WithoutCentringSpaces(const std::string& field) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return field.substr(first, field.find_last_not_of(' ') + 1 - first);
+}
+
 } // namespace brevalt

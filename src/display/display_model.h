@@ -81,4 +81,9 @@ inline constexpr int kTimeUnitsMax = 9;
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
                             const ColourTable& colours);
 
+// What a title or author box shows while the user is in it: the field without the spaces
+// that centre it, so that the field's whole width is room to type. Storing the text when
+// the box is left centres it again.
+std::string WithoutCentringSpaces(const std::string& field);
+
 } // namespace brevalt

@@ -56,6 +56,7 @@ class TForm1 : public QDialog {
     void InsertButtonClick();
     void DeleteButtonClick();
     void TextColPanelClick(Panel* Sender);
+    void TextEditEnter(EditBox* Sender);
     void NameEditExit();
     void AuthorEditExit();
     void TimeEditChange();
@@ -130,6 +131,7 @@ class TForm1 : public QDialog {
     void SetTabOrder();
     void ConnectEvents();
     void ApplyDisplay(const DisplayModel& model);
+    void ApplyEditText(EditBox* box, const std::string& field);
 
     // The handler as a slot that shows any error escaping it and lets the program go on.
     // Caught here, before it could unwind through Qt's own event dispatch.

@@ -316,6 +316,8 @@ void TForm1::ConnectEvents() {
     connect(DeleteButton, &QPushButton::clicked, this, Guarded(&TForm1::DeleteButtonClick));
     for (Panel* panel : TextColPanels)
         connect(panel, &Panel::Click, this, Guarded(&TForm1::TextColPanelClick));
+    for (EditBox* box : {NameEdit, AuthorEdit})
+        connect(box, &EditBox::Enter, this, Guarded(&TForm1::TextEditEnter));
     connect(NameEdit, &EditBox::Exit, this, Guarded(&TForm1::NameEditExit));
     connect(AuthorEdit, &EditBox::Exit, this, Guarded(&TForm1::AuthorEditExit));
     for (TCSpinEdit* box : {TimeEdit0, TimeEdit1, TimeEdit2})

@@ -40,6 +40,13 @@ void TForm1::TextColPanelClick(Panel* Sender) {
     UpdateDisplay();
 }
 
+void TForm1::TextEditEnter(EditBox* Sender) {
+    if (!Ready)
+        return;
+    const DisplayModel model = ComputeDisplay(Image, View, ColourTable);
+    ApplyEditText(Sender, Sender == NameEdit ? model.title : model.author);
+}
+
 void TForm1::NameEditExit() {
     if (!Ready)
         return;

@@ -69,13 +69,27 @@ int EditBox::maxLength() const {
     return m_limit->limit;
 }
 
+namespace {
+
+// The box is neither left nor entered when its whole window loses or regains activation,
+// or when a popup (its own context menu among them) opens over it and closes: the focus
+// stays with it in its window.
+bool MovesBetweenControls(const QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void EditBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (MovesBetweenControls(event))
+        emit Enter(this);
+}
+
 void EditBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // The box has not been left when its whole window loses activation or a
-    // popup (its own context menu among them) opens over it: the focus comes
-    // straight back to it.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    if (MovesBetweenControls(event))
         emit Exit(this);
 }
 

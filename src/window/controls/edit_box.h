@@ -7,8 +7,8 @@ namespace brevalt {
 class CodePointLimit;
 
 // A one-line text box that limits its text to a number of characters as the
-// user sees them, and raises Exit when the focus moves from it to another
-// control of its window.
+// user sees them. It raises Enter when the focus comes to it from another control
+// of its window and Exit when the focus moves from it to another one.
 class EditBox : public QLineEdit {
     Q_OBJECT
 
@@ -23,9 +23,11 @@ class EditBox : public QLineEdit {
     int maxLength() const;
 
   signals:
+    void Enter(brevalt::EditBox* sender);
     void Exit(brevalt::EditBox* sender);
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
