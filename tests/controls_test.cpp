@@ -22,6 +22,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 #include <vector>
@@ -73,6 +74,19 @@ class FocusOutLog : public QObject {
     }
 };
 
+// Counts the wheel turns that reach it, and takes them.
+class WheelCatcher : public QWidget {
+  public:
+    using QWidget::QWidget;
+    int turns = 0;
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override {
+        ++turns;
+        event->accept();
+    }
+};
+
 bool hasLoneSurrogate(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
@@ -107,6 +121,8 @@ class ControlsTest : public QObject {
     void panelPaint_data();
     void panelPaint();
     void panelCaption();
+    void panelWheel_data();
+    void panelWheel();
 
     void checkBoxClick_data();
     void checkBoxClick();
@@ -288,6 +304,39 @@ void ControlsTest::panelCaption() {
     panel.setCaption(QString());
     const QImage blank = panel.grab().toImage();
     QCOMPARE(QColor(blank.pixel(inked.center())), QColor(Qt::black));
+}
+
+void ControlsTest::panelWheel_data() {
+    QTest::addColumn<bool>("withTarget");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("position"); // of the target bar, from 5
+    QTest::addColumn<int>("turnsOnTheParent");
+    QTest::newRow("no target: the parent has it") << false << 120 << 5 << 1;
+    QTest::newRow("a notch up goes to the bar") << true << 120 << 4 << 0;
+    QTest::newRow("a notch down goes to the bar") << true << -120 << 6 << 0;
+}
+
+void ControlsTest::panelWheel() {
+    QFETCH(bool, withTarget);
+    QFETCH(int, delta);
+    QFETCH(int, position);
+    QFETCH(int, turnsOnTheParent);
+
+    WheelCatcher window;
+    window.resize(100, 400);
+    auto* panel = new Panel(&window);
+    panel->setGeometry(10, 10, 33, 33);
+    auto* bar = new ScrollBar(&window);
+    bar->setGeometry(60, 10, 17, 353);
+    bar->setMax(10);
+    bar->setPosition(5);
+    if (withTarget)
+        panel->setWheelTarget(bar);
+    QVERIFY(showActive(&window));
+
+    brevalt::testing::TurnWheel(panel, delta);
+    QCOMPARE(bar->Position(), position);
+    QCOMPARE(window.turns, turnsOnTheParent);
 }
 
 // --- Check box and radio button ---------------------------------------------

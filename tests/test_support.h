@@ -12,11 +12,13 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <deque>
 #include <memory>
@@ -139,6 +141,19 @@ inline void ClickArrow(QScrollBar* bar, bool down) {
 inline void StepTo(QScrollBar* bar, int position) {
     while (bar->value() != position)
         ClickArrow(bar, position > bar->value());
+}
+
+// Turns the mouse wheel by `delta` (120 is one notch, up when positive) with the pointer at
+// the widget's centre. The turn comes as the window system delivers it, so that a widget that
+// does not take it hands it on to its parent.
+inline void TurnWheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPoint at = over->rect().center();
+    QWheelEvent turn(QPointF(at), QPointF(over->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                     Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    // As QTest delivers its mouse events: sendEvent() would mark the turn as coming from
+    // the program, and Qt hands such a turn to no parent.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(over, &turn);
 }
 
 // Where a check box's or radio button's indicator stands; a user clicks its centre.

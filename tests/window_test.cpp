@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -34,7 +35,82 @@ QColor Shade(int colour, bool bright) {
     return QColor(colour & Red ? lit : 0, colour & Green ? lit : 0, colour & Blue ? lit : 0);
 }
 
+// The three grids that scroll, each with its scroll bar.
+enum class Wheeled { PaletteGrid, PickGrid, RoadGrid };
+
+QWidget* PageOf(const TForm1& f, Wheeled grid) {
+    return grid == Wheeled::PaletteGrid ? f.TabSheet1 : f.TabSheet2;
+}
+
+ScrollBar* BarOf(const TForm1& f, Wheeled grid) {
+    switch (grid) {
+    case Wheeled::PaletteGrid:
+        return f.PaletteScrollBar;
+    case Wheeled::PickGrid:
+        return f.PickScrollBar;
+    case Wheeled::RoadGrid:
+        break;
+    }
+    return f.RoadScrollBar;
+}
+
+Panel* PanelOf(const TForm1& f, Wheeled grid, int column, int visualRow) {
+    switch (grid) {
+    case Wheeled::PaletteGrid:
+        return f.PalettePanels[column][visualRow];
+    case Wheeled::PickGrid:
+        return f.PickPanels[column][visualRow];
+    case Wheeled::RoadGrid:
+        break;
+    }
+    return f.RoadPanels[column][visualRow];
+}
+
+// The grid's offset in the view and what the grid shows of it.
+QString GridState(const TForm1& f, Wheeled grid) {
+    QStringList shown;
+    switch (grid) {
+    case Wheeled::PaletteGrid:
+        return QString::number(f.View.PaletteOffset) + ": " + PaletteCaptions(f).join(' ');
+    case Wheeled::PickGrid:
+        for (int j = 0; j < kPickGridRows; ++j)
+            shown << (f.PickLLabels[j]->isVisible() ? ">>" : "--");
+        return QString::number(f.View.PickOffset) + ": " + shown.join(' ');
+    case Wheeled::RoadGrid:
+        break;
+    }
+    return QString::number(f.View.RoadOffset) + ": " + RoadCaptions(f).join(' ');
+}
+
+// Turns the wheel over a fresh window's grid panel or over the grid's bar, and tells what
+// came of each turn: the bar's position, the grid's offset and what it shows; and the
+// positions the bar reported in its change events.
+struct WheelRun {
+    QStringList afterEachTurn;
+    QList<int> changes;
+};
+
+WheelRun TurnOver(Wheeled grid, bool overGrid, int column, int visualRow, const QList<int>& deltas,
+                  Qt::KeyboardModifiers modifiers) {
+    ShownWindow w;
+    TForm1& f = *w.form;
+    w.ShowPage(PageOf(f, grid));
+    ScrollBar* bar = BarOf(f, grid);
+    QWidget* over = overGrid ? static_cast<QWidget*>(PanelOf(f, grid, column, visualRow)) : bar;
+    QSignalSpy changes(bar, &ScrollBar::Change);
+    WheelRun run;
+    for (int delta : deltas) {
+        TurnWheel(over, delta, modifiers);
+        run.afterEachTurn
+            << QStringLiteral("bar at %1, grid at %2").arg(bar->Position()).arg(GridState(f, grid));
+    }
+    for (const QList<QVariant>& change : changes)
+        run.changes << change.at(0).value<ScrollBar*>()->Position();
+    return run;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Wheeled)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -168,6 +244,51 @@ class WindowTest : public QObject {
         QCOMPARE(f.View.RoadOffset, 2);
         QTest::keyClick(f.RoadScrollBar, Qt::Key_Down);
         QCOMPARE(f.View.RoadOffset, 1);
+    }
+
+    // A wheel turned over a grid does what the same turn does over the grid's scroll bar:
+    // the bar moves, raises its change event, and the grid follows.
+    void wheelOverAGridScrollsAsOverItsBar_data() {
+        QTest::addColumn<Wheeled>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("visualRow");
+        QTest::addColumn<QList<int>>("deltas");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("position"); // where the bar ends
+
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("palette grid, one notch up")
+            << Wheeled::PaletteGrid << 2 << 3 << QList<int>{120} << none << 37;
+        QTest::newRow("palette grid, a notch down at the bottom end")
+            << Wheeled::PaletteGrid << 0 << 5 << QList<int>{-120} << none << 38;
+        QTest::newRow("palette grid, up past the top end")
+            << Wheeled::PaletteGrid << 4 << 0 << QList<int>(40, 120) << none << 0;
+        QTest::newRow("pick grid, three notches up and one down")
+            << Wheeled::PickGrid << 0 << 10 << QList<int>{120, 120, 120, -120} << none << 31;
+        QTest::newRow("pick grid, half notches")
+            << Wheeled::PickGrid << 3 << 5 << QList<int>{60, 60, 60} << none << 30;
+        QTest::newRow("road grid, two notches up and one down")
+            << Wheeled::RoadGrid << 4 << 10 << QList<int>{120, 120, -120} << none << 750;
+        QTest::newRow("road grid, a notch with Ctrl turns a page")
+            << Wheeled::RoadGrid << 0 << 0 << QList<int>{120, 120}
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << 749;
+    }
+
+    void wheelOverAGridScrollsAsOverItsBar() {
+        QFETCH(Wheeled, grid);
+        QFETCH(int, column);
+        QFETCH(int, visualRow);
+        QFETCH(QList<int>, deltas);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, position);
+
+        const WheelRun overBar = TurnOver(grid, false, column, visualRow, deltas, modifiers);
+        const WheelRun overGrid = TurnOver(grid, true, column, visualRow, deltas, modifiers);
+        QCOMPARE(overGrid.afterEachTurn, overBar.afterEachTurn);
+        QCOMPARE(overGrid.changes, overBar.changes);
+        QVERIFY2(
+            overGrid.afterEachTurn.last().startsWith(QStringLiteral("bar at %1,").arg(position)),
+            qPrintable(overGrid.afterEachTurn.last()));
     }
 
     void noBoostRadioBesideSlowAndJump() {

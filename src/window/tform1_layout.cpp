@@ -90,6 +90,14 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
     return button;
 }
 
+// A wheel turned over a grid scrolls it exactly as over its scroll bar: the bar moves and
+// raises its change event, which brings the grid along.
+template <typename PanelGrid> void TurnWheelOn(const PanelGrid& grid, ScrollBar* bar) {
+    for (const auto& column : grid)
+        for (Panel* panel : column)
+            panel->setWheelTarget(bar);
+}
+
 QString Numbered(const char* family, int c, int j) {
     return QStringLiteral("%1_%2_%3").arg(QLatin1String(family)).arg(c).arg(j);
 }
@@ -190,6 +198,7 @@ void TForm1::CreatePalettePage() {
     }
     PaletteScrollBar =
         MakeScrollBar(GroupBox2, QStringLiteral("PaletteScrollBar"), {424, 24, 17, 353});
+    TurnWheelOn(PalettePanels, PaletteScrollBar);
 }
 
 void TForm1::CreateRoadPage() {
@@ -206,6 +215,7 @@ void TForm1::CreateRoadPage() {
                                    {200, 32 + 32 * j, 14, 16}, "<<", Qt::AlignLeft | Qt::AlignTop);
     }
     PickScrollBar = MakeScrollBar(GroupBox6, QStringLiteral("PickScrollBar"), {224, 24, 17, 353});
+    TurnWheelOn(PickPanels, PickScrollBar);
 
     GroupBox7 = MakeGroup(page, QStringLiteral("GroupBox7"), {280, 16, 321, 393}, "Road");
     Panel3 = MakePanel(GroupBox7, QStringLiteral("Panel3"), {16, 24, 257, 353});
@@ -228,6 +238,7 @@ void TForm1::CreateRoadPage() {
         dot->setPalette(white);
     }
     RoadScrollBar = MakeScrollBar(GroupBox7, QStringLiteral("RoadScrollBar"), {288, 24, 17, 353});
+    TurnWheelOn(RoadPanels, RoadScrollBar);
 }
 
 void TForm1::CreateInformationPage() {

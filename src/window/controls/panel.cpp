@@ -1,7 +1,9 @@
 #include "controls/panel.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace brevalt {
 
@@ -89,6 +91,10 @@ void Panel::setBorderWidth(int width) {
     update();
 }
 
+void Panel::setWheelTarget(QWidget* target) {
+    m_wheelTarget = target;
+}
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect area = rect();
@@ -122,6 +128,17 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     m_leftPressed = false;
     if (wasPressed && rect().contains(event->position().toPoint()))
         emit Click(this);
+}
+
+void Panel::wheelEvent(QWheelEvent* event) {
+    if (!m_wheelTarget) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(m_wheelTarget, event);
+    // The turn was the target's to take or leave; it must not go on to the panel's parents
+    // as well.
+    event->accept();
 }
 
 } // namespace brevalt

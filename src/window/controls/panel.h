@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -39,6 +40,11 @@ class Panel : public QWidget {
     void setBorderWidth(int width);
     int borderWidth() const { return m_borderWidth; }
 
+    // A wheel turned over the panel turns it over `target` instead, as if the pointer stood
+    // there: the panels of a grid hand it to the grid's scroll bar. Without a target the
+    // turn goes on to the panel's parent, as Qt's widgets do.
+    void setWheelTarget(QWidget* target);
+
     // Geometry relative to the parent.
     int Left() const { return x(); }
     int Top() const { return y(); }
@@ -55,6 +61,7 @@ class Panel : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     QColor m_colour;
@@ -65,6 +72,7 @@ class Panel : public QWidget {
     int m_bevelWidth = 1;
     int m_borderWidth = 0;
     bool m_leftPressed = false;
+    QPointer<QWidget> m_wheelTarget;
 };
 
 } // namespace brevalt
