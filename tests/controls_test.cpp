@@ -802,6 +802,8 @@ void ControlsTest::editBoxEnterAndExit_data() {
     QTest::newRow("click on another edit box and back")
         << "click back" << QStringList{"exit", "enter"};
     QTest::newRow("other tab page and back") << "page back" << QStringList{"exit", "enter"};
+    QTest::newRow("clicked while its window is inactive")
+        << "inactive click" << QStringList{"exit", "enter"};
 }
 
 void ControlsTest::editBoxEnterAndExit() {
@@ -880,6 +882,18 @@ void ControlsTest::editBoxEnterAndExit() {
         QTest::mouseClick(other, Qt::LeftButton);
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(box->hasFocus());
+    } else if (action == "inactive click") {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QWidget elsewhere;
+        elsewhere.resize(50, 50);
+        QVERIFY(showActive(&elsewhere));
+        // The click only makes the box its window's focus; the focus comes with the window's
+        // activation.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->hasFocus());
+        QVERIFY(showActive(&window));
+        QVERIFY(box->hasFocus());
+        QCOMPARE(focusOuts.reasons, QList<Qt::FocusReason>{Qt::TabFocusReason});
     } else if (action == "page back") {
         tabs->setCurrentIndex(1);
         tabs->setCurrentIndex(0);

@@ -33,7 +33,7 @@ enum class Leave {
 };
 
 // How the focus comes to a box.
-enum class Enter { Click, TabFromPrevious, ShiftTabFromNext };
+enum class Enter { Click, TabFromPrevious, ShiftTabFromNext, ClickInInactiveWindow };
 
 EditBox* EditOf(TForm1& f, Box box) {
     return box == Box::Name ? f.NameEdit : f.AuthorEdit;
@@ -154,6 +154,17 @@ void EnterBox(TForm1& f, EditBox* box, Enter how) {
         Click(f.NameEdit);
         QTest::keyClick(f.NameEdit, Qt::Key_Tab);
         break;
+    case Enter::ClickInInactiveWindow: {
+        QWidget elsewhere;
+        elsewhere.resize(50, 50);
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        Click(box);
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        break;
+    }
     case Enter::ShiftTabFromNext: {
         QWidget* next =
             box == f.NameEdit ? static_cast<QWidget*>(f.AuthorEdit) : f.TimeEdit0->lineEdit();
@@ -346,6 +357,9 @@ class TextEditingTest : public QObject {
         QTest::newRow("author, Shift+Tab from the minutes box")
             << Box::Author << Enter::ShiftTabFromNext << "ME"
             << "!" << QByteArray("       ME.       ");
+        QTest::newRow("author, clicked while the window is inactive")
+            << Box::Author << Enter::ClickInInactiveWindow << "ME"
+            << "2" << QByteArray("       ME2       ");
         QTest::newRow("title, entered and left unchanged") << Box::Name << Enter::Click << "MY ROAD"
                                                            << "" << QByteArray("  MY ROAD  ");
     }

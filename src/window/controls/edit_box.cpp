@@ -69,28 +69,27 @@ int EditBox::maxLength() const {
     return m_limit->limit;
 }
 
-namespace {
-
-// The box is neither left nor entered when its whole window loses or regains activation,
-// or when a popup (its own context menu among them) opens over it and closes: the focus
-// stays with it in its window.
-bool MovesBetweenControls(const QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-} // namespace
-
 void EditBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (MovesBetweenControls(event))
+    // The focus comes back, after the window was deactivated or a popup closed, to a box
+    // that was never left. A box that was left, or never had the focus, is entered even by
+    // the window's activation: a click into a box of an inactive window gives the box the
+    // focus only once the window is active.
+    if (!m_entered) {
+        m_entered = true;
         emit Enter(this);
+    }
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (MovesBetweenControls(event))
-        emit Exit(this);
+    // The box is not left when its whole window loses activation or a popup (its own
+    // context menu among them) opens over it: the focus stays with it in its window.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    m_entered = false;
+    emit Exit(this);
 }
 
 } // namespace brevalt

@@ -32,6 +32,7 @@ class EditBox : public QLineEdit {
 
   private:
     CodePointLimit* m_limit;
+    bool m_entered = false; // Enter raised, Exit not yet
 };
 
 } // namespace brevalt
