@@ -153,6 +153,8 @@ class RoadToolTest : public QObject {
         QTest::newRow("title full: fine") << Title("A-B.C@D'E_F") << QList<int>{};
         QTest::newRow("title all spaces: fine") << Title("           ") << QList<int>{};
         QTest::newRow("title cut by a zero byte") << Title("  MY") << QList<int>{10};
+        QTest::newRow("title with a zero byte inside")
+            << Change([](RoadImage& image) { image.RoadName()[4] = 0; }) << QList<int>{10};
         QTest::newRow("title all zero") << Title("") << QList<int>{8};
         QTest::newRow("title with a mark") << Title("  MY R!AD  ") << QList<int>{14};
         QTest::newRow("title with Latin-1") << Title("  MY R\xc9"
