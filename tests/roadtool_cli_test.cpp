@@ -460,6 +460,20 @@ class RoadToolCliTest : public QObject {
         }
     }
 
+    // Output that cannot be delivered is a failure, not a success with nothing printed.
+    void infoToAFullDisk() {
+        QProcess process;
+        process.setProgram(kTool);
+        process.setArguments({"info", "road.bin"});
+        process.setWorkingDirectory(dir_);
+        process.setStandardOutputFile("/dev/full");
+        process.start();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("brevalt-road: standard output: cannot be written\n"));
+    }
+
     // ---- check ---------------------------------------------------------------------------
 
     void check_data() {

@@ -148,7 +148,9 @@ int main(int argc, char* argv[]) {
     }
     const int status = Run(*parsed.invocation);
     // Output that did not reach its reader (a full disk, a closed pipe) is a failure too.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Complain("standard output", "cannot be written");
         return kFailure;
+    }
     return status;
 }
