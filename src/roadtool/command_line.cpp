@@ -129,23 +129,23 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
     return "Usage:\n"
-           "  brevalt-road new OUT                       write the new road, completed as a save "
-           "completes it\n"
-           "  brevalt-road info [--json] FILE            describe the road\n"
-           "  brevalt-road check FILE...                 list the bytes Brevalt never writes "
-           "itself\n"
-           "  brevalt-road finish FILE [-o OUT]          write FILE as Brevalt saves it after "
-           "loading it\n"
+           "  brevalt-road new OUT\n"
+           "  brevalt-road info [--json] FILE\n"
+           "  brevalt-road check FILE...\n"
+           "  brevalt-road finish FILE [-o OUT]\n"
            "  brevalt-road render FILE -o OUT.png [--scale N]\n"
-           "                                             draw the road, N pixels a cell "
-           "(1-64, default 8)\n"
            "  brevalt-road --help | --version\n"
            "\n"
-           "FILE is a road: a regular file of exactly 1024 bytes. Outputs are written whole or "
-           "not at all.\n"
-           "Exit status: 0 success; 1 check found something; 2 a usage error, a file that is "
-           "not a road,\n"
-           "or an output that could not be written.\n";
+           "  new      write the new road as Brevalt saves it right after start-up\n"
+           "  info     describe the road; --json: as one JSON object\n"
+           "  check    list what in the roads Brevalt never writes itself\n"
+           "  finish   write the road as Brevalt saves it after loading it; in place\n"
+           "           without -o\n"
+           "  render   draw the road as a PNG, N pixels a cell (1-64, default 8)\n"
+           "\n"
+           "A FILE is a road: a regular file of exactly 1024 bytes. Outputs are written\n"
+           "whole or not at all. Exit status: 0 success; 1 check found something; 2 a\n"
+           "usage error, a file that is not a road, or an output that cannot be written.\n";
 }
 
 } // namespace brevalt
