@@ -12,7 +12,10 @@ time, a palette of 44 row patterns of five coloured cells, and the 762 rows
 of the road itself.
 
 Its window has three pages: the palette's row patterns and colours, the
-road's course, and the road's title, author line, game time and files.")
+road's course, and the road's title, author line, game time and files.
+
+The package also holds brevalt-road, which describes, checks, finishes and
+draws roads from the command line, without a display.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
