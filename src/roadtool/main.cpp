@@ -3,10 +3,10 @@
 // exit status.
 
 #include "command_line.h"
-#include "file_output.h"
 #include "finish.h"
 #include "info_output.h"
 #include "new_road.h"
+#include "png_encoding.h"
 #include "read_error_text.h"
 #include "road_check.h"
 #include "road_file.h"
