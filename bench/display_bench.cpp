@@ -36,8 +36,8 @@ void Repaint() {
 // One refresh and its repaint, on each page, with every grid showing other rows each time so
 // that every panel really changes.
 void MeasureRefresh(TForm1& form) {
-    for (QWidget* page : {form.TabSheet1, form.TabSheet2, form.TabSheet3}) {
-        form.PageControl1->setCurrentWidget(page);
+    for (QWidget* page : {form.palettePage, form.roadPage, form.informationPage}) {
+        form.pages->setCurrentWidget(page);
         Repaint();
         std::vector<double> micros;
         micros.reserve(kRefreshRuns);
@@ -54,8 +54,8 @@ void MeasureRefresh(TForm1& form) {
             micros.push_back(timer.nsecsElapsed() / 1000.0);
         }
         std::printf("refresh with repaint, page %-11s median %7.1f us   max %7.1f us  (%d runs)\n",
-                    qPrintable(form.PageControl1->tabText(form.PageControl1->indexOf(page))),
-                    Median(micros), *std::max_element(micros.begin(), micros.end()), kRefreshRuns);
+                    qPrintable(form.pages->tabText(form.pages->indexOf(page))), Median(micros),
+                    *std::max_element(micros.begin(), micros.end()), kRefreshRuns);
     }
     form.View = ViewState{};
     form.UpdateDisplay();
@@ -64,7 +64,7 @@ void MeasureRefresh(TForm1& form) {
 // The user drags the road's thumb from the bottom to the top: every position raises the
 // bar's change event, which refreshes the window.
 void MeasureRoadScroll(TForm1& form) {
-    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.pages->setCurrentWidget(form.roadPage);
     Repaint();
     QElapsedTimer timer;
     timer.start();

@@ -34,7 +34,7 @@ class ErrorHandlingTest : public QObject {
     void anErrorInAHandlerIsShownAndTheWindowGoesOn() {
         ShownWindow w;
         TForm1& f = *w.form;
-        w.ShowPage(f.TabSheet1);
+        w.ShowPage(f.palettePage);
         const RoadImage before = f.Image;
         f.View.PaletteOffset = 100;
         Click(f.PalettePanels[2][0]);

@@ -637,15 +637,15 @@ class LoadSaveTest : public QObject {
         TForm1& f = *w.form;
 
         // Blue cells in palette row 5 (the left pick), road row 10 painted with it.
-        w.ShowPage(f.TabSheet1);
+        w.ShowPage(f.palettePage);
         Click(f.PalettePanels[1][0]);
         Click(f.PalettePanels[3][0]);
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         Click(f.RoadPanels[0][0]);
         QCOMPARE(f.Image.RoadRow(10), Byte{25});
         const RoadImage edited = f.Image;
 
-        w.ShowPage(f.TabSheet3);
+        w.ShowPage(f.informationPage);
         w.dialogs.saveAnswers.push_back(path);
         Click(f.SaveButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
@@ -654,10 +654,10 @@ class LoadSaveTest : public QObject {
         QCOMPARE(saved, ImageBytes(f.Image));
 
         // Change the road: clear the painted row, recolour a stripe.
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         Press(f.RoadPanels[0][0], Qt::RightButton);
         QCOMPARE(f.Image.RoadRow(10), Byte{0});
-        w.ShowPage(f.TabSheet3);
+        w.ShowPage(f.informationPage);
         Click(f.TextColPanels[0]);
         QVERIFY(ImageBytes(f.Image) != saved);
 
@@ -666,7 +666,7 @@ class LoadSaveTest : public QObject {
         QCOMPARE(w.dialogs.outcomes, (QStringList{"Saved OK", "Loaded OK"}));
         QCOMPARE(ImageBytes(f.Image), saved);
 
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         const QColor blue = ShownColour(f, Blue, false);
         QCOMPARE(f.RoadPanels[1][0]->colour(), blue);
         QCOMPARE(f.RoadPanels[3][0]->colour(), blue);
@@ -698,10 +698,10 @@ class LoadSaveTest : public QObject {
         TForm1& f = *w.form;
 
         // Move everything the user can move.
-        w.ShowPage(f.TabSheet1);
+        w.ShowPage(f.palettePage);
         Click(f.ColourPanels[Cyan]);
         MoveBar(f.PaletteScrollBar, 30);
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         MoveBar(f.PickScrollBar, 20);
         Press(f.PickPanels[2][3], Qt::RightButton);
         MoveBar(f.RoadScrollBar, 745);
@@ -729,7 +729,7 @@ class LoadSaveTest : public QObject {
 
         // A road panel in a state the road does not give it: only a refresh puts it right.
         // Leaving an edit box refreshes the window too, so the focus goes to the button first.
-        w.ShowPage(f.TabSheet3);
+        w.ShowPage(f.informationPage);
         QPushButton* button = save ? f.SaveButton : f.LoadButton;
         button->setFocus(Qt::TabFocusReason);
         QVERIFY(button->hasFocus());
@@ -788,7 +788,7 @@ class LoadSaveTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&f));
 
         // Course rows 10 and 11 empty, 12 painted, shown with rows 11 to 21 in view.
-        f.PageControl1->setCurrentWidget(f.TabSheet2);
+        f.pages->setCurrentWidget(f.roadPage);
         MoveBar(f.RoadScrollBar, 740);
         QCOMPARE(f.View.RoadOffset, 11);
         Click(f.RoadPanels[0][9]);

@@ -236,7 +236,7 @@ void PaletteEditingTest::colourPanelSelectsColour() {
     QFETCH(int, colour);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     const RoadImage before = f.Image;
 
     {
@@ -264,10 +264,12 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
     QFETCH(int, colour);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     QCOMPARE(f.BoostRadios[Green], nullptr);
     QCOMPARE(f.BoostRadios[White], nullptr);
-    QCOMPARE(f.GroupBox1->findChildren<RadioButton*>().size(), 6);
+    const auto* colourGroup = f.findChild<QGroupBox*>("GroupBox1");
+    QVERIFY(colourGroup);
+    QCOMPARE(colourGroup->findChildren<RadioButton*>().size(), 6);
 
     // Start from another radio so that the one under test really changes.
     const int first = colour == Black ? Blue : Black;
@@ -311,7 +313,7 @@ void PaletteEditingTest::otherButtonsDoNothing() {
     QFETCH(Qt::MouseButton, button);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     Click(f.ColourPanels[Red]);
     const RoadImage before = f.Image;
     const ViewState view = f.View;
@@ -339,7 +341,7 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
     QFETCH(int, column);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     Click(f.ColourPanels[colour]);
     const RoadImage before = f.Image;
     QCOMPARE(f.PaletteChecks[5]->text(), QString("0"));
@@ -457,7 +459,7 @@ void PaletteEditingTest::paintRules() {
     QFETCH(ByteValues, changes);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     Apply(f.Image, setup);
     f.UpdateDisplay();
     RoadImage expected = f.Image;
@@ -499,7 +501,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     QFETCH(int, paintedSet);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     // One arrow click reaches offset 1; offset 3 by dragging the thumb.
     if (offset == 1)
         ClickArrow(f.PaletteScrollBar, false);
@@ -536,7 +538,7 @@ void PaletteEditingTest::topRowAtLastOffset() {
     QFETCH(int, column);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     ScrollTo(f, kPaletteOffsetMax);
     QCOMPARE(f.PaletteChecks[0]->text(), QString("43"));
     QCOMPARE(f.PaletteChecks[5]->text(), QString("38"));
@@ -606,7 +608,7 @@ void PaletteEditingTest::brightToggle() {
     QFETCH(ByteValues, changes);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     Apply(f.Image, setup);
     f.UpdateDisplay();
     RoadImage expected = f.Image;
@@ -633,7 +635,7 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     QFETCH(int, firstCell);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     f.Image.PaletteCell(0, 0) = static_cast<Byte>(firstCell);
     f.UpdateDisplay();
     CheckBox* box = f.PaletteChecks[5];
@@ -666,7 +668,7 @@ void PaletteEditingTest::nothingHappensWhileNotReady() {
     QFETCH(QString, action);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     Click(f.ColourPanels[Red]);
     const RoadImage before = f.Image;
     const ViewState view = f.View;
@@ -724,7 +726,7 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
 
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     const RoadImage start = f.Image;
     int selected = f.View.SelectedColour;
     int boost = f.Image.BoostColour();

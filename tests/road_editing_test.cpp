@@ -129,7 +129,7 @@ enum Target { PickPanel, RoadPanel, InsertButton, DeleteButton, PickBarThumb, Ro
 struct RoadPage : ShownWindow {
     TForm1& f = *form;
 
-    RoadPage() { ShowPage(form->TabSheet2); }
+    RoadPage() { ShowPage(form->roadPage); }
 
     // Drags the thumb near the position, then takes the last steps with the arrows.
     static void ScrollTo(QScrollBar* bar, int position) {

@@ -78,7 +78,7 @@ struct ShownWindow {
     }
 
     void ShowPage(QWidget* page) {
-        form->PageControl1->setCurrentWidget(page);
+        form->pages->setCurrentWidget(page);
         QApplication::processEvents();
     }
 };

@@ -129,14 +129,14 @@ void LeaveBox(TForm1& f, QWidget* box, Leave how) {
         Click(f.LoadButton); // the dialog is cancelled
         break;
     case Leave::ClickTab: {
-        QTabBar* bar = f.PageControl1->tabBar();
+        QTabBar* bar = f.pages->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
-        QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+        QCOMPARE(f.pages->currentWidget(), f.palettePage);
         break;
     }
     case Leave::CtrlTab:
         QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+        QCOMPARE(f.pages->currentWidget(), f.palettePage);
         break;
     }
     QVERIFY(QApplication::focusWidget() != box);

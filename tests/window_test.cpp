@@ -39,7 +39,7 @@ QColor Shade(int colour, bool bright) {
 enum class Wheeled { PaletteGrid, PickGrid, RoadGrid };
 
 QWidget* PageOf(const TForm1& f, Wheeled grid) {
-    return grid == Wheeled::PaletteGrid ? f.TabSheet1 : f.TabSheet2;
+    return grid == Wheeled::PaletteGrid ? f.palettePage : f.roadPage;
 }
 
 ScrollBar* BarOf(const TForm1& f, Wheeled grid) {
@@ -133,10 +133,10 @@ class WindowTest : public QObject {
         ShownWindow w;
         TForm1& f = *w.form;
         QVERIFY(f.Ready);
-        QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet3);
-        QCOMPARE(f.PageControl1->tabText(0), QString("Palette"));
-        QCOMPARE(f.PageControl1->tabText(1), QString("Road"));
-        QCOMPARE(f.PageControl1->tabText(2), QString("Information"));
+        QCOMPARE(f.pages->currentWidget(), f.informationPage);
+        QCOMPARE(f.pages->tabText(0), QString("Palette"));
+        QCOMPARE(f.pages->tabText(1), QString("Road"));
+        QCOMPARE(f.pages->tabText(2), QString("Information"));
         QCOMPARE(f.View, ViewState{});
         QCOMPARE(f.Image, NewRoad());
 
@@ -164,7 +164,7 @@ class WindowTest : public QObject {
         QCOMPARE(f.PalettePanels[2][4]->colour(), Shade(Yellow, true)); // row 1
         QCOMPARE(f.PalettePanels[0][3]->colour(), Shade(Cyan, false));  // row 2
 
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         for (int j = 0; j < kPickGridRows; ++j) {
             QCOMPARE(f.PickLLabels[j]->isVisible(), j == 5);
             QCOMPARE(f.PickRLabels[j]->isVisible(), j == 10);
@@ -186,7 +186,7 @@ class WindowTest : public QObject {
     void roadThumbToTheTopThenOneArrowDown() {
         ShownWindow w;
         TForm1& f = *w.form;
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         DragThumbTo(f.RoadScrollBar, 0);
         QCOMPARE(f.RoadScrollBar->Position(), 0);
         QCOMPARE(f.View.RoadOffset, 751);
@@ -210,7 +210,7 @@ class WindowTest : public QObject {
     void paletteThumbToTheTop() {
         ShownWindow w;
         TForm1& f = *w.form;
-        w.ShowPage(f.TabSheet1);
+        w.ShowPage(f.palettePage);
         DragThumbTo(f.PaletteScrollBar, 0);
         QCOMPARE(f.View.PaletteOffset, 38);
         QCOMPARE(PaletteCaptions(f), QStringList({"43", "42", "41", "40", "39", "38"}));
@@ -222,7 +222,7 @@ class WindowTest : public QObject {
     void pickGridScrollsAndItsMarkersFollow() {
         ShownWindow w;
         TForm1& f = *w.form;
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         StepTo(f.PickScrollBar, 30); // three arrow clicks up
         QCOMPARE(f.View.PickOffset, 3);
         // Palette row 5 (the left pick) now stands in visual row 8, row 0 below the grid.
@@ -235,7 +235,7 @@ class WindowTest : public QObject {
     void troughClicksAndKeysStepByOne() {
         ShownWindow w;
         TForm1& f = *w.form;
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         const QRect trough = SubControl(f.RoadScrollBar, QStyle::SC_ScrollBarSubPage);
         QTest::mouseClick(f.RoadScrollBar, Qt::LeftButton, Qt::NoModifier, trough.center());
         QCOMPARE(f.View.RoadOffset, 1);
@@ -296,7 +296,9 @@ class WindowTest : public QObject {
         TForm1& f = *w.form;
         QVERIFY(!f.BoostRadios[Green]);
         QVERIFY(!f.BoostRadios[White]);
-        const auto radios = f.GroupBox1->findChildren<QRadioButton*>();
+        const auto* colourGroup = f.findChild<QGroupBox*>("GroupBox1");
+        QVERIFY(colourGroup);
+        const auto radios = colourGroup->findChildren<QRadioButton*>();
         QCOMPARE(radios.size(), 6);
         for (QRadioButton* radio : radios) {
             const int row = (radio->y() - 48) / 40;
@@ -341,11 +343,11 @@ class WindowTest : public QObject {
         ShownWindow w;
         TForm1& f = *w.form;
         const RoadImage image = f.Image;
-        w.ShowPage(f.TabSheet1);
+        w.ShowPage(f.palettePage);
         Press(f.ColourPanels[Red], Qt::RightButton);
         Press(f.PalettePanels[1][0], Qt::RightButton);
         Press(f.PalettePanels[1][0], Qt::MiddleButton);
-        w.ShowPage(f.TabSheet3);
+        w.ShowPage(f.informationPage);
         Press(f.TextColPanels[0], Qt::RightButton);
         QCOMPARE(f.Image, image);
         QCOMPARE(f.View, ViewState{});
@@ -375,7 +377,7 @@ class WindowTest : public QObject {
     void tabKeyOrderOnTheRoadPage() {
         ShownWindow w;
         TForm1& f = *w.form;
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         f.PickScrollBar->setFocus();
         for (QWidget* next :
              {static_cast<QWidget*>(f.InsertButton), static_cast<QWidget*>(f.DeleteButton),
@@ -506,9 +508,12 @@ class WindowTest : public QObject {
             }
         }
         QCOMPARE(f.RoadPanels[0][0]->captionColour(), QColor(Qt::gray));
-        QCOMPARE(f.Panel3->colour(), QColor(Qt::black));
-        QCOMPARE(f.Panel2->bevelOuter(), Panel::Bevel::Lowered);
-        QCOMPARE(f.Panel2->bevelInner(), Panel::Bevel::Raised);
+        const auto* roadPanel = f.findChild<Panel*>("Panel3");
+        const auto* filePanel = f.findChild<Panel*>("Panel2");
+        QVERIFY(roadPanel && filePanel);
+        QCOMPARE(roadPanel->colour(), QColor(Qt::black));
+        QCOMPARE(filePanel->bevelOuter(), Panel::Bevel::Lowered);
+        QCOMPARE(filePanel->bevelInner(), Panel::Bevel::Raised);
         QCOMPARE(f.NameEdit->maxLength(), 11);
         QCOMPARE(f.AuthorEdit->maxLength(), 17);
         QCOMPARE(f.TimeEdit0->MaxValue(), 2);

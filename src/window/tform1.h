@@ -13,8 +13,6 @@
 #include <array>
 #include <exception>
 
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -63,42 +61,26 @@ class TForm1 : public QDialog {
     void LoadButtonClick();
     void SaveButtonClick();
 
-    // Controls, named as the user's road files and documentation name them.
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QWidget* TabSheet3 = nullptr;
+    // Controls that more than the layout works with. Those the design names keep their names;
+    // the others carry the role they play. Each control's objectName is its name in the stored
+    // layout ("PageControl1", "TabSheet3", ...), by which layouts and tests find it.
+    QTabWidget* pages = nullptr;
+    QWidget* palettePage = nullptr;
+    QWidget* roadPage = nullptr;
+    QWidget* informationPage = nullptr;
 
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label2 = nullptr;
     ScrollBar* PaletteScrollBar = nullptr;
 
-    QGroupBox* GroupBox6 = nullptr;
     ScrollBar* PickScrollBar = nullptr;
-    QGroupBox* GroupBox7 = nullptr;
-    Panel* Panel3 = nullptr;
     QPushButton* InsertButton = nullptr;
     QPushButton* DeleteButton = nullptr;
     ScrollBar* RoadScrollBar = nullptr;
 
-    QLabel* Label3 = nullptr;
     EditBox* NameEdit = nullptr;
-    QLabel* Label4 = nullptr;
     EditBox* AuthorEdit = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    Panel* Panel1 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    Panel* Panel6 = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
     TCSpinEdit* TimeEdit0 = nullptr;
-    QLabel* Label5 = nullptr;
     TCSpinEdit* TimeEdit1 = nullptr;
     TCSpinEdit* TimeEdit2 = nullptr;
-    QLabel* Label6 = nullptr;
-    Panel* Panel2 = nullptr;
     QPushButton* LoadButton = nullptr;
     QPushButton* SaveButton = nullptr;
 
