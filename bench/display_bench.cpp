@@ -44,10 +44,12 @@ void MeasureRefresh(TForm1& form) {
         QElapsedTimer timer;
         for (int run = 0; run < kRefreshRuns; ++run) {
             const int shift = run % 2;
-            form.View.PaletteOffset = shift;
-            form.View.PickOffset = shift;
-            form.View.RoadOffset = shift;
-            form.View.SelectedColour = 1 + shift;
+            ViewState view;
+            view.PaletteOffset = shift;
+            view.PickOffset = shift;
+            view.RoadOffset = shift;
+            view.SelectedColour = 1 + shift;
+            form.SetViewForTesting(view);
             timer.start();
             form.UpdateDisplay();
             Repaint();
@@ -57,7 +59,7 @@ void MeasureRefresh(TForm1& form) {
                     qPrintable(form.pages->tabText(form.pages->indexOf(page))), Median(micros),
                     *std::max_element(micros.begin(), micros.end()), kRefreshRuns);
     }
-    form.View = ViewState{};
+    form.SetViewForTesting(ViewState{});
     form.UpdateDisplay();
 }
 
@@ -74,7 +76,7 @@ void MeasureRoadScroll(TForm1& form) {
         Repaint();
     }
     std::printf("road scroll bar through all %d positions: %.1f ms (offset now %d)\n", positions,
-                timer.nsecsElapsed() / 1e6, form.View.RoadOffset);
+                timer.nsecsElapsed() / 1e6, form.view().RoadOffset);
 }
 
 void MeasureStartup(const QString& program) {

@@ -35,19 +35,19 @@ class ErrorHandlingTest : public QObject {
         ShownWindow w;
         TForm1& f = *w.form;
         w.ShowPage(f.palettePage);
-        const RoadImage before = f.Image;
-        f.View.PaletteOffset = 100;
+        const RoadImage before = f.image();
+        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 100; });
         Click(f.PalettePanels[2][0]);
         QCOMPARE(w.dialogs.errors.size(), 1);
         QVERIFY2(w.dialogs.errors.first().contains("out of range"),
                  qPrintable(w.dialogs.errors.first()));
-        QCOMPARE(f.Image, before);
-        QVERIFY(f.Ready);
+        QCOMPARE(f.image(), before);
+        QVERIFY(f.ready());
 
-        f.View.PaletteOffset = 0;
+        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });
         Click(f.ColourPanels[Red]);
         Click(f.PalettePanels[2][0]); // palette row 5, column 2
-        QCOMPARE(int(f.Image.PaletteCell(5, 2)), int(EncodeCell(Red, false)));
+        QCOMPARE(int(f.image().PaletteCell(5, 2)), int(EncodeCell(Red, false)));
         QCOMPARE(w.dialogs.errors.size(), 1);
     }
 

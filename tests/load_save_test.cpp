@@ -55,8 +55,8 @@ QColor ShownColour(const TForm1& f, int colour, bool bright) {
 
 // The colour that road panel (column, visual row) ought to show for the window's road and view.
 QColor RoadCellColour(const TForm1& f, int column, int visualRow) {
-    const int row = f.View.RoadOffset + kRoadGridRows - 1 - visualRow;
-    const Byte cell = f.Image.at(kPaletteAt + f.Image.at(kRowsAt + row) + column);
+    const int row = f.view().RoadOffset + kRoadGridRows - 1 - visualRow;
+    const Byte cell = f.image().at(kPaletteAt + f.image().at(kRowsAt + row) + column);
     return ShownColour(f, cell & 7, (cell & 64) != 0);
 }
 
@@ -642,8 +642,8 @@ class LoadSaveTest : public QObject {
         Click(f.PalettePanels[3][0]);
         w.ShowPage(f.roadPage);
         Click(f.RoadPanels[0][0]);
-        QCOMPARE(f.Image.RoadRow(10), Byte{25});
-        const RoadImage edited = f.Image;
+        QCOMPARE(f.image().RoadRow(10), Byte{25});
+        const RoadImage edited = f.image();
 
         w.ShowPage(f.informationPage);
         w.dialogs.saveAnswers.push_back(path);
@@ -651,20 +651,20 @@ class LoadSaveTest : public QObject {
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         const QByteArray saved = FileBytes(path);
         QCOMPARE(saved, ImageBytes(Completed(edited, 11)));
-        QCOMPARE(saved, ImageBytes(f.Image));
+        QCOMPARE(saved, ImageBytes(f.image()));
 
         // Change the road: clear the painted row, recolour a stripe.
         w.ShowPage(f.roadPage);
         Press(f.RoadPanels[0][0], Qt::RightButton);
-        QCOMPARE(f.Image.RoadRow(10), Byte{0});
+        QCOMPARE(f.image().RoadRow(10), Byte{0});
         w.ShowPage(f.informationPage);
         Click(f.TextColPanels[0]);
-        QVERIFY(ImageBytes(f.Image) != saved);
+        QVERIFY(ImageBytes(f.image()) != saved);
 
         w.dialogs.loadAnswers.push_back(path);
         Click(f.LoadButton);
         QCOMPARE(w.dialogs.outcomes, (QStringList{"Saved OK", "Loaded OK"}));
-        QCOMPARE(ImageBytes(f.Image), saved);
+        QCOMPARE(ImageBytes(f.image()), saved);
 
         w.ShowPage(f.roadPage);
         const QColor blue = ShownColour(f, Blue, false);
@@ -705,7 +705,7 @@ class LoadSaveTest : public QObject {
         MoveBar(f.PickScrollBar, 20);
         Press(f.PickPanels[2][3], Qt::RightButton);
         MoveBar(f.RoadScrollBar, 745);
-        const ViewState view = f.View;
+        const ViewState view = f.view();
         QCOMPARE(view.RoadOffset, 6);
         QCOMPARE(view.RightPick, 20);
         const std::array<int, 3> bars = {f.PaletteScrollBar->value(), f.PickScrollBar->value(),
@@ -748,13 +748,13 @@ class LoadSaveTest : public QObject {
         QVERIFY2(staleWhileShown, "the outcome is shown before the refresh");
         QCOMPARE(f.RoadPanels[2][6]->colour(), RoadCellColour(f, 2, 6));
         QVERIFY(f.RoadPanels[2][6]->colour() != stale);
-        QVERIFY(f.Ready);
-        QCOMPARE(f.View, view);
+        QVERIFY(f.ready());
+        QCOMPARE(f.view(), view);
         QCOMPARE(f.PaletteScrollBar->value(), bars[0]);
         QCOMPARE(f.PickScrollBar->value(), bars[1]);
         QCOMPARE(f.RoadScrollBar->value(), bars[2]);
         if (answer == Answer::RoadFile)
-            QCOMPARE(ImageBytes(f.Image), ImageBytes(road));
+            QCOMPARE(ImageBytes(f.image()), ImageBytes(road));
     }
 
     // The completion stands before the dialog opens and stays whatever the dialog or the
@@ -790,24 +790,24 @@ class LoadSaveTest : public QObject {
         // Course rows 10 and 11 empty, 12 painted, shown with rows 11 to 21 in view.
         f.pages->setCurrentWidget(f.roadPage);
         MoveBar(f.RoadScrollBar, 740);
-        QCOMPARE(f.View.RoadOffset, 11);
+        QCOMPARE(f.view().RoadOffset, 11);
         Click(f.RoadPanels[0][9]);
-        QCOMPARE(f.Image.RoadRow(12), Byte{25});
-        const RoadImage expected = Completed(f.Image, 13);
+        QCOMPARE(f.image().RoadRow(12), Byte{25});
+        const RoadImage expected = Completed(f.image(), 13);
 
         if (!answer.isEmpty())
             dialogs.saveAnswers.push_back(dir.filePath(answer));
         bool completedWhileAsked = false;
         dialogs.whileSaveAsked = [&] {
-            completedWhileAsked = f.Image.bytes() == expected.bytes();
+            completedWhileAsked = f.image().bytes() == expected.bytes();
         };
         Click(f.SaveButton);
 
         QCOMPARE(dialogs.outcomes, QStringList{outcome});
         QVERIFY2(completedWhileAsked, "the finish is completed before the dialog opens");
-        QCOMPARE(ImageBytes(f.Image), ImageBytes(expected));
-        QCOMPARE(f.Image.at(37), Byte{3});
-        QCOMPARE(f.Image.at(38), Byte{0});
+        QCOMPARE(ImageBytes(f.image()), ImageBytes(expected));
+        QCOMPARE(f.image().at(37), Byte{3});
+        QCOMPARE(f.image().at(38), Byte{0});
         // Visual row j shows road row 21 - j: rows 13 to 21 hold the checker pair.
         for (int j = 0; j <= 8; ++j) {
             const int checkerRow = (21 - j) % 2 == 0 ? 3 : 4;
@@ -825,6 +825,27 @@ class LoadSaveTest : public QObject {
         QVERIFY(S_ISFIFO(info.st_mode));
         if (outcome == "Saved OK")
             QCOMPARE(FileBytes(dir.filePath(answer)), ImageBytes(expected));
+    }
+
+    // Load and Save do not wait for the window to be ready: each asks, reports and refreshes,
+    // and the refresh leaves the window ready.
+    void loadAndSaveActWhileNotReady_data() {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("load") << false << "Load failed.";
+        QTest::newRow("save") << true << "Save failed.";
+    }
+
+    void loadAndSaveActWhileNotReady() {
+        QFETCH(bool, save);
+        QFETCH(QString, outcome);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.SetReadyForTesting(false);
+        Click(save ? f.SaveButton : f.LoadButton);
+        QCOMPARE(w.dialogs.outcomes, QStringList{outcome});
+        QCOMPARE(save ? w.dialogs.saveAsked : w.dialogs.loadAsked, 1);
+        QVERIFY(f.ready());
     }
 
     // A load that fails leaves the road as it was, yet the palette normalisation runs.
@@ -853,13 +874,15 @@ class LoadSaveTest : public QObject {
         // No load leaves a palette byte out of form, so the test puts two there itself, at
         // both ends of the palette, and like bytes just outside it and elsewhere, which a
         // road loaded earlier may hold and which must stay.
-        f.Image.at(kPaletteAt) = 71;
-        f.Image.at(kPaletteAt + kPaletteSize - 1) = 138;
-        f.Image.at(kPaletteAt - 1) = 138;     // time units, just below the palette
-        f.Image.at(kRowsAt) = 138;            // road row 0, just above it
-        f.Image.at(kTextColoursAt + 2) = 138; // a text colour
-        f.Image.at(kRoadLengthAt + 1) = 200;  // length, high byte
-        RoadImage expected = f.Image;
+        ChangeRoad(f, [](RoadImage& road) {
+            road.at(kPaletteAt) = 71;
+            road.at(kPaletteAt + kPaletteSize - 1) = 138;
+            road.at(kPaletteAt - 1) = 138;     // time units, just below the palette
+            road.at(kRowsAt) = 138;            // road row 0, just above it
+            road.at(kTextColoursAt + 2) = 138; // a text colour
+            road.at(kRoadLengthAt + 1) = 200;  // length, high byte
+        });
+        RoadImage expected = f.image();
         expected.at(kPaletteAt) = 127;
         expected.at(kPaletteAt + kPaletteSize - 1) = 18;
 
@@ -868,7 +891,7 @@ class LoadSaveTest : public QObject {
         Click(f.LoadButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
-        QCOMPARE(ImageBytes(f.Image), ImageBytes(expected));
+        QCOMPARE(ImageBytes(f.image()), ImageBytes(expected));
     }
 
     // A successful load keeps every byte as read but brings the palette into form.
@@ -901,7 +924,7 @@ class LoadSaveTest : public QObject {
         QApplication::processEvents();
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
-        QCOMPARE(ImageBytes(w.form->Image), expected);
+        QCOMPARE(ImageBytes(w.form->image()), expected);
     }
 
     // A title being typed is stored when the click on Save takes the focus, before the save.

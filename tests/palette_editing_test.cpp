@@ -50,7 +50,7 @@ void ClickRadio(QAbstractButton* radio) {
 }
 
 int VisualRowOf(const TForm1& f, int row) {
-    return f.View.PaletteOffset + kPaletteGridRows - 1 - row;
+    return f.view().PaletteOffset + kPaletteGridRows - 1 - row;
 }
 
 void ClickCell(TForm1& f, int row, int column) {
@@ -69,7 +69,7 @@ void ClickBright(TForm1& f, int row) {
 void ScrollTo(TForm1& f, int offset) {
     DragThumbTo(f.PaletteScrollBar, kPaletteOffsetMax - offset);
     QCOMPARE(f.PaletteScrollBar->value(), kPaletteOffsetMax - offset);
-    QCOMPARE(f.View.PaletteOffset, offset);
+    QCOMPARE(f.view().PaletteOffset, offset);
 }
 
 void Apply(RoadImage& image, const ByteValues& values) {
@@ -93,13 +93,16 @@ QString Differences(const RoadImage& actual, const RoadImage& expected) {
 // title's first byte. The image gets its old byte back when the probe is read.
 class RefreshProbe {
   public:
-    explicit RefreshProbe(TForm1& f) : f_(f), old_(f.Image.RoadNameChar(0)) {
+    explicit RefreshProbe(TForm1& f) : f_(f), old_(f.image().RoadName()[0]) {
         mark_ = old_ == 'Q' ? 'R' : 'Q';
-        f_.Image.RoadNameChar(0) = static_cast<Byte>(mark_);
+        ChangeRoad(f_,
+                   [this](RoadImage& road) { road.RoadNameChar(0) = static_cast<Byte>(mark_); });
     }
     RefreshProbe(const RefreshProbe&) = delete;
     RefreshProbe& operator=(const RefreshProbe&) = delete;
-    ~RefreshProbe() { f_.Image.RoadNameChar(0) = old_; }
+    ~RefreshProbe() {
+        ChangeRoad(f_, [this](RoadImage& road) { road.RoadNameChar(0) = old_; });
+    }
 
     bool Refreshed() const { return f_.NameEdit->text().startsWith(QChar(mark_)); }
 
@@ -113,13 +116,13 @@ class RefreshProbe {
 // the image and the scroll bar; empty when they show it.
 QString GridMismatch(const TForm1& f) {
     const int offset = kPaletteOffsetMax - f.PaletteScrollBar->value();
-    if (f.View.PaletteOffset != offset)
+    if (f.view().PaletteOffset != offset)
         return QStringLiteral("offset %1 with the bar at %2")
-            .arg(f.View.PaletteOffset)
+            .arg(f.view().PaletteOffset)
             .arg(f.PaletteScrollBar->value());
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const int row = offset + kPaletteGridRows - 1 - j;
-        const bool bright = CellBright(f.Image.PaletteCell(row, 0));
+        const bool bright = CellBright(f.image().PaletteCell(row, 0));
         if (f.PaletteChecks[j]->text() != QString::number(row))
             return QStringLiteral("box %1 reads %2, row is %3")
                 .arg(j)
@@ -128,7 +131,7 @@ QString GridMismatch(const TForm1& f) {
         if (f.PaletteChecks[j]->isChecked() != bright)
             return QStringLiteral("box of row %1 checked %2").arg(row).arg(!bright);
         for (int k = 0; k < kCellsPerRow; ++k) {
-            const QColor want = Shade(CellColour(f.Image.PaletteCell(row, k)), bright);
+            const QColor want = Shade(CellColour(f.image().PaletteCell(row, k)), bright);
             if (f.PalettePanels[k][j]->colour() != want)
                 return QStringLiteral("cell (%1, %2) shows %3, expected %4")
                     .arg(row)
@@ -138,7 +141,7 @@ QString GridMismatch(const TForm1& f) {
     }
     for (int i = 0; i < kColourCount; ++i) {
         const bool lowered = f.ColourPanels[i]->bevelOuter() == Panel::Bevel::Lowered;
-        if (lowered != (i == f.View.SelectedColour))
+        if (lowered != (i == f.view().SelectedColour))
             return QStringLiteral("colour panel %1 lowered %2").arg(i).arg(lowered);
     }
     return {};
@@ -237,7 +240,7 @@ void PaletteEditingTest::colourPanelSelectsColour() {
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
-    const RoadImage before = f.Image;
+    const RoadImage before = f.image();
 
     {
         RefreshProbe probe(f);
@@ -245,13 +248,13 @@ void PaletteEditingTest::colourPanelSelectsColour() {
         // Choosing the colour already chosen (1 at start) only refreshes.
         QVERIFY(probe.Refreshed());
     }
-    QCOMPARE(f.View.SelectedColour, colour);
+    QCOMPARE(f.view().SelectedColour, colour);
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
     QCOMPARE(f.ColourPanels[Green]->caption(), QString("Slow"));
     QCOMPARE(f.ColourPanels[White]->caption(), QString("Jump"));
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
 }
 
 void PaletteEditingTest::boostRadioSetsBoostColour_data() {
@@ -274,9 +277,9 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
     // Start from another radio so that the one under test really changes.
     const int first = colour == Black ? Blue : Black;
     ClickRadio(f.BoostRadios[first]);
-    QCOMPARE(f.Image.BoostColour(), first);
+    QCOMPARE(f.image().BoostColour(), first);
 
-    RoadImage expected = f.Image;
+    RoadImage expected = f.image();
     expected.BoostColour() = static_cast<Byte>(colour);
     {
         RefreshProbe probe(f);
@@ -288,7 +291,7 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
     for (int i : {1, 2, 3, 5, 6})
         QCOMPARE(f.ColourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
     QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
 }
 
 void PaletteEditingTest::otherButtonsDoNothing_data() {
@@ -315,8 +318,8 @@ void PaletteEditingTest::otherButtonsDoNothing() {
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
     Click(f.ColourPanels[Red]);
-    const RoadImage before = f.Image;
-    const ViewState view = f.View;
+    const RoadImage before = f.image();
+    const ViewState view = f.view();
 
     Panel* panel = onColourPanel ? f.ColourPanels[column] : f.PalettePanels[column][visualRow];
     {
@@ -324,8 +327,8 @@ void PaletteEditingTest::otherButtonsDoNothing() {
         Press(panel, button);
         QVERIFY(!probe.Refreshed());
     }
-    QCOMPARE(f.View, view);
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    QCOMPARE(f.view(), view);
+    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted_data() {
@@ -343,14 +346,14 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
     Click(f.ColourPanels[colour]);
-    const RoadImage before = f.Image;
+    const RoadImage before = f.image();
     QCOMPARE(f.PaletteChecks[5]->text(), QString("0"));
     {
         RefreshProbe probe(f);
         Click(f.PalettePanels[column][5]);
         QVERIFY(!probe.Refreshed());
     }
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
 }
 
 // Each case starts from the new road at offset 0, with `setup` written into the image as a
@@ -460,19 +463,19 @@ void PaletteEditingTest::paintRules() {
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
-    Apply(f.Image, setup);
+    ChangeRoad(f, [&](RoadImage& road) { Apply(road, setup); });
     f.UpdateDisplay();
-    RoadImage expected = f.Image;
+    RoadImage expected = f.image();
     Apply(expected, changes);
 
     for (const Paint& paint : paints) {
         Click(f.ColourPanels[paint.colour]);
-        QCOMPARE(f.View.SelectedColour, paint.colour);
+        QCOMPARE(f.view().SelectedColour, paint.colour);
         RefreshProbe probe(f);
         ClickCell(f, paint.row, paint.column);
         QVERIFY2(probe.Refreshed(), "a paint must refresh, made or refused");
     }
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -507,10 +510,10 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
         ClickArrow(f.PaletteScrollBar, false);
     else if (offset != 0)
         ScrollTo(f, offset);
-    QCOMPARE(f.View.PaletteOffset, offset);
+    QCOMPARE(f.view().PaletteOffset, offset);
     QCOMPARE(f.PaletteChecks[VisualRowOf(f, row)]->text(), QString::number(row));
 
-    RoadImage expected = f.Image;
+    RoadImage expected = f.image();
     if (paintedSet >= 0)
         for (int r : {3, 4})
             for (int k = 0; k < kCellsPerRow; ++k)
@@ -523,7 +526,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
         ClickCell(f, row, column);
         QVERIFY(probe.Refreshed());
     }
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -544,15 +547,15 @@ void PaletteEditingTest::topRowAtLastOffset() {
     QCOMPARE(f.PaletteChecks[5]->text(), QString("38"));
 
     // A bright row, so that the flag shows in every written byte.
-    RoadImage expected = f.Image;
+    RoadImage expected = f.image();
     for (int at = 257; at <= 261; ++at)
         expected.at(at) = EncodeCell(Black, true);
     ClickBright(f, 43);
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
     expected.at(257 + column) = EncodeCell(Cyan, true);
     Click(f.ColourPanels[Cyan]);
     Click(f.PalettePanels[column][0]);
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
     QCOMPARE(f.PalettePanels[column][0]->colour(), QColor(0, 255, 255));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -609,9 +612,9 @@ void PaletteEditingTest::brightToggle() {
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
-    Apply(f.Image, setup);
+    ChangeRoad(f, [&](RoadImage& road) { Apply(road, setup); });
     f.UpdateDisplay();
-    RoadImage expected = f.Image;
+    RoadImage expected = f.image();
     Apply(expected, changes);
 
     {
@@ -619,8 +622,8 @@ void PaletteEditingTest::brightToggle() {
         ClickBright(f, row);
         QVERIFY(probe.Refreshed());
     }
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
-    QVERIFY(f.Ready);
+    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
+    QVERIFY(f.ready());
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -636,24 +639,24 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
-    f.Image.PaletteCell(0, 0) = static_cast<Byte>(firstCell);
+    ChangeRoad(f, [&](RoadImage& road) { road.PaletteCell(0, 0) = static_cast<Byte>(firstCell); });
     f.UpdateDisplay();
     CheckBox* box = f.PaletteChecks[5];
     QCOMPARE(box->text(), QString("0"));
     QCOMPARE(box->isChecked(), firstCell != 0);
-    const RoadImage before = f.Image;
+    const RoadImage before = f.image();
     {
         RefreshProbe probe(f);
         ClickBox(box);
         QVERIFY2(!probe.Refreshed(), "the empty row's box must not refresh");
     }
     QVERIFY(!box->isChecked());
-    QVERIFY(f.Ready);
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    QVERIFY(f.ready());
+    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
     // And again: the box still answers, and still stays unticked.
     ClickBox(box);
     QVERIFY(!box->isChecked());
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
 }
 
 void PaletteEditingTest::nothingHappensWhileNotReady_data() {
@@ -670,10 +673,10 @@ void PaletteEditingTest::nothingHappensWhileNotReady() {
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
     Click(f.ColourPanels[Red]);
-    const RoadImage before = f.Image;
-    const ViewState view = f.View;
+    const RoadImage before = f.image();
+    const ViewState view = f.view();
 
-    f.Ready = false;
+    f.SetReadyForTesting(false);
     {
         RefreshProbe probe(f);
         if (action == "colour panel")
@@ -696,21 +699,21 @@ void PaletteEditingTest::nothingHappensWhileNotReady() {
             DragThumbTo(f.PaletteScrollBar, 10);
         QVERIFY(!probe.Refreshed());
     }
-    QVERIFY(!f.Ready);
-    QCOMPARE(f.View, view);
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    QVERIFY(!f.ready());
+    QCOMPARE(f.view(), view);
+    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
 }
 
 void PaletteEditingTest::scrollBeforeFirstShowKeepsOffset() {
     FakeDialogs dialogs;
     TForm1 f(dialogs);
-    QVERIFY(!f.Ready);
+    QVERIFY(!f.ready());
     QCOMPARE(f.PaletteScrollBar->Max(), kPaletteOffsetMax);
     QCOMPARE(f.PaletteScrollBar->Position(), kPaletteOffsetMax);
-    QCOMPARE(f.View.PaletteOffset, 0);
+    QCOMPARE(f.view().PaletteOffset, 0);
     f.PaletteScrollBar->setPosition(5);
-    QCOMPARE(f.View.PaletteOffset, 0);
-    QCOMPARE(f.View.SelectedColour, 1);
+    QCOMPARE(f.view().PaletteOffset, 0);
+    QCOMPARE(f.view().SelectedColour, 1);
 }
 
 // Thousands of random clicks of every kind the page offers, from the new road. After each the
@@ -727,9 +730,9 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
-    const RoadImage start = f.Image;
-    int selected = f.View.SelectedColour;
-    int boost = f.Image.BoostColour();
+    const RoadImage start = f.image();
+    int selected = f.view().SelectedColour;
+    int boost = f.image().BoostColour();
     const int boostTags[] = {0, 1, 2, 3, 5, 6};
 
     for (int step = 0; step < steps; ++step) {
@@ -764,23 +767,23 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
             DragThumbTo(f.PaletteScrollBar, kPaletteOffsetMax - offset);
         }
 
-        QString broken = BrokenInvariant(f.Image);
+        QString broken = BrokenInvariant(f.image());
         if (broken.isEmpty())
             for (int i = 0; i < kImageSize; ++i)
                 if (i != kBoostColourAt && (i < kPaletteAt || i >= kRowsAt) &&
-                    f.Image.at(i) != start.at(i)) {
+                    f.image().at(i) != start.at(i)) {
                     broken = QStringLiteral("byte %1 changed").arg(i);
                     break;
                 }
-        if (broken.isEmpty() && f.Image.BoostColour() != boost)
+        if (broken.isEmpty() && f.image().BoostColour() != boost)
             broken = QStringLiteral("boost colour %1, expected %2")
-                         .arg(f.Image.BoostColour())
+                         .arg(f.image().BoostColour())
                          .arg(boost);
-        if (broken.isEmpty() && f.View.SelectedColour != selected)
-            broken = QStringLiteral("selected colour %1").arg(f.View.SelectedColour);
+        if (broken.isEmpty() && f.view().SelectedColour != selected)
+            broken = QStringLiteral("selected colour %1").arg(f.view().SelectedColour);
         if (broken.isEmpty())
             broken = GridMismatch(f);
-        if (broken.isEmpty() && !f.Ready)
+        if (broken.isEmpty() && !f.ready())
             broken = QStringLiteral("not ready");
         QVERIFY2(
             broken.isEmpty(),

@@ -57,14 +57,14 @@ QStringList Shown(const TForm1& f) {
 
 // What the two grids ought to show for the bars' positions, the picks and the bytes.
 QStringList Expected(const TForm1& f) {
-    const auto& bytes = f.Image.bytes();
+    const auto& bytes = f.image().bytes();
     QStringList lines;
     const int pickOffset = PickOffsetOfBar(f);
     for (int j = 0; j < kPickGridRows; ++j) {
         const int p = pickOffset + 10 - j;
         QString line = QStringLiteral("pick %1:").arg(j);
-        line += p == f.View.LeftPick ? QStringLiteral(" >>") : QStringLiteral(" --");
-        line += p == f.View.RightPick ? QStringLiteral(" <<") : QStringLiteral(" --");
+        line += p == f.view().LeftPick ? QStringLiteral(" >>") : QStringLiteral(" --");
+        line += p == f.view().RightPick ? QStringLiteral(" <<") : QStringLiteral(" --");
         for (int k = 0; k < kGridColumns; ++k)
             line += ' ' + ShadeOf(bytes[42 + 5 * p + k]).name();
         lines << line;
@@ -101,25 +101,32 @@ QString FirstDifference(const RoadImage& actual, const RoadImage& expected) {
 // that the grids show which palette row each road row names: cell 0 is colour r mod 8,
 // bright, cell 1 colour r div 8, dim.
 void ColourPalette(TForm1& f) {
-    for (int r = 5; r < kPaletteRowCount; ++r)
-        for (int k = 0; k < kCellsPerRow; ++k)
-            f.Image.PaletteCell(r, k) = k == 1 ? EncodeCell(r / 8, false) : EncodeCell(r % 8, true);
+    ChangeRoad(f, [](RoadImage& road) {
+        for (int r = 5; r < kPaletteRowCount; ++r)
+            for (int k = 0; k < kCellsPerRow; ++k)
+                road.PaletteCell(r, k) =
+                    k == 1 ? EncodeCell(r / 8, false) : EncodeCell(r % 8, true);
+    });
     f.UpdateDisplay();
 }
 
 // A course whose neighbouring rows all differ (palette rows 3-43 in turn), so that every
 // shift shows; the start zone and the end rows stay as the new road has them.
 void LayPattern(TForm1& f) {
-    for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
-        f.Image.RoadRow(i) = RowOffsetOf(3 + i % 41);
+    ChangeRoad(f, [](RoadImage& road) {
+        for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
+            road.RoadRow(i) = RowOffsetOf(3 + i % 41);
+    });
     ColourPalette(f);
 }
 
 // Changes, behind the window's back, a cell that the road grid's top row shows.
 void ChangeShownCell(TForm1& f) {
     const int row = RoadOffsetOfBar(f) + 10;
-    Byte& cell = f.Image.PaletteCell(f.Image.RoadRow(row) / 5, 2);
-    cell = cell == 82 ? 109 : 82;
+    ChangeRoad(f, [row](RoadImage& road) {
+        Byte& cell = road.PaletteCell(road.RoadRow(row) / 5, 2);
+        cell = cell == 82 ? 109 : 82;
+    });
 }
 
 // What a user can do on the page; `index` is the visual row of a panel, or a bar position.
@@ -244,16 +251,16 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         TForm1& f = w.f;
         w.ScrollPicks(pickOffset);
-        QCOMPARE(f.View.PickOffset, pickOffset);
-        const RoadImage before = f.Image;
+        QCOMPARE(f.view().PickOffset, pickOffset);
+        const RoadImage before = f.image();
 
         Press(f.PickPanels[column][visualRow], Qt::MouseButton(button));
 
-        QCOMPARE(f.View.LeftPick, left);
-        QCOMPARE(f.View.RightPick, right);
-        QCOMPARE(f.View.PickOffset, pickOffset);
-        QCOMPARE(f.View.RoadOffset, 0);
-        QCOMPARE(FirstDifference(f.Image, before), QString());
+        QCOMPARE(f.view().LeftPick, left);
+        QCOMPARE(f.view().RightPick, right);
+        QCOMPARE(f.view().PickOffset, pickOffset);
+        QCOMPARE(f.view().RoadOffset, 0);
+        QCOMPARE(FirstDifference(f.image(), before), QString());
         for (int j = 0; j < kPickGridRows; ++j) {
             QCOMPARE(f.PickLLabels[j]->isVisible(), j == leftMarker);
             QCOMPARE(f.PickRLabels[j]->isVisible(), j == rightMarker);
@@ -269,7 +276,7 @@ class RoadEditingTest : public QObject {
         w.PickRow(3, Qt::LeftButton);
         for (int offset : {0, 3, 20, 33}) {
             w.ScrollPicks(offset);
-            QCOMPARE(f.View.PickOffset, offset);
+            QCOMPARE(f.view().PickOffset, offset);
             for (int j = 0; j < kPickGridRows; ++j) {
                 QCOMPARE(f.PickLLabels[j]->isVisible(), offset + 10 - j == 3);
                 QCOMPARE(f.PickRLabels[j]->isVisible(), offset + 10 - j == 43);
@@ -348,19 +355,19 @@ class RoadEditingTest : public QObject {
         if (pickRow != kNone)
             w.PickRow(pickRow, Qt::MouseButton(pickButton));
         w.ScrollRoad(roadOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
+        QCOMPARE(f.view().RoadOffset, roadOffset);
         const int clickedRow = roadOffset + 10 - visualRow;
         if (preset != kNone)
-            f.Image.RoadRow(clickedRow) = Byte(preset);
-        RoadImage expected = f.Image;
+            ChangeRoad(f, [&](RoadImage& road) { road.RoadRow(clickedRow) = Byte(preset); });
+        RoadImage expected = f.image();
         if (paintedRow != kNone)
             expected.RoadRow(paintedRow) = Byte(value);
-        const ViewState view = f.View;
+        const ViewState view = f.view();
 
         Press(f.RoadPanels[column][visualRow], Qt::MouseButton(button));
 
-        QCOMPARE(FirstDifference(f.Image, expected), QString());
-        QCOMPARE(f.View, view);
+        QCOMPARE(FirstDifference(f.image(), expected), QString());
+        QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
     }
 
@@ -393,11 +400,11 @@ class RoadEditingTest : public QObject {
         LayPattern(f);
         if (leftPick != 5)
             w.PickRow(leftPick, Qt::LeftButton);
-        QCOMPARE(f.View.LeftPick, leftPick);
+        QCOMPARE(f.view().LeftPick, leftPick);
         w.ScrollRoad(roadOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        const RoadImage old = f.Image;
-        const ViewState view = f.View;
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        const RoadImage old = f.image();
+        const ViewState view = f.view();
 
         Click(insert ? f.InsertButton : f.DeleteButton);
 
@@ -414,20 +421,21 @@ class RoadEditingTest : public QObject {
                 expected.RoadRow(i) = old.RoadRow(i + 1);
             expected.RoadRow(761) = old.RoadRow(760);
         }
-        QCOMPARE(FirstDifference(f.Image, expected), QString());
-        QCOMPARE(f.View, view);
+        QCOMPARE(FirstDifference(f.image(), expected), QString());
+        QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
 
         if (r >= kFirstCourseRow && !insert) {
             // The end rows A, B move down and row 761 continues them: A, B, A.
-            QCOMPARE(int(f.Image.RoadRow(759)), 15);
-            QCOMPARE(int(f.Image.RoadRow(760)), 20);
-            QCOMPARE(int(f.Image.RoadRow(761)), 15);
+            QCOMPARE(int(f.image().RoadRow(759)), 15);
+            QCOMPARE(int(f.image().RoadRow(760)), 20);
+            QCOMPARE(int(f.image().RoadRow(761)), 15);
         }
         if (r >= kFirstCourseRow && insert) {
             // On screen the new row stands in the middle and the top half moved up a row.
             const int middle = 5;
-            QCOMPARE(f.RoadPanels[0][middle]->colour(), ShadeOf(f.Image.PaletteCell(leftPick, 0)));
+            QCOMPARE(f.RoadPanels[0][middle]->colour(),
+                     ShadeOf(f.image().PaletteCell(leftPick, 0)));
             QCOMPARE(f.RoadPanels[0][middle]->caption(), QString::number(r - 9));
         }
     }
@@ -444,12 +452,12 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         TForm1& f = w.f;
         w.ScrollRoad(roadOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        const RoadImage old = f.Image;
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        const RoadImage old = f.image();
         auto tail = [&](int from) {
             QList<int> values;
             for (int i = from; i <= 761; ++i)
-                values << f.Image.RoadRow(i);
+                values << f.image().RoadRow(i);
             return values;
         };
 
@@ -459,7 +467,7 @@ class RoadEditingTest : public QObject {
         QCOMPARE(tail(757), (QList<int>{0, 15, 20, 15, 20}));
 
         for (int b = 0; b < RoadRowAt(758); ++b)
-            QCOMPARE(f.Image.bytes()[b], old.bytes()[b]);
+            QCOMPARE(f.image().bytes()[b], old.bytes()[b]);
         QCOMPARE(Shown(f), Expected(f));
     }
 
@@ -476,19 +484,19 @@ class RoadEditingTest : public QObject {
         TForm1& f = w.f;
         LayPattern(f);
         const int r = roadOffset + 5;
-        w.PickRow(f.Image.RoadRow(r) / 5, Qt::LeftButton);
+        w.PickRow(f.image().RoadRow(r) / 5, Qt::LeftButton);
         w.ScrollRoad(roadOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        const RoadImage old = f.Image;
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        const RoadImage old = f.image();
 
         Click(f.DeleteButton);
-        QVERIFY(f.Image.RoadRow(r) != old.RoadRow(r));
+        QVERIFY(f.image().RoadRow(r) != old.RoadRow(r));
         Click(f.InsertButton);
 
         RoadImage expected = old;
         expected.RoadRow(760) = old.RoadRow(761);
         expected.RoadRow(761) = old.RoadRow(760);
-        QCOMPARE(FirstDifference(f.Image, expected), QString());
+        QCOMPARE(FirstDifference(f.image(), expected), QString());
         QCOMPARE(Shown(f), Expected(f));
     }
 
@@ -509,17 +517,17 @@ class RoadEditingTest : public QObject {
         TForm1& f = w.f;
         w.ScrollRoad(roadOffset);
         w.ScrollPicks(pickOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        QCOMPARE(f.View.PickOffset, pickOffset);
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        QCOMPARE(f.view().PickOffset, pickOffset);
         ChangeShownCell(f);
         QVERIFY(Shown(f) != Expected(f));
-        const RoadImage before = f.Image;
-        const ViewState view = f.View;
+        const RoadImage before = f.image();
+        const ViewState view = f.view();
 
         w.Do(Target(target), index, column, Qt::MouseButton(button));
 
-        QCOMPARE(FirstDifference(f.Image, before), QString());
-        QCOMPARE(f.View, view);
+        QCOMPARE(FirstDifference(f.image(), before), QString());
+        QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
     }
 
@@ -552,22 +560,22 @@ class RoadEditingTest : public QObject {
         LayPattern(f);
         w.ScrollRoad(roadOffset);
         w.ScrollPicks(pickOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        QCOMPARE(f.View.PickOffset, pickOffset);
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        QCOMPARE(f.view().PickOffset, pickOffset);
         ChangeShownCell(f);
-        const RoadImage before = f.Image;
-        const ViewState view = f.View;
+        const RoadImage before = f.image();
+        const ViewState view = f.view();
         const QStringList shown = Shown(f);
         const int pickPosition = f.PickScrollBar->value();
         const int roadPosition = f.RoadScrollBar->value();
-        f.Ready = false;
+        f.SetReadyForTesting(false);
 
         w.Do(Target(target), index, column, Qt::MouseButton(button));
 
-        QCOMPARE(FirstDifference(f.Image, before), QString());
-        QCOMPARE(f.View, view);
+        QCOMPARE(FirstDifference(f.image(), before), QString());
+        QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), shown);
-        QVERIFY(!f.Ready);
+        QVERIFY(!f.ready());
         if (target == PickBarThumb)
             QVERIFY(f.PickScrollBar->value() != pickPosition);
         if (target == RoadBarArrow)
@@ -581,12 +589,12 @@ class RoadEditingTest : public QObject {
     void barsMovedBeforeTheFirstShowChangeNoOffset() {
         FakeDialogs dialogs;
         TForm1 f(dialogs);
-        QVERIFY(!f.Ready);
+        QVERIFY(!f.ready());
         f.PickScrollBar->setPosition(0);
         f.RoadScrollBar->setPosition(0);
         QCOMPARE(f.PickScrollBar->value(), 0);
         QCOMPARE(f.RoadScrollBar->value(), 0);
-        QCOMPARE(f.View, ViewState{});
+        QCOMPARE(f.view(), ViewState{});
     }
 
     // From the new road, random picks, paints, scrolls, inserts and deletes made with the
@@ -597,10 +605,10 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         TForm1& f = w.f;
         ColourPalette(f);
-        const RoadImage start = f.Image;
+        const RoadImage start = f.image();
         std::vector<int> rows(start.bytes().begin() + kRowsAt, start.bytes().end());
-        int left = f.View.LeftPick;
-        int right = f.View.RightPick;
+        int left = f.view().LeftPick;
+        int right = f.view().RightPick;
 
         std::mt19937 rng(kSeed);
         auto below = [&](int n) {
@@ -679,11 +687,11 @@ class RoadEditingTest : public QObject {
 
             QString problem;
             for (int b = 0; b < RoadRowAt(kFirstCourseRow) && problem.isEmpty(); ++b)
-                if (f.Image.bytes()[b] != start.bytes()[b])
+                if (f.image().bytes()[b] != start.bytes()[b])
                     problem =
-                        QStringLiteral("byte %1 changed to %2").arg(b).arg(f.Image.bytes()[b]);
+                        QStringLiteral("byte %1 changed to %2").arg(b).arg(f.image().bytes()[b]);
             for (int i = 0; i < kRoadRowCount && problem.isEmpty(); ++i) {
-                const int v = f.Image.RoadRow(i);
+                const int v = f.image().RoadRow(i);
                 if (v % 5 != 0 || v > 215)
                     problem = QStringLiteral("road row %1 holds %2").arg(i).arg(v);
                 else if (v != rows[i])
@@ -692,17 +700,17 @@ class RoadEditingTest : public QObject {
                                   .arg(v)
                                   .arg(rows[i]);
             }
-            if (problem.isEmpty() && (f.View.LeftPick != left || f.View.RightPick != right))
+            if (problem.isEmpty() && (f.view().LeftPick != left || f.view().RightPick != right))
                 problem = QStringLiteral("picks %1/%2, expected %3/%4")
-                              .arg(f.View.LeftPick)
-                              .arg(f.View.RightPick)
+                              .arg(f.view().LeftPick)
+                              .arg(f.view().RightPick)
                               .arg(left)
                               .arg(right);
-            if (problem.isEmpty() && (f.View.PickOffset != PickOffsetOfBar(f) ||
-                                      f.View.RoadOffset != RoadOffsetOfBar(f)))
+            if (problem.isEmpty() && (f.view().PickOffset != PickOffsetOfBar(f) ||
+                                      f.view().RoadOffset != RoadOffsetOfBar(f)))
                 problem = QStringLiteral("offsets %1/%2 disagree with the bars")
-                              .arg(f.View.PickOffset)
-                              .arg(f.View.RoadOffset);
+                              .arg(f.view().PickOffset)
+                              .arg(f.view().RoadOffset);
             if (problem.isEmpty()) {
                 const QStringList shown = Shown(f), expected = Expected(f);
                 for (int line = 0; line < shown.size() && problem.isEmpty(); ++line)

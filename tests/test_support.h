@@ -66,6 +66,20 @@ class FakeDialogs : public Dialogs {
     }
 };
 
+// Changes the window's road or view behind its back, as a loaded file or a scroll bar could
+// leave them: `change` edits a copy, which then takes the place of the window's own. Nothing
+// is refreshed.
+template <typename Change> void ChangeRoad(TForm1& f, Change&& change) {
+    RoadImage road = f.image();
+    change(road);
+    f.SetRoadForTesting(road);
+}
+template <typename Change> void ChangeView(TForm1& f, Change&& change) {
+    ViewState view = f.view();
+    change(view);
+    f.SetViewForTesting(view);
+}
+
 // A shown, active window on the new road.
 struct ShownWindow {
     FakeDialogs dialogs;

@@ -241,19 +241,19 @@ class TextEditingTest : public QObject {
         ShownWindow w;
         TForm1& f = *w.form;
         EditBox* edit = EditOf(f, box);
-        const RoadImage before = f.Image;
+        const RoadImage before = f.image();
 
         ClickAndClear(edit);
         Type(typed);
         QCOMPARE(edit->text(), typed);
         QTest::keyClick(edit, Qt::Key_Return); // neither leaves the box nor presses a button
         QCOMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(f.Image, before);
+        QCOMPARE(f.image(), before);
         QCOMPARE(w.dialogs.outcomes, QStringList());
 
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, box), stored);
-        QCOMPARE(f.Image, WithField(before, box, stored));
+        QCOMPARE(Field(f.image(), box), stored);
+        QCOMPARE(f.image(), WithField(before, box, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -267,7 +267,7 @@ class TextEditingTest : public QObject {
         QTest::keyClick(f.NameEdit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.NameEdit->text().size(), 9);
         QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, Box::Name), QByteArray("   A..Z    "));
+        QCOMPARE(Field(f.image(), Box::Name), QByteArray("   A..Z    "));
     }
 
     // A paste longer than the box keeps the characters that fit, as typing does, and leaving
@@ -300,7 +300,7 @@ class TextEditingTest : public QObject {
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), shown);
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(f.Image, WithField(NewRoad(), box, stored));
+        QCOMPARE(f.image(), WithField(NewRoad(), box, stored));
     }
 
     // A loaded field may hold bytes the editor never writes; the box shows them as they
@@ -308,12 +308,12 @@ class TextEditingTest : public QObject {
     void aLoadedFieldIsStoredByTheRule() {
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Image = WithField(f.Image, Box::Name, QByteArray(" ab\xE9\x7F_     "));
+        f.SetRoadForTesting(WithField(f.image(), Box::Name, QByteArray(" ab\xE9\x7F_     ")));
         f.UpdateDisplay();
         QCOMPARE(f.NameEdit->text(), QString::fromUtf8(" ab\u00E9\u007F_     "));
         Click(f.NameEdit);
         QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, Box::Name), QByteArray("   AB.._   "));
+        QCOMPARE(Field(f.image(), Box::Name), QByteArray("   AB.._   "));
     }
 
     // The box takes as many characters as its field has bytes, however many UTF-16 units
@@ -334,7 +334,7 @@ class TextEditingTest : public QObject {
         Type(kEmoji.repeated(width + 1));
         QCOMPARE(edit->text(), kEmoji.repeated(width));
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, box), QByteArray(width, '.'));
+        QCOMPARE(Field(f.image(), box), QByteArray(width, '.'));
     }
 
     // While the user is in a box it shows the stored field without its centring spaces,
@@ -378,11 +378,11 @@ class TextEditingTest : public QObject {
         QCOMPARE(edit->text(), shown);
         QCOMPARE(edit->cursorPosition(), shown.size());
         QVERIFY(!edit->hasSelectedText());
-        QCOMPARE(f.Image, NewRoad());
+        QCOMPARE(f.image(), NewRoad());
         Type(typed);
         QCOMPARE(edit->text(), shown + typed);
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(f.Image, WithField(NewRoad(), box, stored));
+        QCOMPARE(f.image(), WithField(NewRoad(), box, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -421,9 +421,9 @@ class TextEditingTest : public QObject {
         }
         QTRY_VERIFY(f.NameEdit->hasFocus());
         QCOMPARE(f.NameEdit->text(), QString("typed"));
-        QCOMPARE(f.Image, NewRoad());
+        QCOMPARE(f.image(), NewRoad());
         QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, Box::Name), QByteArray("   TYPED   "));
+        QCOMPARE(Field(f.image(), Box::Name), QByteArray("   TYPED   "));
     }
 
     // Every way of leaving the box stores the text before anything else happens.
@@ -460,7 +460,7 @@ class TextEditingTest : public QObject {
         RoadImage expected = WithField(NewRoad(), box, stored);
         if (how == Leave::ClickTimeArrow)
             expected.TimeUnits() = 1;
-        QCOMPARE(f.Image, expected);
+        QCOMPARE(f.image(), expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
         if (how == Leave::ClickLoad)
             QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
@@ -486,7 +486,7 @@ class TextEditingTest : public QObject {
         Type("typed");
         Click(f.LoadButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
-        QCOMPARE(Field(f.Image, Box::Name), QByteArray("  LOADED   "));
+        QCOMPARE(Field(f.image(), Box::Name), QByteArray("  LOADED   "));
         QCOMPARE(f.NameEdit->text(), QString("  LOADED   "));
     }
 
@@ -537,7 +537,7 @@ class TextEditingTest : public QObject {
         QCOMPARE(bytes.size(), kImageSize);
         QCOMPARE(bytes.mid(at, saved.size()), saved);
         QCOMPARE(bytes,
-                 QByteArray(reinterpret_cast<const char*>(f.Image.bytes().data()), kImageSize));
+                 QByteArray(reinterpret_cast<const char*>(f.image().bytes().data()), kImageSize));
         QCOMPARE(line->text(), shown);
     }
 
@@ -545,10 +545,10 @@ class TextEditingTest : public QObject {
     void stripeClicksCycle() {
         ShownWindow w;
         TForm1& f = *w.form;
-        QCOMPARE(f.Image.TextColour(0), Byte{66});
+        QCOMPARE(f.image().TextColour(0), Byte{66});
         for (int expected : {67, 68, 69, 70, 71, 65, 66}) {
             Click(f.TextColPanels[0]);
-            QCOMPARE(int(f.Image.TextColour(0)), expected);
+            QCOMPARE(int(f.image().TextColour(0)), expected);
             QCOMPARE(f.TextColPanels[0]->colour(), Bright(expected & 7));
         }
     }
@@ -574,15 +574,15 @@ class TextEditingTest : public QObject {
         QFETCH(int, after);
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Image.TextColour(stripe) = Byte(before);
+        ChangeRoad(f, [&](RoadImage& road) { road.TextColour(stripe) = Byte(before); });
         f.UpdateDisplay();
-        RoadImage expected = f.Image;
+        RoadImage expected = f.image();
         expected.TextColour(stripe) = Byte(after);
 
         Click(f.TextColPanels[stripe]);
-        QCOMPARE(f.Image, expected);
+        QCOMPARE(f.image(), expected);
         for (int t = 0; t < kTextColourCount; ++t)
-            QCOMPARE(f.TextColPanels[t]->colour(), Bright(f.Image.TextColour(t) & 7));
+            QCOMPARE(f.TextColPanels[t]->colour(), Bright(f.image().TextColour(t) & 7));
     }
 
     void otherButtonsOnAStripeDoNothing() {
@@ -594,7 +594,7 @@ class TextEditingTest : public QObject {
             Press(panel, Qt::RightButton);
             Press(panel, Qt::MiddleButton);
         }
-        QCOMPARE(f.Image, NewRoad());
+        QCOMPARE(f.image(), NewRoad());
         QCOMPARE(f.NameEdit->text(), QString("pending"));
     }
 
@@ -626,7 +626,7 @@ class TextEditingTest : public QObject {
 
         RoadImage expected = WithField(NewRoad(), box, stored);
         expected.TextColour(stripe) = Byte(colour);
-        QCOMPARE(f.Image, expected);
+        QCOMPARE(f.image(), expected);
         // Still in the box: the stored field without its centring spaces, cursor at the end.
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->text(), QString("ABC"));
@@ -634,7 +634,7 @@ class TextEditingTest : public QObject {
 
         // Leaving afterwards stores the same field.
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(f.Image, expected);
+        QCOMPARE(f.image(), expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -646,11 +646,11 @@ class TextEditingTest : public QObject {
         TForm1& f = *w.form;
         ClickAndSelectAll(TimeBox(f, 1));
         Type("8");
-        QCOMPARE(TimeByte(f.Image, 1), 8);
+        QCOMPARE(TimeByte(f.image(), 1), 8);
         Click(f.TextColPanels[0]);
         QCOMPARE(TimeBox(f, 1)->text(), QString("5"));
-        QCOMPARE(TimeByte(f.Image, 1), 5);
-        QCOMPARE(int(f.Image.TextColour(0)), 67);
+        QCOMPARE(TimeByte(f.image(), 1), 5);
+        QCOMPARE(int(f.image().TextColour(0)), 67);
     }
 
     // A digit is stored as it is typed, beyond the maximum too; leaving the box brings it
@@ -681,12 +681,12 @@ class TextEditingTest : public QObject {
         Type(typed);
         QCOMPARE(box->text(), typed);
         expected.bytes()[kTimeMinutesAt + digit] = Byte(atOnce);
-        QCOMPARE(f.Image, expected);
+        QCOMPARE(f.image(), expected);
 
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(box->text(), QString::number(afterLeaving));
         expected.bytes()[kTimeMinutesAt + digit] = Byte(afterLeaving);
-        QCOMPARE(f.Image, expected);
+        QCOMPARE(f.image(), expected);
     }
 
     void emptyingATimeBoxShowsAndStoresZero_data() {
@@ -703,12 +703,12 @@ class TextEditingTest : public QObject {
         QLineEdit* box = TimeBox(f, digit);
         ClickAndSelectAll(box);
         Type("1");
-        QCOMPARE(TimeByte(f.Image, digit), 1);
+        QCOMPARE(TimeByte(f.image(), digit), 1);
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QString("0"));
         RoadImage expected = NewRoad();
         expected.bytes()[kTimeMinutesAt + digit] = 0;
-        QCOMPARE(f.Image, expected);
+        QCOMPARE(f.image(), expected);
     }
 
     void arrowKeysStepAndStore() {
@@ -726,7 +726,7 @@ class TextEditingTest : public QObject {
         RoadImage expected = NewRoad();
         expected.TimeMinutes() = 1;
         expected.TimeUnits() = 2;
-        QCOMPARE(f.Image, expected);
+        QCOMPARE(f.image(), expected);
     }
 
     // A loaded digit above its box's maximum is shown as the maximum; the road keeps it
@@ -734,29 +734,31 @@ class TextEditingTest : public QObject {
     void aDigitAboveItsMaximum() {
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Image.TimeMinutes() = 9;
-        f.Image.TimeTens() = 7;
-        f.Image.TimeUnits() = 200;
+        ChangeRoad(f, [](RoadImage& road) {
+            road.TimeMinutes() = 9;
+            road.TimeTens() = 7;
+            road.TimeUnits() = 200;
+        });
         f.UpdateDisplay();
         QCOMPARE(TimeBox(f, 0)->text(), QString("2"));
         QCOMPARE(TimeBox(f, 1)->text(), QString("5"));
         QCOMPARE(TimeBox(f, 2)->text(), QString("9"));
-        QCOMPARE(TimeByte(f.Image, 0), 9);
-        QCOMPARE(TimeByte(f.Image, 1), 7);
-        QCOMPARE(TimeByte(f.Image, 2), 200);
+        QCOMPARE(TimeByte(f.image(), 0), 9);
+        QCOMPARE(TimeByte(f.image(), 1), 7);
+        QCOMPARE(TimeByte(f.image(), 2), 200);
 
         // Neither other edits nor entering and leaving a box without a change touch them.
         Click(f.TextColPanels[0]);
         Click(TimeBox(f, 0));
         QTest::keyClick(TimeBox(f, 0), Qt::Key_Tab);
-        QCOMPARE(TimeByte(f.Image, 0), 9);
-        QCOMPARE(TimeByte(f.Image, 1), 7);
+        QCOMPARE(TimeByte(f.image(), 0), 9);
+        QCOMPARE(TimeByte(f.image(), 1), 7);
 
         Click(TimeBox(f, 2));
         QTest::keyClick(TimeBox(f, 2), Qt::Key_Down);
-        QCOMPARE(TimeByte(f.Image, 0), 2);
-        QCOMPARE(TimeByte(f.Image, 1), 5);
-        QCOMPARE(TimeByte(f.Image, 2), 8);
+        QCOMPARE(TimeByte(f.image(), 0), 2);
+        QCOMPARE(TimeByte(f.image(), 1), 5);
+        QCOMPARE(TimeByte(f.image(), 2), 8);
     }
 
     // The boxes are not rewritten while the user works in them, and nothing else is shown
@@ -764,14 +766,16 @@ class TextEditingTest : public QObject {
     void aTimeChangeDoesNotRefresh() {
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Image.TextColour(0) = 71;
-        f.Image = WithField(f.Image, Box::Name, "  CHANGED  ");
-        f.Image.TimeTens() = 3; // not shown yet
+        ChangeRoad(f, [](RoadImage& road) {
+            road = WithField(road, Box::Name, "  CHANGED  ");
+            road.TextColour(0) = 71;
+            road.TimeTens() = 3; // not shown yet
+        });
         QLineEdit* seconds = TimeBox(f, 2);
         ClickAndSelectAll(seconds);
         Type("5");
-        QCOMPARE(TimeByte(f.Image, 2), 5);
-        QCOMPARE(TimeByte(f.Image, 1), 0); // copied from its box, which shows 0
+        QCOMPARE(TimeByte(f.image(), 2), 5);
+        QCOMPARE(TimeByte(f.image(), 1), 0); // copied from its box, which shows 0
         QCOMPARE(f.TextColPanels[0]->colour(), Bright(Red));
         QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
     }
@@ -780,7 +784,7 @@ class TextEditingTest : public QObject {
     void nothingWhileNotReady() {
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Ready = false;
+        f.SetReadyForTesting(false);
         ClickAndClear(f.NameEdit);
         Type("abc");
         Click(f.TextColPanels[0]);
@@ -788,7 +792,7 @@ class TextEditingTest : public QObject {
         QCOMPARE(f.NameEdit->text(), QString("abc"));
         ClickAndSelectAll(TimeBox(f, 2));
         Type("4");
-        QCOMPARE(f.Image, NewRoad());
+        QCOMPARE(f.image(), NewRoad());
         QCOMPARE(f.TextColPanels[0]->colour(), Bright(Red));
     }
 };

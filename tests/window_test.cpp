@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <stdexcept>
+#include <utility>
+
 using namespace brevalt;
 using namespace brevalt::testing;
 
@@ -71,15 +74,15 @@ QString GridState(const TForm1& f, Wheeled grid) {
     QStringList shown;
     switch (grid) {
     case Wheeled::PaletteGrid:
-        return QString::number(f.View.PaletteOffset) + ": " + PaletteCaptions(f).join(' ');
+        return QString::number(f.view().PaletteOffset) + ": " + PaletteCaptions(f).join(' ');
     case Wheeled::PickGrid:
         for (int j = 0; j < kPickGridRows; ++j)
             shown << (f.PickLLabels[j]->isVisible() ? ">>" : "--");
-        return QString::number(f.View.PickOffset) + ": " + shown.join(' ');
+        return QString::number(f.view().PickOffset) + ": " + shown.join(' ');
     case Wheeled::RoadGrid:
         break;
     }
-    return QString::number(f.View.RoadOffset) + ": " + RoadCaptions(f).join(' ');
+    return QString::number(f.view().RoadOffset) + ": " + RoadCaptions(f).join(' ');
 }
 
 // Turns the wheel over a fresh window's grid panel or over the grid's bar, and tells what
@@ -132,13 +135,13 @@ class WindowTest : public QObject {
     void firstShowOfTheNewRoad() {
         ShownWindow w;
         TForm1& f = *w.form;
-        QVERIFY(f.Ready);
+        QVERIFY(f.ready());
         QCOMPARE(f.pages->currentWidget(), f.informationPage);
         QCOMPARE(f.pages->tabText(0), QString("Palette"));
         QCOMPARE(f.pages->tabText(1), QString("Road"));
         QCOMPARE(f.pages->tabText(2), QString("Information"));
-        QCOMPARE(f.View, ViewState{});
-        QCOMPARE(f.Image, NewRoad());
+        QCOMPARE(f.view(), ViewState{});
+        QCOMPARE(f.image(), NewRoad());
 
         QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
         QCOMPARE(f.AuthorEdit->text(), QString("       ME        "));
@@ -189,7 +192,7 @@ class WindowTest : public QObject {
         w.ShowPage(f.roadPage);
         DragThumbTo(f.RoadScrollBar, 0);
         QCOMPARE(f.RoadScrollBar->Position(), 0);
-        QCOMPARE(f.View.RoadOffset, 751);
+        QCOMPARE(f.view().RoadOffset, 751);
         // Rows 761 and 760 (the end rows) on top, uncaptioned; then 759 = course row 750.
         QCOMPARE(RoadCaptions(f), QStringList({"", "", "750", "749", "748", "747", "746", "745",
                                                "744", "743", "742"}));
@@ -198,12 +201,12 @@ class WindowTest : public QObject {
 
         ClickArrow(f.RoadScrollBar, /*down=*/true);
         QCOMPARE(f.RoadScrollBar->Position(), 1);
-        QCOMPARE(f.View.RoadOffset, 750);
+        QCOMPARE(f.view().RoadOffset, 750);
         QCOMPARE(RoadCaptions(f), QStringList({"", "750", "749", "748", "747", "746", "745", "744",
                                                "743", "742", "741"}));
 
         DragThumbTo(f.RoadScrollBar, f.RoadScrollBar->Max());
-        QCOMPARE(f.View.RoadOffset, 0);
+        QCOMPARE(f.view().RoadOffset, 0);
         QCOMPARE(RoadCaptions(f).first(), QString("1"));
     }
 
@@ -212,10 +215,10 @@ class WindowTest : public QObject {
         TForm1& f = *w.form;
         w.ShowPage(f.palettePage);
         DragThumbTo(f.PaletteScrollBar, 0);
-        QCOMPARE(f.View.PaletteOffset, 38);
+        QCOMPARE(f.view().PaletteOffset, 38);
         QCOMPARE(PaletteCaptions(f), QStringList({"43", "42", "41", "40", "39", "38"}));
         ClickArrow(f.PaletteScrollBar, /*down=*/true);
-        QCOMPARE(f.View.PaletteOffset, 37);
+        QCOMPARE(f.view().PaletteOffset, 37);
         QCOMPARE(PaletteCaptions(f).first(), QString("42"));
     }
 
@@ -224,7 +227,7 @@ class WindowTest : public QObject {
         TForm1& f = *w.form;
         w.ShowPage(f.roadPage);
         StepTo(f.PickScrollBar, 30); // three arrow clicks up
-        QCOMPARE(f.View.PickOffset, 3);
+        QCOMPARE(f.view().PickOffset, 3);
         // Palette row 5 (the left pick) now stands in visual row 8, row 0 below the grid.
         for (int j = 0; j < kPickGridRows; ++j) {
             QCOMPARE(f.PickLLabels[j]->isVisible(), j == 8);
@@ -238,12 +241,12 @@ class WindowTest : public QObject {
         w.ShowPage(f.roadPage);
         const QRect trough = SubControl(f.RoadScrollBar, QStyle::SC_ScrollBarSubPage);
         QTest::mouseClick(f.RoadScrollBar, Qt::LeftButton, Qt::NoModifier, trough.center());
-        QCOMPARE(f.View.RoadOffset, 1);
+        QCOMPARE(f.view().RoadOffset, 1);
         f.RoadScrollBar->setFocus();
         QTest::keyClick(f.RoadScrollBar, Qt::Key_Up);
-        QCOMPARE(f.View.RoadOffset, 2);
+        QCOMPARE(f.view().RoadOffset, 2);
         QTest::keyClick(f.RoadScrollBar, Qt::Key_Down);
-        QCOMPARE(f.View.RoadOffset, 1);
+        QCOMPARE(f.view().RoadOffset, 1);
     }
 
     // A wheel turned over a grid does what the same turn does over the grid's scroll bar:
@@ -311,46 +314,68 @@ class WindowTest : public QObject {
     void eventsRaisedByTheRefreshChangeNothing() {
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Image.BoostColour() = Red;
-        f.Image.TimeMinutes() = 9;
-        f.Image.TimeUnits() = 0;
-        f.Image.TimeTens() = 7;
-        for (int k = 0; k < kCellsPerRow; ++k)
-            f.Image.PaletteCell(2, k) |= 64; // row 2 bright: its box gets ticked
-        const RoadImage before = f.Image;
-        const ViewState view = f.View;
+        ChangeRoad(f, [](RoadImage& road) {
+            road.BoostColour() = Red;
+            road.TimeMinutes() = 9;
+            road.TimeUnits() = 0;
+            road.TimeTens() = 7;
+            for (int k = 0; k < kCellsPerRow; ++k)
+                road.PaletteCell(2, k) |= 64; // row 2 bright: its box gets ticked
+        });
+        const RoadImage before = f.image();
+        const ViewState view = f.view();
         f.UpdateDisplay();
         QVERIFY(f.BoostRadios[Red]->isChecked());
         QVERIFY(f.PaletteChecks[3]->isChecked());
         QCOMPARE(f.TimeEdit0->text(), QString("2"));
         QCOMPARE(f.TimeEdit1->text(), QString("5"));
-        QCOMPARE(f.Image, before);
-        QCOMPARE(f.View, view);
-        QVERIFY(f.Ready);
+        QCOMPARE(f.image(), before);
+        QCOMPARE(f.view(), view);
+        QVERIFY(f.ready());
+    }
+
+    // An error thrown while a refresh runs cannot leave the window deaf: it is Ready again
+    // when the error has left the refresh, and the next click acts.
+    void aRefreshThatFailsLeavesTheWindowReady() {
+        ShownWindow w;
+        TForm1& f = *w.form;
+        bool failed = false;
+        connect(f.TimeEdit2, &TCSpinEdit::Change, this, [&failed] {
+            if (!std::exchange(failed, true))
+                throw std::runtime_error("a control failed while shown");
+        });
+        ChangeRoad(f, [](RoadImage& road) { road.TimeUnits() = 5; });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.UpdateDisplay());
+        QVERIFY(failed);
+        QVERIFY(f.ready());
+
+        w.ShowPage(f.palettePage);
+        Click(f.ColourPanels[Red]);
+        QCOMPARE(f.view().SelectedColour, int(Red));
     }
 
     void whileNotReadyTheScrollBarsChangeNoOffset() {
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Ready = false;
+        f.SetReadyForTesting(false);
         f.RoadScrollBar->setPosition(100);
         f.PickScrollBar->setPosition(3);
         f.PaletteScrollBar->setPosition(0);
-        QCOMPARE(f.View, ViewState{});
+        QCOMPARE(f.view(), ViewState{});
     }
 
     void rightClicksOnClickPanelsDoNothing() {
         ShownWindow w;
         TForm1& f = *w.form;
-        const RoadImage image = f.Image;
+        const RoadImage image = f.image();
         w.ShowPage(f.palettePage);
         Press(f.ColourPanels[Red], Qt::RightButton);
         Press(f.PalettePanels[1][0], Qt::RightButton);
         Press(f.PalettePanels[1][0], Qt::MiddleButton);
         w.ShowPage(f.informationPage);
         Press(f.TextColPanels[0], Qt::RightButton);
-        QCOMPARE(f.Image, image);
-        QCOMPARE(f.View, ViewState{});
+        QCOMPARE(f.image(), image);
+        QCOMPARE(f.view(), ViewState{});
         QCOMPARE(f.ColourPanels[Blue]->bevelOuter(), Panel::Bevel::Lowered);
     }
 

@@ -40,6 +40,18 @@ class TForm1 : public QDialog {
 
     void UpdateDisplay();
 
+    // What the window holds, for reading.
+    const RoadImage& image() const { return Image; }
+    const ViewState& view() const { return View; }
+    bool ready() const { return Ready; }
+
+    // For tests and the benchmark only: put a road, a view or the Ready flag in place as a
+    // loaded file, the scroll bars or a refresh would, without the events that bring them
+    // there and without a refresh.
+    void SetRoadForTesting(const RoadImage& road) { Image = road; }
+    void SetViewForTesting(const ViewState& view) { View = view; }
+    void SetReadyForTesting(bool ready) { Ready = ready; }
+
     // Event handlers, one per control family and event.
     void FormShow();
     void ColourPanelClick(Panel* Sender);
@@ -84,7 +96,6 @@ class TForm1 : public QDialog {
     QPushButton* LoadButton = nullptr;
     QPushButton* SaveButton = nullptr;
 
-    RoadImage Image;
     const brevalt::ColourTable ColourTable = MakeColourTable();
 
     // Control arrays: grid entries by [column][visual row]. They refer to controls the
@@ -99,14 +110,28 @@ class TForm1 : public QDialog {
     std::array<QLabel*, kPickGridRows> PickRLabels{};
     Grid<Panel, kRoadGridRows> RoadPanels{};
 
-    ViewState View;
-    bool Ready = false;
-
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Whether a handler acts only while the window is Ready. The show handler does not ask,
+    // since it is what first makes the window ready, nor do Load and Save.
+    enum class Readiness { Required, NotRequired };
+
+    // Clears Ready while it lives and sets it when it goes, however its scope ends, so that
+    // an error thrown meanwhile cannot leave the window deaf to every event.
+    class NotReady {
+      public:
+        explicit NotReady(bool& ready) : ready_(ready) { ready_ = false; }
+        ~NotReady() { ready_ = true; }
+        NotReady(const NotReady&) = delete;
+        NotReady& operator=(const NotReady&) = delete;
+
+      private:
+        bool& ready_;
+    };
+
     void CreatePalettePage();
     void CreateRoadPage();
     void CreateInformationPage();
@@ -115,10 +140,15 @@ class TForm1 : public QDialog {
     void ApplyDisplay(const DisplayModel& model);
     void ApplyEditText(EditBox* box, const std::string& field);
 
-    // The handler as a slot that shows any error escaping it and lets the program go on.
-    // Caught here, before it could unwind through Qt's own event dispatch.
-    template <typename... Args> auto Guarded(void (TForm1::*handler)(Args...)) {
-        return [this, handler](Args... args) {
+    // The handler as a slot. While the window is not Ready it does nothing, when the handler
+    // requires readiness: the events that the window's own changes to its controls raise, and
+    // those before the first show, change nothing. An error escaping the handler is shown and
+    // the program goes on; it is caught here, before it could unwind through Qt's dispatch.
+    template <typename... Args>
+    auto Guarded(void (TForm1::*handler)(Args...), Readiness readiness = Readiness::Required) {
+        return [this, handler, readiness](Args... args) {
+            if (readiness == Readiness::Required && !Ready)
+                return;
             try {
                 (this->*handler)(args...);
             } catch (const std::exception& error) {
@@ -131,6 +161,12 @@ class TForm1 : public QDialog {
     void ReportError(const QString& message);
 
     Dialogs& dialogs_;
+
+    // The road, the view of it, and whether the handlers may act: the window's state, which
+    // only its handlers change.
+    RoadImage Image;
+    ViewState View;
+    bool Ready = false;
 };
 
 } // namespace brevalt

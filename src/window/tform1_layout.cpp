@@ -337,13 +337,15 @@ void TForm1::ConnectEvents() {
     connect(AuthorEdit, &EditBox::Exit, this, Guarded(&TForm1::AuthorEditExit));
     for (TCSpinEdit* box : {TimeEdit0, TimeEdit1, TimeEdit2})
         connect(box, &TCSpinEdit::Change, this, Guarded(&TForm1::TimeEditChange));
-    connect(LoadButton, &QPushButton::clicked, this, Guarded(&TForm1::LoadButtonClick));
-    connect(SaveButton, &QPushButton::clicked, this, Guarded(&TForm1::SaveButtonClick));
+    connect(LoadButton, &QPushButton::clicked, this,
+            Guarded(&TForm1::LoadButtonClick, Readiness::NotRequired));
+    connect(SaveButton, &QPushButton::clicked, this,
+            Guarded(&TForm1::SaveButtonClick, Readiness::NotRequired));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Guarded (&TForm1::FormShow)();
+    Guarded(&TForm1::FormShow, Readiness::NotRequired)();
 }
 
 void TForm1::ReportError(const QString& message) {

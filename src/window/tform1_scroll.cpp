@@ -8,22 +8,16 @@
 namespace brevalt {
 
 void TForm1::PaletteScrollBarChange(ScrollBar* Sender) {
-    if (!Ready)
-        return;
     View.PaletteOffset = Sender->Max() - Sender->Position();
     UpdateDisplay();
 }
 
 void TForm1::PickScrollBarChange(ScrollBar* Sender) {
-    if (!Ready)
-        return;
     View.PickOffset = Sender->Max() - Sender->Position();
     UpdateDisplay();
 }
 
 void TForm1::RoadScrollBarChange(ScrollBar* Sender) {
-    if (!Ready)
-        return;
     View.RoadOffset = Sender->Max() - Sender->Position();
     UpdateDisplay();
 }

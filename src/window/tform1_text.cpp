@@ -21,8 +21,6 @@ void StoreEditText(RoadImage& image, TextField field, const EditBox* edit) {
 } // namespace
 
 void TForm1::TextColPanelClick(Panel* Sender) {
-    if (!Ready)
-        return;
     // A stripe takes no focus, so the box being typed in is not left by this click, and the
     // refresh below would show the stored field over what the user typed. Settle the box
     // now, as leaving it would: an edit box stores its text, and a time box brings a number
@@ -41,29 +39,21 @@ void TForm1::TextColPanelClick(Panel* Sender) {
 }
 
 void TForm1::TextEditEnter(EditBox* Sender) {
-    if (!Ready)
-        return;
     const DisplayModel model = ComputeDisplay(Image, View, ColourTable);
     ApplyEditText(Sender, Sender == NameEdit ? model.title : model.author);
 }
 
 void TForm1::NameEditExit() {
-    if (!Ready)
-        return;
     StoreEditText(Image, TextField::RoadName, NameEdit);
     UpdateDisplay();
 }
 
 void TForm1::AuthorEditExit() {
-    if (!Ready)
-        return;
     StoreEditText(Image, TextField::Author, AuthorEdit);
     UpdateDisplay();
 }
 
 void TForm1::TimeEditChange() {
-    if (!Ready)
-        return;
     // One at a time and in this order: reading a box whose text is no number resets it,
     // which raises this event again inside the read.
     const int minutes = TimeEdit0->Value();
