@@ -3,6 +3,7 @@
 #include "test_support.h"
 
 #include "brevalt_application.h"
+#include "error_reporting.h"
 
 #include <QEvent>
 
@@ -23,12 +24,48 @@ class Failing : public QObject {
     }
 };
 
+// What escapes the work.
+enum class Escape { Nothing, StandardError, SomethingElse };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Escape)
 
 class ErrorHandlingTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The one way errors are reported: the message of what escaped, or "Unknown error" when
+    // what escaped carries none; nothing when the work ends normally.
+    void anEscapingErrorIsReportedByItsMessage_data() {
+        QTest::addColumn<Escape>("thrown");
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("nothing escapes") << Escape::Nothing << QStringList{};
+        QTest::newRow("a standard error")
+            << Escape::StandardError << QStringList{"the disk is on fire"};
+        QTest::newRow("something that is no error")
+            << Escape::SomethingElse << QStringList{"Unknown error"};
+    }
+
+    void anEscapingErrorIsReportedByItsMessage() {
+        QFETCH(Escape, thrown);
+        QFETCH(QStringList, reported);
+        QStringList shown;
+        bool finished = false;
+        const bool ended = RunReportingErrors(
+            [&] {
+                if (thrown == Escape::StandardError)
+                    throw std::runtime_error("the disk is on fire");
+                if (thrown == Escape::SomethingElse)
+                    throw 42;
+                finished = true;
+            },
+            [&shown](const QString& message) { shown << message; });
+        QCOMPARE(shown, reported);
+        QCOMPARE(ended, thrown == Escape::Nothing);
+        QCOMPARE(finished, thrown == Escape::Nothing);
+    }
+
     // A fault inside a handler (here an offset no scroll bar can give) reaches the road
     // image's index check; its error is shown and the window keeps working.
     void anErrorInAHandlerIsShownAndTheWindowGoesOn() {

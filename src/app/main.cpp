@@ -1,6 +1,7 @@
 // Starts Brevalt: one window on the new road, until the window is closed.
 
 #include "brevalt_application.h"
+#include "error_reporting.h"
 #include "qt_dialogs.h"
 #include "tform1.h"
 #include "window_placement.h"
@@ -10,7 +11,6 @@
 #include <QScreen>
 
 #include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -41,15 +41,13 @@ int main(int argc, char** argv) {
     app.SetErrorReporter(
         [&dialogs](const QString& message) { dialogs.ShowError(nullptr, message); });
 
-    try {
-        brevalt::TForm1 Form1(dialogs);
-        brevalt::PlaceWindow(Form1);
-        Form1.show();
-        app.exec();
-    } catch (const std::exception& error) {
-        dialogs.ShowError(nullptr, QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        dialogs.ShowError(nullptr, QStringLiteral("Unknown error"));
-    }
+    brevalt::RunReportingErrors(
+        [&dialogs] {
+            brevalt::TForm1 Form1(dialogs);
+            brevalt::PlaceWindow(Form1);
+            Form1.show();
+            QApplication::exec();
+        },
+        [&dialogs](const QString& message) { dialogs.ShowError(nullptr, message); });
     return 0;
 }

@@ -5,13 +5,14 @@
 // calls `UpdateDisplay`, which sets every control anew from the two.
 
 #include "display_model.h"
+#include "error_reporting.h"
 #include "road_image.h"
 #include "view_state.h"
 
 #include <QDialog>
 
 #include <array>
-#include <exception>
+#include <cstdint>
 
 class QLabel;
 class QPushButton;
@@ -139,6 +140,9 @@ class TForm1 : public QDialog {
     void ConnectEvents();
     void ApplyDisplay(const DisplayModel& model);
     void ApplyEditText(EditBox* box, const std::string& field);
+    // The bodies the scroll bars' handlers and the text boxes' exit handlers share.
+    void ScrollGrid(std::int32_t& offset, const ScrollBar* bar);
+    void StoreBoxText(TextField field, const EditBox* box);
 
     // The handler as a slot. While the window is not Ready it does nothing, when the handler
     // requires readiness: the events that the window's own changes to its controls raise, and
@@ -149,13 +153,8 @@ class TForm1 : public QDialog {
         return [this, handler, readiness](Args... args) {
             if (readiness == Readiness::Required && !Ready)
                 return;
-            try {
-                (this->*handler)(args...);
-            } catch (const std::exception& error) {
-                ReportError(QString::fromLocal8Bit(error.what()));
-            } catch (...) {
-                ReportError(QStringLiteral("Unknown error"));
-            }
+            RunReportingErrors([&] { (this->*handler)(args...); },
+                               [this](const QString& message) { ReportError(message); });
         };
     }
     void ReportError(const QString& message);

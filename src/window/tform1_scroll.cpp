@@ -8,17 +8,19 @@
 namespace brevalt {
 
 void TForm1::PaletteScrollBarChange(ScrollBar* Sender) {
-    View.PaletteOffset = Sender->Max() - Sender->Position();
-    UpdateDisplay();
+    ScrollGrid(View.PaletteOffset, Sender);
 }
 
 void TForm1::PickScrollBarChange(ScrollBar* Sender) {
-    View.PickOffset = Sender->Max() - Sender->Position();
-    UpdateDisplay();
+    ScrollGrid(View.PickOffset, Sender);
 }
 
 void TForm1::RoadScrollBarChange(ScrollBar* Sender) {
-    View.RoadOffset = Sender->Max() - Sender->Position();
+    ScrollGrid(View.RoadOffset, Sender);
+}
+
+void TForm1::ScrollGrid(std::int32_t& offset, const ScrollBar* bar) {
+    offset = bar->Max() - bar->Position();
     UpdateDisplay();
 }
 

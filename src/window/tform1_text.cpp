@@ -39,17 +39,20 @@ void TForm1::TextColPanelClick(Panel* Sender) {
 }
 
 void TForm1::TextEditEnter(EditBox* Sender) {
-    const DisplayModel model = ComputeDisplay(Image, View, ColourTable);
-    ApplyEditText(Sender, Sender == NameEdit ? model.title : model.author);
+    const TextField field = Sender == NameEdit ? TextField::RoadName : TextField::Author;
+    ApplyEditText(Sender, FieldBoxText(Image, field));
 }
 
 void TForm1::NameEditExit() {
-    StoreEditText(Image, TextField::RoadName, NameEdit);
-    UpdateDisplay();
+    StoreBoxText(TextField::RoadName, NameEdit);
 }
 
 void TForm1::AuthorEditExit() {
-    StoreEditText(Image, TextField::Author, AuthorEdit);
+    StoreBoxText(TextField::Author, AuthorEdit);
+}
+
+void TForm1::StoreBoxText(TextField field, const EditBox* box) {
+    StoreEditText(Image, field, box);
     UpdateDisplay();
 }
 
