@@ -44,10 +44,10 @@ namespace {
 // Every way a user puts text from elsewhere into a box.
 enum class Paste { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
 
-const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units, one character
+const QString kEmoji = QStringLiteral("\U0001F600"); // two UTF-16 units, one character
 
 // Shows `window` and makes it the active window, so that focus changes are real.
-bool showActive(QWidget* window) {
+bool ShowActive(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
@@ -55,7 +55,7 @@ bool showActive(QWidget* window) {
 
 // Types `text` as one key press carrying it, the way an input method delivers
 // characters that QTest::keyClicks cannot.
-void typeText(QWidget* widget, const QString& text) {
+void TypeText(QWidget* widget, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
@@ -87,7 +87,7 @@ class WheelCatcher : public QWidget {
     }
 };
 
-bool hasLoneSurrogate(const QString& text) {
+bool HasLoneSurrogate(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
@@ -97,7 +97,7 @@ bool hasLoneSurrogate(const QString& text) {
     return false;
 }
 
-QRect spinButton(TCSpinEdit* spin, QStyle::SubControl part) {
+QRect SpinButton(TCSpinEdit* spin, QStyle::SubControl part) {
     QStyleOptionSpinBox option;
     option.initFrom(spin);
     option.frame = true;
@@ -177,7 +177,7 @@ void ControlsTest::panelMouse() {
     window.resize(100, 100);
     auto* panel = new Panel(&window);
     panel->setGeometry(10, 10, 33, 33);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
 
     std::vector<Panel*> clickSenders;
     std::vector<std::pair<Panel*, Qt::MouseButton>> downs;
@@ -332,7 +332,7 @@ void ControlsTest::panelWheel() {
     bar->setPosition(5);
     if (withTarget)
         panel->setWheelTarget(bar);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
 
     brevalt::testing::TurnWheel(panel, delta);
     QCOMPARE(bar->Position(), position);
@@ -373,7 +373,7 @@ void ControlsTest::checkBoxClick() {
     box->setGeometry(24, 16, 73, 25);
     box->setCaptionLeft(captionLeft);
     box->setChecked(start);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
 
     std::vector<CheckBox*> senders;
     connect(box, &CheckBox::Click, this, [&](CheckBox* sender) { senders.push_back(sender); });
@@ -448,7 +448,7 @@ void ControlsTest::radioButtonClick() {
         radios[i]->setGeometry(10, 10 + 40 * i, 25, 25);
     }
     radios[0]->setChecked(true);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
 
     QList<int> senders;
     for (RadioButton* radio : radios)
@@ -514,7 +514,7 @@ void ControlsTest::scrollBarUserSteps() {
 
     ScrollBarFixture fixture(start);
     ScrollBar* bar = fixture.bar;
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
     QCOMPARE(bar->orientation(), Qt::Vertical);
     QCOMPARE(bar->minimum(), 0);
 
@@ -578,7 +578,7 @@ void ControlsTest::scrollBarCodeChanges() {
 void ControlsTest::scrollBarThumbDrag() {
     ScrollBarFixture fixture(10); // thumb at the bottom end
     ScrollBar* bar = fixture.bar;
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
 
     const QRect groove = SubControl(bar, QStyle::SC_ScrollBarGroove);
     const QPoint grip = SubControl(bar, QStyle::SC_ScrollBarSlider).center();
@@ -607,11 +607,11 @@ void ControlsTest::editBoxLimitTyped_data() {
 
     QTest::newRow("letters beyond the limit") << 3 << QStringList{"a", "b", "c", "d"} << "abc";
     QTest::newRow("an emoji is one character")
-        << 3 << QStringList{"a", emoji, "b", "c"} << QString("a" + emoji + "b");
+        << 3 << QStringList{"a", kEmoji, "b", "c"} << QString("a" + kEmoji + "b");
     QTest::newRow("eleven emoji fill eleven places")
-        << 11 << QStringList(12, emoji) << emoji.repeated(11);
+        << 11 << QStringList(12, kEmoji) << kEmoji.repeated(11);
     QTest::newRow("an emoji beyond the limit")
-        << 2 << QStringList{"a", "b", emoji} << QString("ab");
+        << 2 << QStringList{"a", "b", kEmoji} << QString("ab");
 }
 
 void ControlsTest::editBoxLimitTyped() {
@@ -624,11 +624,11 @@ void ControlsTest::editBoxLimitTyped() {
     box->setGeometry(10, 10, 201, 24);
     box->setMaxLength(limit);
     QCOMPARE(box->maxLength(), limit);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
     box->setFocus();
 
     for (const QString& key : keys)
-        typeText(box, key);
+        TypeText(box, key);
     QCOMPARE(box->text(), text);
 }
 
@@ -637,21 +637,21 @@ void ControlsTest::editBoxLimitPasted() {
     auto* box = new EditBox(&window);
     box->setGeometry(10, 10, 201, 24);
     box->setMaxLength(3);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
     box->setFocus();
 
     // Cut at three UTF-16 units, this paste would end in half an emoji.
-    QApplication::clipboard()->setText(QStringLiteral("ab") + emoji + QStringLiteral("c"));
+    QApplication::clipboard()->setText(QStringLiteral("ab") + kEmoji + QStringLiteral("c"));
     QCOMPARE(QApplication::clipboard()->text().size(), 5);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QVERIFY2(box->text().toUcs4().size() <= 3, qPrintable(box->text()));
-    QVERIFY(!hasLoneSurrogate(box->text()));
+    QVERIFY(!HasLoneSurrogate(box->text()));
 
     // A paste that fits is taken whole.
-    QApplication::clipboard()->setText(QStringLiteral("x") + emoji);
+    QApplication::clipboard()->setText(QStringLiteral("x") + kEmoji);
     box->clear();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->text(), QStringLiteral("x") + emoji);
+    QCOMPARE(box->text(), QStringLiteral("x") + kEmoji);
 }
 
 void ControlsTest::editBoxPasteKeepsWhatFits_data() {
@@ -683,11 +683,11 @@ void ControlsTest::editBoxPasteKeepsWhatFits_data() {
             << path << 8 << "ABCDEF" << 6 << "xy"
             << "ABCDEFxy" << 8;
         QTest::addRow("%s: emoji count one each", name)
-            << path << 5 << "ab" << 2 << QString("c" + emoji + "d" + emoji + "e")
-            << QString("abc" + emoji + "d") << 6;
+            << path << 5 << "ab" << 2 << QString("c" + kEmoji + "d" + kEmoji + "e")
+            << QString("abc" + kEmoji + "d") << 6;
         QTest::addRow("%s: an emoji is kept whole or not at all", name)
-            << path << 4 << "ab" << 1 << emoji.repeated(3) << QString("a" + emoji.repeated(2) + "b")
-            << 5;
+            << path << 4 << "ab" << 1 << kEmoji.repeated(3)
+            << QString("a" + kEmoji.repeated(2) + "b") << 5;
     }
 }
 
@@ -710,7 +710,7 @@ void ControlsTest::editBoxPasteKeepsWhatFits() {
     box->setGeometry(10, 10, 201, 24);
     box->setMaxLength(limit);
     box->setText(start);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
     box->setFocus(Qt::TabFocusReason);
     box->setCursorPosition(cursor);
     QCOMPARE(box->cursorPosition(), cursor);
@@ -764,7 +764,7 @@ void ControlsTest::editBoxPasteKeepsWhatFits() {
 
     QCOMPARE(box->text(), text);
     QCOMPARE(box->cursorPosition(), cursorAfter);
-    QVERIFY(!hasLoneSurrogate(box->text()));
+    QVERIFY(!HasLoneSurrogate(box->text()));
     QVERIFY(box->hasFocus());
 }
 
@@ -775,7 +775,7 @@ void ControlsTest::editBoxTextSetByCodeIsNotCut() {
     box->setMaxLength(3);
     box->setText(QStringLiteral("ABCDE"));
     QCOMPARE(box->text(), QStringLiteral("ABCDE"));
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
     box->setFocus();
     box->end(false);
 
@@ -827,7 +827,7 @@ void ControlsTest::editBoxEnterAndExit() {
     auto* otherPage = new QWidget;
     new QLineEdit(otherPage);
     tabs->addTab(otherPage, QStringLiteral("Road"));
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
     box->setFocus(Qt::TabFocusReason);
     QVERIFY(box->hasFocus());
 
@@ -869,10 +869,10 @@ void ControlsTest::editBoxEnterAndExit() {
     } else if (action == "deactivate") {
         QWidget elsewhere;
         elsewhere.resize(50, 50);
-        QVERIFY(showActive(&elsewhere));
+        QVERIFY(ShowActive(&elsewhere));
         QVERIFY(!box->hasFocus());
         QCOMPARE(focusOuts.reasons, QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
-        QVERIFY(showActive(&window));
+        QVERIFY(ShowActive(&window));
         QVERIFY(box->hasFocus());
     } else if (action == "tab back") {
         QTest::keyClick(box, Qt::Key_Tab);
@@ -886,12 +886,12 @@ void ControlsTest::editBoxEnterAndExit() {
         QTest::keyClick(box, Qt::Key_Tab);
         QWidget elsewhere;
         elsewhere.resize(50, 50);
-        QVERIFY(showActive(&elsewhere));
+        QVERIFY(ShowActive(&elsewhere));
         // The click only makes the box its window's focus; the focus comes with the window's
         // activation.
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(!box->hasFocus());
-        QVERIFY(showActive(&window));
+        QVERIFY(ShowActive(&window));
         QVERIFY(box->hasFocus());
         QCOMPARE(focusOuts.reasons, QList<Qt::FocusReason>{Qt::TabFocusReason});
     } else if (action == "page back") {
@@ -1029,7 +1029,7 @@ void ControlsTest::spinEdit() {
     SpinFixture fixture(max, start);
     TCSpinEdit* spin = fixture.spin;
     QCOMPARE(spin->text(), QString::number(start));
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
 
     // Tab into the box, which selects its whole text.
     fixture.before->setFocus(Qt::TabFocusReason);
@@ -1061,9 +1061,9 @@ void ControlsTest::spinEdit() {
 void ControlsTest::spinEditArrowButtons() {
     SpinFixture fixture(2, 1);
     TCSpinEdit* spin = fixture.spin;
-    QVERIFY(showActive(&fixture.window));
-    const QPoint up = spinButton(spin, QStyle::SC_SpinBoxUp).center();
-    const QPoint down = spinButton(spin, QStyle::SC_SpinBoxDown).center();
+    QVERIFY(ShowActive(&fixture.window));
+    const QPoint up = SpinButton(spin, QStyle::SC_SpinBoxUp).center();
+    const QPoint down = SpinButton(spin, QStyle::SC_SpinBoxDown).center();
     QVERIFY(!spin->lineEdit()->geometry().contains(up));
     QVERIFY(!spin->lineEdit()->geometry().contains(down));
 
@@ -1093,7 +1093,7 @@ void ControlsTest::spinEditChangeHandlerReadsValue() {
         values << sender->Value();
         --depth;
     });
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
     spin->setFocus(Qt::TabFocusReason);
     spin->lineEdit()->selectAll();
 
@@ -1110,7 +1110,7 @@ void ControlsTest::spinEditFixedBeforeButtonClick() {
     TCSpinEdit* spin = fixture.spin;
     QString seenByButton;
     connect(fixture.button, &QPushButton::clicked, this, [&] { seenByButton = spin->text(); });
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
     spin->setFocus(Qt::TabFocusReason);
     spin->lineEdit()->selectAll();
     QTest::keyClicks(spin->lineEdit(), QStringLiteral("7"));

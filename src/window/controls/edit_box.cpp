@@ -55,18 +55,18 @@ class CodePointLimit : public QValidator {
     const QLineEdit* box_;
 };
 
-EditBox::EditBox(QWidget* parent) : QLineEdit(parent), m_limit(new CodePointLimit(this)) {
-    setValidator(m_limit);
+EditBox::EditBox(QWidget* parent) : QLineEdit(parent), limit_(new CodePointLimit(this)) {
+    setValidator(limit_);
     connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_limit->before = text; });
+            [this](const QString& text) { limit_->before = text; });
 }
 
 void EditBox::setMaxLength(int characters) {
-    m_limit->limit = std::max(characters, 0);
+    limit_->limit = std::max(characters, 0);
 }
 
 int EditBox::maxLength() const {
-    return m_limit->limit;
+    return limit_->limit;
 }
 
 void EditBox::focusInEvent(QFocusEvent* event) {
@@ -75,8 +75,8 @@ void EditBox::focusInEvent(QFocusEvent* event) {
     // that was never left. A box that was left, or never had the focus, is entered even by
     // the window's activation: a click into a box of an inactive window gives the box the
     // focus only once the window is active.
-    if (!m_entered) {
-        m_entered = true;
+    if (!entered_) {
+        entered_ = true;
         emit Enter(this);
     }
 }
@@ -88,7 +88,7 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    m_entered = false;
+    entered_ = false;
     emit Exit(this);
 }
 

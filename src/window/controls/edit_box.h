@@ -31,8 +31,8 @@ class EditBox : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    CodePointLimit* m_limit;
-    bool m_entered = false; // Enter raised, Exit not yet
+    CodePointLimit* limit_;
+    bool entered_ = false; // Enter raised, Exit not yet
 };
 
 } // namespace brevalt
