@@ -25,20 +25,22 @@ qsizetype CodePoints(QStringView text) {
 // cursor where the inserted text ends, so the characters to drop are the last ones inserted.
 class CodePointLimit : public QValidator {
   public:
-    explicit CodePointLimit(QLineEdit* box) : QValidator(box), box_(box) {}
+    explicit CodePointLimit(QLineEdit* box) : QValidator(box), box_(box), before_(box->text()) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { before_ = text; });
+    }
 
-    int limit = 32767;
-    // The text before the edit being validated: QLineEdit has already changed its own.
-    QString before;
+    void setLimit(int limit) { limit_ = limit; }
+    int limit() const { return limit_; }
 
     State validate(QString& input, int& pos) const override {
-        const qsizetype excess = CodePoints(input) - limit;
+        const qsizetype excess = CodePoints(input) - limit_;
         if (excess <= 0)
             return Acceptable;
         // setText() clears the undo history before it asks: a text set by code is not held
         // to the limit. Nor is an edit of a text that was already longer, since the cut
         // would then reach beyond what the edit inserted.
-        if (!box_->isUndoAvailable() || CodePoints(before) > limit)
+        if (!box_->isUndoAvailable() || CodePoints(before_) > limit_)
             return Invalid;
         qsizetype from = pos;
         for (qsizetype dropped = 0; dropped < excess && from > 0; ++dropped) {
@@ -53,20 +55,21 @@ class CodePointLimit : public QValidator {
 
   private:
     const QLineEdit* box_;
+    int limit_ = 32767;
+    // The text before the edit being validated: QLineEdit has changed its own when it asks.
+    QString before_;
 };
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent), limit_(new CodePointLimit(this)) {
     setValidator(limit_);
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { limit_->before = text; });
 }
 
 void EditBox::setMaxLength(int characters) {
-    limit_->limit = std::max(characters, 0);
+    limit_->setLimit(std::max(characters, 0));
 }
 
 int EditBox::maxLength() const {
-    return limit_->limit;
+    return limit_->limit();
 }
 
 void EditBox::focusInEvent(QFocusEvent* event) {
