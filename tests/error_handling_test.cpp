@@ -78,7 +78,7 @@ class ErrorHandlingTest : public QObject {
         QCOMPARE(w.dialogs.errors.size(), 1);
         QVERIFY2(w.dialogs.errors.first().contains("out of range"),
                  qPrintable(w.dialogs.errors.first()));
-        QCOMPARE(f.image(), before);
+        COMPARE_IMAGES(f.image(), before);
         QVERIFY(f.ready());
 
         ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });

@@ -48,16 +48,11 @@ RoadImage Completed(RoadImage image, int finish) {
     return image;
 }
 
-QColor ShownColour(const TForm1& f, int colour, bool bright) {
-    const Rgb rgb = f.ColourTable[ShadeIndex(colour, bright)];
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 // The colour that road panel (column, visual row) ought to show for the window's road and view.
 QColor RoadCellColour(const TForm1& f, int column, int visualRow) {
     const int row = f.view().RoadOffset + kRoadGridRows - 1 - visualRow;
     const Byte cell = f.image().at(kPaletteAt + f.image().at(kRowsAt + row) + column);
-    return ShownColour(f, cell & 7, (cell & 64) != 0);
+    return CellScreenColour(cell);
 }
 
 // Runs `act` on the next modal window of type T once it is up, from inside its own event
@@ -667,12 +662,12 @@ class LoadSaveTest : public QObject {
         QCOMPARE(ImageBytes(f.image()), saved);
 
         w.ShowPage(f.roadPage);
-        const QColor blue = ShownColour(f, Blue, false);
+        const QColor blue = ScreenColour(Blue, false);
         QCOMPARE(f.RoadPanels[1][0]->colour(), blue);
         QCOMPARE(f.RoadPanels[3][0]->colour(), blue);
-        QCOMPARE(f.RoadPanels[0][0]->colour(), ShownColour(f, Black, false));
+        QCOMPARE(f.RoadPanels[0][0]->colour(), ScreenColour(Black, false));
         const Byte stripe = static_cast<Byte>(saved.at(0));
-        QCOMPARE(f.TextColPanels[0]->colour(), ShownColour(f, stripe & 7, true));
+        QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(stripe & 7, true));
     }
 
     // Whatever happens, the outcome is shown first, over the display as it was, and the
@@ -813,10 +808,10 @@ class LoadSaveTest : public QObject {
             const int checkerRow = (21 - j) % 2 == 0 ? 3 : 4;
             for (int k = 0; k < kCellsPerRow; ++k) {
                 const Byte cell = expected.at(PaletteCellAt(checkerRow, k));
-                QCOMPARE(f.RoadPanels[k][j]->colour(), ShownColour(f, cell & 7, cell & 64));
+                QCOMPARE(f.RoadPanels[k][j]->colour(), CellScreenColour(cell));
             }
         }
-        QCOMPARE(f.RoadPanels[0][10]->colour(), ShownColour(f, Black, false)); // row 11
+        QCOMPARE(f.RoadPanels[0][10]->colour(), ScreenColour(Black, false)); // row 11
 
         QVERIFY(!QFileInfo::exists(dir.filePath("nowhere")));
         QVERIFY(QFileInfo(dir.filePath("folder.bin")).isDir());

@@ -15,9 +15,6 @@ using namespace brevalt::testing;
 
 namespace {
 
-// Image bytes written as a list of (byte, value).
-using ByteValues = std::vector<std::pair<int, int>>;
-
 struct Paint {
     int colour;
     int row;
@@ -27,17 +24,9 @@ using Paints = std::vector<Paint>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(ByteValues)
 Q_DECLARE_METATYPE(Paints)
 
 namespace {
-
-// The screen colour a cell should have, worked out here rather than taken from the window:
-// colour bits 1, 2, 4 light blue, red and green, at 204 when dim and 255 when bright.
-QColor Shade(int colour, bool bright) {
-    const int lit = bright ? 255 : 204;
-    return QColor(colour & 2 ? lit : 0, colour & 4 ? lit : 0, colour & 1 ? lit : 0);
-}
 
 void ClickBox(QAbstractButton* box) {
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
@@ -70,23 +59,6 @@ void ScrollTo(TForm1& f, int offset) {
     DragThumbTo(f.PaletteScrollBar, kPaletteOffsetMax - offset);
     QCOMPARE(f.PaletteScrollBar->value(), kPaletteOffsetMax - offset);
     QCOMPARE(f.view().PaletteOffset, offset);
-}
-
-void Apply(RoadImage& image, const ByteValues& values) {
-    for (auto [at, value] : values)
-        image.at(at) = static_cast<Byte>(value);
-}
-
-// The bytes in which two images differ, for failure messages.
-QString Differences(const RoadImage& actual, const RoadImage& expected) {
-    QStringList lines;
-    for (int i = 0; i < kImageSize; ++i)
-        if (actual.at(i) != expected.at(i))
-            lines << QStringLiteral("byte %1 is %2, expected %3")
-                         .arg(i)
-                         .arg(actual.at(i))
-                         .arg(expected.at(i));
-    return lines.join(QStringLiteral("; "));
 }
 
 // A change made behind the window's back, which only a refresh brings to the screen: the
@@ -131,7 +103,7 @@ QString GridMismatch(const TForm1& f) {
         if (f.PaletteChecks[j]->isChecked() != bright)
             return QStringLiteral("box of row %1 checked %2").arg(row).arg(!bright);
         for (int k = 0; k < kCellsPerRow; ++k) {
-            const QColor want = Shade(CellColour(f.image().PaletteCell(row, k)), bright);
+            const QColor want = ScreenColour(CellColour(f.image().PaletteCell(row, k)), bright);
             if (f.PalettePanels[k][j]->colour() != want)
                 return QStringLiteral("cell (%1, %2) shows %3, expected %4")
                     .arg(row)
@@ -254,7 +226,7 @@ void PaletteEditingTest::colourPanelSelectsColour() {
     QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
     QCOMPARE(f.ColourPanels[Green]->caption(), QString("Slow"));
     QCOMPARE(f.ColourPanels[White]->caption(), QString("Jump"));
-    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
+    COMPARE_IMAGES(f.image(), before);
 }
 
 void PaletteEditingTest::boostRadioSetsBoostColour_data() {
@@ -291,7 +263,7 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
     for (int i : {1, 2, 3, 5, 6})
         QCOMPARE(f.ColourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
     QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
-    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
+    COMPARE_IMAGES(f.image(), expected);
 }
 
 void PaletteEditingTest::otherButtonsDoNothing_data() {
@@ -328,7 +300,7 @@ void PaletteEditingTest::otherButtonsDoNothing() {
         QVERIFY(!probe.Refreshed());
     }
     QCOMPARE(f.view(), view);
-    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
+    COMPARE_IMAGES(f.image(), before);
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted_data() {
@@ -353,7 +325,7 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
         Click(f.PalettePanels[column][5]);
         QVERIFY(!probe.Refreshed());
     }
-    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
+    COMPARE_IMAGES(f.image(), before);
 }
 
 // Each case starts from the new road at offset 0, with `setup` written into the image as a
@@ -463,10 +435,9 @@ void PaletteEditingTest::paintRules() {
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
-    ChangeRoad(f, [&](RoadImage& road) { Apply(road, setup); });
+    f.SetRoadForTesting(WithBytes(f.image(), setup));
     f.UpdateDisplay();
-    RoadImage expected = f.image();
-    Apply(expected, changes);
+    const RoadImage expected = WithBytes(f.image(), changes);
 
     for (const Paint& paint : paints) {
         Click(f.ColourPanels[paint.colour]);
@@ -475,7 +446,7 @@ void PaletteEditingTest::paintRules() {
         ClickCell(f, paint.row, paint.column);
         QVERIFY2(probe.Refreshed(), "a paint must refresh, made or refused");
     }
-    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
+    COMPARE_IMAGES(f.image(), expected);
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -526,7 +497,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
         ClickCell(f, row, column);
         QVERIFY(probe.Refreshed());
     }
-    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
+    COMPARE_IMAGES(f.image(), expected);
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -551,11 +522,11 @@ void PaletteEditingTest::topRowAtLastOffset() {
     for (int at = 257; at <= 261; ++at)
         expected.at(at) = EncodeCell(Black, true);
     ClickBright(f, 43);
-    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
+    COMPARE_IMAGES(f.image(), expected);
     expected.at(257 + column) = EncodeCell(Cyan, true);
     Click(f.ColourPanels[Cyan]);
     Click(f.PalettePanels[column][0]);
-    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
+    COMPARE_IMAGES(f.image(), expected);
     QCOMPARE(f.PalettePanels[column][0]->colour(), QColor(0, 255, 255));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -612,17 +583,16 @@ void PaletteEditingTest::brightToggle() {
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
-    ChangeRoad(f, [&](RoadImage& road) { Apply(road, setup); });
+    f.SetRoadForTesting(WithBytes(f.image(), setup));
     f.UpdateDisplay();
-    RoadImage expected = f.image();
-    Apply(expected, changes);
+    const RoadImage expected = WithBytes(f.image(), changes);
 
     {
         RefreshProbe probe(f);
         ClickBright(f, row);
         QVERIFY(probe.Refreshed());
     }
-    QVERIFY2(f.image() == expected, qPrintable(Differences(f.image(), expected)));
+    COMPARE_IMAGES(f.image(), expected);
     QVERIFY(f.ready());
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -652,11 +622,11 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     }
     QVERIFY(!box->isChecked());
     QVERIFY(f.ready());
-    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
+    COMPARE_IMAGES(f.image(), before);
     // And again: the box still answers, and still stays unticked.
     ClickBox(box);
     QVERIFY(!box->isChecked());
-    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
+    COMPARE_IMAGES(f.image(), before);
 }
 
 void PaletteEditingTest::nothingHappensWhileNotReady_data() {
@@ -701,7 +671,7 @@ void PaletteEditingTest::nothingHappensWhileNotReady() {
     }
     QVERIFY(!f.ready());
     QCOMPARE(f.view(), view);
-    QVERIFY2(f.image() == before, qPrintable(Differences(f.image(), before)));
+    COMPARE_IMAGES(f.image(), before);
 }
 
 void PaletteEditingTest::scrollBeforeFirstShowKeepsOffset() {

@@ -20,13 +20,6 @@ constexpr int kPickBarMax = 33;
 constexpr int kRoadBarMax = 751;
 constexpr int kNone = -1;
 
-// The screen colour of a cell byte, worked out from the byte alone: blue is bit 0, red
-// bit 1, green bit 2; bit 6 selects the bright shade (255 a channel) over the dim (204).
-QColor ShadeOf(Byte cell) {
-    const int level = (cell & 64) ? 255 : 204;
-    return QColor((cell & 2) ? level : 0, (cell & 4) ? level : 0, (cell & 1) ? level : 0);
-}
-
 int PickOffsetOfBar(const TForm1& f) {
     return f.PickScrollBar->maximum() - f.PickScrollBar->value();
 }
@@ -66,7 +59,7 @@ QStringList Expected(const TForm1& f) {
         line += p == f.view().LeftPick ? QStringLiteral(" >>") : QStringLiteral(" --");
         line += p == f.view().RightPick ? QStringLiteral(" <<") : QStringLiteral(" --");
         for (int k = 0; k < kGridColumns; ++k)
-            line += ' ' + ShadeOf(bytes[42 + 5 * p + k]).name();
+            line += ' ' + CellScreenColour(bytes[42 + 5 * p + k]).name();
         lines << line;
     }
     const int roadOffset = RoadOffsetOfBar(f);
@@ -76,25 +69,11 @@ QStringList Expected(const TForm1& f) {
         const QString number = i >= 10 && i <= 759 ? QString::number(i - 9) : QString();
         QString line = QStringLiteral("road %1:").arg(j);
         for (int k = 0; k < kGridColumns; ++k)
-            line += QStringLiteral(" %1[%2]").arg(ShadeOf(bytes[42 + v + k]).name(),
+            line += QStringLiteral(" %1[%2]").arg(CellScreenColour(bytes[42 + v + k]).name(),
                                                   k == 0 ? number : QString());
         lines << line;
     }
     return lines;
-}
-
-// The first byte where two images differ, empty when they are the same.
-QString FirstDifference(const RoadImage& actual, const RoadImage& expected) {
-    for (int b = 0; b < kImageSize; ++b)
-        if (actual.bytes()[b] != expected.bytes()[b]) {
-            const QString where = b >= kRowsAt ? QStringLiteral("road row %1").arg(b - kRowsAt)
-                                               : QStringLiteral("byte %1").arg(b);
-            return QStringLiteral("%1 holds %2, expected %3")
-                .arg(where)
-                .arg(actual.bytes()[b])
-                .arg(expected.bytes()[b]);
-        }
-    return {};
 }
 
 // Gives every free palette row a look of its own (the new road leaves them all black), so
@@ -260,7 +239,7 @@ class RoadEditingTest : public QObject {
         QCOMPARE(f.view().RightPick, right);
         QCOMPARE(f.view().PickOffset, pickOffset);
         QCOMPARE(f.view().RoadOffset, 0);
-        QCOMPARE(FirstDifference(f.image(), before), QString());
+        COMPARE_IMAGES(f.image(), before);
         for (int j = 0; j < kPickGridRows; ++j) {
             QCOMPARE(f.PickLLabels[j]->isVisible(), j == leftMarker);
             QCOMPARE(f.PickRLabels[j]->isVisible(), j == rightMarker);
@@ -366,7 +345,7 @@ class RoadEditingTest : public QObject {
 
         Press(f.RoadPanels[column][visualRow], Qt::MouseButton(button));
 
-        QCOMPARE(FirstDifference(f.image(), expected), QString());
+        COMPARE_IMAGES(f.image(), expected);
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
     }
@@ -421,7 +400,7 @@ class RoadEditingTest : public QObject {
                 expected.RoadRow(i) = old.RoadRow(i + 1);
             expected.RoadRow(761) = old.RoadRow(760);
         }
-        QCOMPARE(FirstDifference(f.image(), expected), QString());
+        COMPARE_IMAGES(f.image(), expected);
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
 
@@ -435,7 +414,7 @@ class RoadEditingTest : public QObject {
             // On screen the new row stands in the middle and the top half moved up a row.
             const int middle = 5;
             QCOMPARE(f.RoadPanels[0][middle]->colour(),
-                     ShadeOf(f.image().PaletteCell(leftPick, 0)));
+                     CellScreenColour(f.image().PaletteCell(leftPick, 0)));
             QCOMPARE(f.RoadPanels[0][middle]->caption(), QString::number(r - 9));
         }
     }
@@ -496,7 +475,7 @@ class RoadEditingTest : public QObject {
         RoadImage expected = old;
         expected.RoadRow(760) = old.RoadRow(761);
         expected.RoadRow(761) = old.RoadRow(760);
-        QCOMPARE(FirstDifference(f.image(), expected), QString());
+        COMPARE_IMAGES(f.image(), expected);
         QCOMPARE(Shown(f), Expected(f));
     }
 
@@ -526,7 +505,7 @@ class RoadEditingTest : public QObject {
 
         w.Do(Target(target), index, column, Qt::MouseButton(button));
 
-        QCOMPARE(FirstDifference(f.image(), before), QString());
+        COMPARE_IMAGES(f.image(), before);
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
     }
@@ -572,7 +551,7 @@ class RoadEditingTest : public QObject {
 
         w.Do(Target(target), index, column, Qt::MouseButton(button));
 
-        QCOMPARE(FirstDifference(f.image(), before), QString());
+        COMPARE_IMAGES(f.image(), before);
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), shown);
         QVERIFY(!f.ready());

@@ -2,6 +2,8 @@
 
 // The window as a user meets it, shown offscreen, with its dialogs answered by the test.
 
+#include "image_support.h"
+
 #include "controls/check_box.h"
 #include "controls/edit_box.h"
 #include "controls/panel.h"
@@ -65,6 +67,19 @@ class FakeDialogs : public Dialogs {
         return answer;
     }
 };
+
+// The screen colour of colour index `colour` (bits: 1 blue, 2 red, 4 green) in its dim shade,
+// 204 a lit channel, or its bright one, 255: worked out here, not taken from the window.
+inline QColor ScreenColour(int colour, bool bright) {
+    const int lit = bright ? 255 : 204;
+    return QColor(colour & 2 ? lit : 0, colour & 4 ? lit : 0, colour & 1 ? lit : 0);
+}
+
+// The screen colour of a cell byte shown by its own bright flag (bit 6), as the pick and road
+// grids show cells; bits 3-5 and 7 do not count.
+inline QColor CellScreenColour(Byte cell) {
+    return ScreenColour(cell & 7, (cell & 64) != 0);
+}
 
 // Changes the window's road or view behind its back, as a loaded file or a scroll bar could
 // leave them: `change` edits a copy, which then takes the place of the window's own. Nothing

@@ -176,10 +176,6 @@ void EnterBox(TForm1& f, EditBox* box, Enter how) {
     QCOMPARE(QApplication::focusWidget(), box);
 }
 
-QColor Bright(int colour) {
-    return QColor(colour & Red ? 255 : 0, colour & Green ? 255 : 0, colour & Blue ? 255 : 0);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Box)
@@ -248,12 +244,12 @@ class TextEditingTest : public QObject {
         QCOMPARE(edit->text(), typed);
         QTest::keyClick(edit, Qt::Key_Return); // neither leaves the box nor presses a button
         QCOMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(f.image(), before);
+        COMPARE_IMAGES(f.image(), before);
         QCOMPARE(w.dialogs.outcomes, QStringList());
 
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(Field(f.image(), box), stored);
-        QCOMPARE(f.image(), WithField(before, box, stored));
+        COMPARE_IMAGES(f.image(), WithField(before, box, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -300,7 +296,7 @@ class TextEditingTest : public QObject {
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), shown);
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(f.image(), WithField(NewRoad(), box, stored));
+        COMPARE_IMAGES(f.image(), WithField(NewRoad(), box, stored));
     }
 
     // A loaded field may hold bytes the editor never writes; the box shows them as they
@@ -378,11 +374,11 @@ class TextEditingTest : public QObject {
         QCOMPARE(edit->text(), shown);
         QCOMPARE(edit->cursorPosition(), shown.size());
         QVERIFY(!edit->hasSelectedText());
-        QCOMPARE(f.image(), NewRoad());
+        COMPARE_IMAGES(f.image(), NewRoad());
         Type(typed);
         QCOMPARE(edit->text(), shown + typed);
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(f.image(), WithField(NewRoad(), box, stored));
+        COMPARE_IMAGES(f.image(), WithField(NewRoad(), box, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -421,7 +417,7 @@ class TextEditingTest : public QObject {
         }
         QTRY_VERIFY(f.NameEdit->hasFocus());
         QCOMPARE(f.NameEdit->text(), QString("typed"));
-        QCOMPARE(f.image(), NewRoad());
+        COMPARE_IMAGES(f.image(), NewRoad());
         QTest::keyClick(f.NameEdit, Qt::Key_Tab);
         QCOMPARE(Field(f.image(), Box::Name), QByteArray("   TYPED   "));
     }
@@ -460,7 +456,7 @@ class TextEditingTest : public QObject {
         RoadImage expected = WithField(NewRoad(), box, stored);
         if (how == Leave::ClickTimeArrow)
             expected.TimeUnits() = 1;
-        QCOMPARE(f.image(), expected);
+        COMPARE_IMAGES(f.image(), expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
         if (how == Leave::ClickLoad)
             QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
@@ -549,7 +545,7 @@ class TextEditingTest : public QObject {
         for (int expected : {67, 68, 69, 70, 71, 65, 66}) {
             Click(f.TextColPanels[0]);
             QCOMPARE(int(f.image().TextColour(0)), expected);
-            QCOMPARE(f.TextColPanels[0]->colour(), Bright(expected & 7));
+            QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(expected & 7, true));
         }
     }
 
@@ -580,9 +576,9 @@ class TextEditingTest : public QObject {
         expected.TextColour(stripe) = Byte(after);
 
         Click(f.TextColPanels[stripe]);
-        QCOMPARE(f.image(), expected);
+        COMPARE_IMAGES(f.image(), expected);
         for (int t = 0; t < kTextColourCount; ++t)
-            QCOMPARE(f.TextColPanels[t]->colour(), Bright(f.image().TextColour(t) & 7));
+            QCOMPARE(f.TextColPanels[t]->colour(), ScreenColour(f.image().TextColour(t) & 7, true));
     }
 
     void otherButtonsOnAStripeDoNothing() {
@@ -594,7 +590,7 @@ class TextEditingTest : public QObject {
             Press(panel, Qt::RightButton);
             Press(panel, Qt::MiddleButton);
         }
-        QCOMPARE(f.image(), NewRoad());
+        COMPARE_IMAGES(f.image(), NewRoad());
         QCOMPARE(f.NameEdit->text(), QString("pending"));
     }
 
@@ -626,7 +622,7 @@ class TextEditingTest : public QObject {
 
         RoadImage expected = WithField(NewRoad(), box, stored);
         expected.TextColour(stripe) = Byte(colour);
-        QCOMPARE(f.image(), expected);
+        COMPARE_IMAGES(f.image(), expected);
         // Still in the box: the stored field without its centring spaces, cursor at the end.
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->text(), QString("ABC"));
@@ -634,7 +630,7 @@ class TextEditingTest : public QObject {
 
         // Leaving afterwards stores the same field.
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(f.image(), expected);
+        COMPARE_IMAGES(f.image(), expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -681,12 +677,12 @@ class TextEditingTest : public QObject {
         Type(typed);
         QCOMPARE(box->text(), typed);
         expected.bytes()[kTimeMinutesAt + digit] = Byte(atOnce);
-        QCOMPARE(f.image(), expected);
+        COMPARE_IMAGES(f.image(), expected);
 
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(box->text(), QString::number(afterLeaving));
         expected.bytes()[kTimeMinutesAt + digit] = Byte(afterLeaving);
-        QCOMPARE(f.image(), expected);
+        COMPARE_IMAGES(f.image(), expected);
     }
 
     void emptyingATimeBoxShowsAndStoresZero_data() {
@@ -708,7 +704,7 @@ class TextEditingTest : public QObject {
         QCOMPARE(box->text(), QString("0"));
         RoadImage expected = NewRoad();
         expected.bytes()[kTimeMinutesAt + digit] = 0;
-        QCOMPARE(f.image(), expected);
+        COMPARE_IMAGES(f.image(), expected);
     }
 
     void arrowKeysStepAndStore() {
@@ -726,7 +722,7 @@ class TextEditingTest : public QObject {
         RoadImage expected = NewRoad();
         expected.TimeMinutes() = 1;
         expected.TimeUnits() = 2;
-        QCOMPARE(f.image(), expected);
+        COMPARE_IMAGES(f.image(), expected);
     }
 
     // A loaded digit above its box's maximum is shown as the maximum; the road keeps it
@@ -776,7 +772,7 @@ class TextEditingTest : public QObject {
         Type("5");
         QCOMPARE(TimeByte(f.image(), 2), 5);
         QCOMPARE(TimeByte(f.image(), 1), 0); // copied from its box, which shows 0
-        QCOMPARE(f.TextColPanels[0]->colour(), Bright(Red));
+        QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(Red, true));
         QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
     }
 
@@ -792,8 +788,8 @@ class TextEditingTest : public QObject {
         QCOMPARE(f.NameEdit->text(), QString("abc"));
         ClickAndSelectAll(TimeBox(f, 2));
         Type("4");
-        QCOMPARE(f.image(), NewRoad());
-        QCOMPARE(f.TextColPanels[0]->colour(), Bright(Red));
+        COMPARE_IMAGES(f.image(), NewRoad());
+        QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(Red, true));
     }
 };
 

@@ -33,11 +33,6 @@ QStringList RoadCaptions(const TForm1& f) {
     return captions;
 }
 
-QColor Shade(int colour, bool bright) {
-    const int lit = bright ? 255 : 204;
-    return QColor(colour & Red ? lit : 0, colour & Green ? lit : 0, colour & Blue ? lit : 0);
-}
-
 // The three grids that scroll, each with its scroll bar.
 enum class Wheeled { PaletteGrid, PickGrid, RoadGrid };
 
@@ -141,7 +136,7 @@ class WindowTest : public QObject {
         QCOMPARE(f.pages->tabText(1), QString("Road"));
         QCOMPARE(f.pages->tabText(2), QString("Information"));
         QCOMPARE(f.view(), ViewState{});
-        QCOMPARE(f.image(), NewRoad());
+        COMPARE_IMAGES(f.image(), NewRoad());
 
         QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
         QCOMPARE(f.AuthorEdit->text(), QString("       ME        "));
@@ -151,7 +146,7 @@ class WindowTest : public QObject {
         QCOMPARE(f.TimeEdit2->text(), QString("0"));
 
         for (int i = 0; i < kColourCount; ++i) {
-            QCOMPARE(f.ColourPanels[i]->colour(), Shade(i, true));
+            QCOMPARE(f.ColourPanels[i]->colour(), ScreenColour(i, true));
             QCOMPARE(f.ColourPanels[i]->bevelOuter(),
                      i == 1 ? Panel::Bevel::Lowered : Panel::Bevel::Raised);
         }
@@ -164,8 +159,8 @@ class WindowTest : public QObject {
         const bool checked[] = {false, true, true, false, true, false};
         for (int j = 0; j < kPaletteGridRows; ++j)
             QCOMPARE(f.PaletteChecks[j]->isChecked(), checked[j]);
-        QCOMPARE(f.PalettePanels[2][4]->colour(), Shade(Yellow, true)); // row 1
-        QCOMPARE(f.PalettePanels[0][3]->colour(), Shade(Cyan, false));  // row 2
+        QCOMPARE(f.PalettePanels[2][4]->colour(), ScreenColour(Yellow, true)); // row 1
+        QCOMPARE(f.PalettePanels[0][3]->colour(), ScreenColour(Cyan, false));  // row 2
 
         w.ShowPage(f.roadPage);
         for (int j = 0; j < kPickGridRows; ++j) {
@@ -173,9 +168,9 @@ class WindowTest : public QObject {
             QCOMPARE(f.PickRLabels[j]->isVisible(), j == 10);
         }
         QCOMPARE(RoadCaptions(f), QStringList({"1", "", "", "", "", "", "", "", "", "", ""}));
-        QCOMPARE(f.RoadPanels[0][10]->colour(), Shade(White, true)); // road row 0
-        QCOMPARE(f.RoadPanels[1][1]->colour(), Shade(White, true));  // road row 9: row 4
-        QCOMPARE(f.RoadPanels[0][1]->colour(), Shade(Blue, true));
+        QCOMPARE(f.RoadPanels[0][10]->colour(), ScreenColour(White, true)); // road row 0
+        QCOMPARE(f.RoadPanels[1][1]->colour(), ScreenColour(White, true));  // road row 9: row 4
+        QCOMPARE(f.RoadPanels[0][1]->colour(), ScreenColour(Blue, true));
 
         for (ScrollBar* bar : {f.PaletteScrollBar, f.PickScrollBar, f.RoadScrollBar}) {
             QCOMPARE(bar->minimum(), 0);
@@ -196,8 +191,8 @@ class WindowTest : public QObject {
         // Rows 761 and 760 (the end rows) on top, uncaptioned; then 759 = course row 750.
         QCOMPARE(RoadCaptions(f), QStringList({"", "", "750", "749", "748", "747", "746", "745",
                                                "744", "743", "742"}));
-        QCOMPARE(f.RoadPanels[0][0]->colour(), Shade(Blue, true));  // 761: palette row 4
-        QCOMPARE(f.RoadPanels[0][1]->colour(), Shade(White, true)); // 760: palette row 3
+        QCOMPARE(f.RoadPanels[0][0]->colour(), ScreenColour(Blue, true));  // 761: palette row 4
+        QCOMPARE(f.RoadPanels[0][1]->colour(), ScreenColour(White, true)); // 760: palette row 3
 
         ClickArrow(f.RoadScrollBar, /*down=*/true);
         QCOMPARE(f.RoadScrollBar->Position(), 1);
@@ -329,7 +324,7 @@ class WindowTest : public QObject {
         QVERIFY(f.PaletteChecks[3]->isChecked());
         QCOMPARE(f.TimeEdit0->text(), QString("2"));
         QCOMPARE(f.TimeEdit1->text(), QString("5"));
-        QCOMPARE(f.image(), before);
+        COMPARE_IMAGES(f.image(), before);
         QCOMPARE(f.view(), view);
         QVERIFY(f.ready());
     }
@@ -374,7 +369,7 @@ class WindowTest : public QObject {
         Press(f.PalettePanels[1][0], Qt::MiddleButton);
         w.ShowPage(f.informationPage);
         Press(f.TextColPanels[0], Qt::RightButton);
-        QCOMPARE(f.image(), image);
+        COMPARE_IMAGES(f.image(), image);
         QCOMPARE(f.view(), ViewState{});
         QCOMPARE(f.ColourPanels[Blue]->bevelOuter(), Panel::Bevel::Lowered);
     }
