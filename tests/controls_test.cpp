@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
@@ -179,25 +180,22 @@ void ControlsTest::panelMouse() {
     panel->setGeometry(10, 10, 33, 33);
     QVERIFY(ShowActive(&window));
 
-    std::vector<Panel*> clickSenders;
-    std::vector<std::pair<Panel*, Qt::MouseButton>> downs;
-    connect(panel, &Panel::Click, this, [&](Panel* sender) { clickSenders.push_back(sender); });
-    connect(panel, &Panel::MouseDown, this,
-            [&](Panel* sender, Qt::MouseButton pressed) { downs.emplace_back(sender, pressed); });
+    QSignalSpy clickSpy(panel, &Panel::Click);
+    QSignalSpy downSpy(panel, &Panel::MouseDown);
 
     QTest::mousePress(panel, button, {}, QPoint(16, 16));
-    QCOMPARE(downs.size(), size_t(mouseDown ? 1 : 0));
+    QCOMPARE(downSpy.count(), mouseDown ? 1 : 0);
     if (mouseDown) {
-        QCOMPARE(downs[0].first, panel);
-        QCOMPARE(downs[0].second, button);
+        QCOMPARE(downSpy.at(0).at(0).value<Panel*>(), panel);
+        QCOMPARE(downSpy.at(0).at(1).value<Qt::MouseButton>(), button);
     }
-    QVERIFY(clickSenders.empty()); // a click needs the release
+    QCOMPARE(clickSpy.count(), 0); // a click needs the release
 
     QTest::mouseRelease(panel, button, {}, releaseInside ? QPoint(20, 20) : QPoint(40, 16));
-    QCOMPARE(clickSenders.size(), size_t(clicks));
+    QCOMPARE(clickSpy.count(), clicks);
     if (clicks)
-        QCOMPARE(clickSenders[0], panel);
-    QCOMPARE(downs.size(), size_t(mouseDown ? 1 : 0));
+        QCOMPARE(clickSpy.at(0).at(0).value<Panel*>(), panel);
+    QCOMPARE(downSpy.count(), mouseDown ? 1 : 0);
 }
 
 void ControlsTest::panelDefaultsAndGeometry() {
@@ -375,8 +373,7 @@ void ControlsTest::checkBoxClick() {
     box->setChecked(start);
     QVERIFY(ShowActive(&window));
 
-    std::vector<CheckBox*> senders;
-    connect(box, &CheckBox::Click, this, [&](CheckBox* sender) { senders.push_back(sender); });
+    QSignalSpy clickSpy(box, &CheckBox::Click);
 
     if (action == "mouse") {
         QTest::mouseClick(box, Qt::LeftButton, {},
@@ -389,9 +386,9 @@ void ControlsTest::checkBoxClick() {
     }
 
     QCOMPARE(box->isChecked(), end);
-    QCOMPARE(senders.size(), size_t(clicks));
-    for (CheckBox* sender : senders)
-        QCOMPARE(sender, box);
+    QCOMPARE(clickSpy.count(), clicks);
+    for (const QList<QVariant>& click : clickSpy)
+        QCOMPARE(click.at(0).value<CheckBox*>(), box);
 }
 
 void ControlsTest::checkBoxCaptionLeft() {
@@ -450,10 +447,9 @@ void ControlsTest::radioButtonClick() {
     radios[0]->setChecked(true);
     QVERIFY(ShowActive(&window));
 
-    QList<int> senders;
+    std::vector<std::unique_ptr<QSignalSpy>> clickSpies;
     for (RadioButton* radio : radios)
-        connect(radio, &RadioButton::Click, this,
-                [&](RadioButton* sender) { senders.push_back(sender->Tag); });
+        clickSpies.push_back(std::make_unique<QSignalSpy>(radio, &RadioButton::Click));
 
     if (action == "mouse") {
         QTest::mouseClick(radios[target], Qt::LeftButton, {},
@@ -464,6 +460,10 @@ void ControlsTest::radioButtonClick() {
 
     for (int i = 0; i < 3; ++i)
         QCOMPARE(radios[i]->isChecked(), i == checked);
+    QList<int> senders;
+    for (const auto& spy : clickSpies)
+        for (const QList<QVariant>& click : *spy)
+            senders << click.at(0).value<RadioButton*>()->Tag;
     QCOMPARE(senders, clicked);
 }
 
@@ -475,7 +475,9 @@ namespace {
 struct ScrollBarFixture {
     QWidget window;
     ScrollBar* bar = new ScrollBar(&window);
-    std::vector<int> changes; // Position() at each Change
+    // Position() when each Change came. Change carries only its sender, so a QSignalSpy
+    // would not keep where the bar stood at the time.
+    std::vector<int> changes;
 
     explicit ScrollBarFixture(int position) {
         window.resize(60, 400);
@@ -833,6 +835,8 @@ void ControlsTest::editBoxEnterAndExit() {
 
     FocusOutLog focusOuts;
     box->installEventFilter(&focusOuts);
+    // The events in the order they came, the button's click among them: Exit must come
+    // before the click it makes way for, which one spy per signal could not tell.
     QStringList log;
     connect(box, &EditBox::Exit, this, [&](EditBox* sender) {
         QCOMPARE(sender, box);
@@ -923,7 +927,9 @@ struct SpinFixture {
     TCSpinEdit* spin = new TCSpinEdit(&window);
     QLineEdit* after = new QLineEdit(&window);
     QPushButton* button = new QPushButton(QStringLiteral("Save"), &window);
-    QStringList changes; // text() at each Change
+    // text() when each Change came, which a QSignalSpy of Change (it carries only its
+    // sender) would not keep.
+    QStringList changes;
 
     SpinFixture(int max, int value) {
         window.resize(300, 120);
