@@ -126,12 +126,6 @@ void TypeName(QFileDialog* dialog, const QString& path) {
     QTest::keyClicks(field, path);
 }
 
-// Drags the thumb near `position`, then clicks the arrows for the last step or two.
-void MoveBar(QScrollBar* bar, int position) {
-    DragThumbTo(bar, position);
-    StepTo(bar, position);
-}
-
 enum class DialogKind { Load, Save };
 
 std::unique_ptr<QFileDialog> Make(const QtDialogs& dialogs, DialogKind kind) {
@@ -695,11 +689,11 @@ class LoadSaveTest : public QObject {
         // Move everything the user can move.
         w.ShowPage(f.palettePage);
         Click(f.ColourPanels[Cyan]);
-        MoveBar(f.PaletteScrollBar, 30);
+        MoveBarTo(f.PaletteScrollBar, 30);
         w.ShowPage(f.roadPage);
-        MoveBar(f.PickScrollBar, 20);
+        MoveBarTo(f.PickScrollBar, 20);
         Press(f.PickPanels[2][3], Qt::RightButton);
-        MoveBar(f.RoadScrollBar, 745);
+        MoveBarTo(f.RoadScrollBar, 745);
         const ViewState view = f.view();
         QCOMPARE(view.RoadOffset, 6);
         QCOMPARE(view.RightPick, 20);
@@ -784,7 +778,7 @@ class LoadSaveTest : public QObject {
 
         // Course rows 10 and 11 empty, 12 painted, shown with rows 11 to 21 in view.
         f.pages->setCurrentWidget(f.roadPage);
-        MoveBar(f.RoadScrollBar, 740);
+        MoveBarTo(f.RoadScrollBar, 740);
         QCOMPARE(f.view().RoadOffset, 11);
         Click(f.RoadPanels[0][9]);
         QCOMPARE(f.image().RoadRow(12), Byte{25});

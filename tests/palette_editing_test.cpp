@@ -28,16 +28,6 @@ Q_DECLARE_METATYPE(Paints)
 
 namespace {
 
-void ClickBox(QAbstractButton* box) {
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
-                      IndicatorCentre(box, QStyle::SE_CheckBoxIndicator));
-}
-
-void ClickRadio(QAbstractButton* radio) {
-    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier,
-                      IndicatorCentre(radio, QStyle::SE_RadioButtonIndicator));
-}
-
 int VisualRowOf(const TForm1& f, int row) {
     return f.view().PaletteOffset + kPaletteGridRows - 1 - row;
 }
@@ -195,9 +185,6 @@ class PaletteEditingTest : public QObject {
     void brightToggle();
     void emptyRowBrightBoxStaysUnticked_data();
     void emptyRowBrightBoxStaysUnticked();
-    void nothingHappensWhileNotReady_data();
-    void nothingHappensWhileNotReady();
-    void scrollBeforeFirstShowKeepsOffset();
     void randomClicksKeepInvariants();
 };
 
@@ -627,63 +614,6 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     ClickBox(box);
     QVERIFY(!box->isChecked());
     COMPARE_IMAGES(f.image(), before);
-}
-
-void PaletteEditingTest::nothingHappensWhileNotReady_data() {
-    QTest::addColumn<QString>("action");
-    for (const char* action :
-         {"colour panel", "boost radio", "start pair cell", "free row cell", "bright box",
-          "checker bright box", "empty row box", "scroll arrow", "scroll drag"})
-        QTest::newRow(action) << QString(action);
-}
-
-void PaletteEditingTest::nothingHappensWhileNotReady() {
-    QFETCH(QString, action);
-    ShownWindow w;
-    TForm1& f = *w.form;
-    w.ShowPage(f.palettePage);
-    Click(f.ColourPanels[Red]);
-    const RoadImage before = f.image();
-    const ViewState view = f.view();
-
-    f.SetReadyForTesting(false);
-    {
-        RefreshProbe probe(f);
-        if (action == "colour panel")
-            Click(f.ColourPanels[Cyan]);
-        else if (action == "boost radio")
-            ClickRadio(f.BoostRadios[Blue]);
-        else if (action == "start pair cell")
-            Click(f.PalettePanels[0][3]);
-        else if (action == "free row cell")
-            Click(f.PalettePanels[2][0]);
-        else if (action == "bright box")
-            ClickBox(f.PaletteChecks[0]);
-        else if (action == "checker bright box")
-            ClickBox(f.PaletteChecks[2]);
-        else if (action == "empty row box")
-            ClickBox(f.PaletteChecks[5]);
-        else if (action == "scroll arrow")
-            ClickArrow(f.PaletteScrollBar, false);
-        else
-            DragThumbTo(f.PaletteScrollBar, 10);
-        QVERIFY(!probe.Refreshed());
-    }
-    QVERIFY(!f.ready());
-    QCOMPARE(f.view(), view);
-    COMPARE_IMAGES(f.image(), before);
-}
-
-void PaletteEditingTest::scrollBeforeFirstShowKeepsOffset() {
-    FakeDialogs dialogs;
-    TForm1 f(dialogs);
-    QVERIFY(!f.ready());
-    QCOMPARE(f.PaletteScrollBar->Max(), kPaletteOffsetMax);
-    QCOMPARE(f.PaletteScrollBar->Position(), kPaletteOffsetMax);
-    QCOMPARE(f.view().PaletteOffset, 0);
-    f.PaletteScrollBar->setPosition(5);
-    QCOMPARE(f.view().PaletteOffset, 0);
-    QCOMPARE(f.view().SelectedColour, 1);
 }
 
 // Thousands of random clicks of every kind the page offers, from the new road. After each the

@@ -117,14 +117,8 @@ struct RoadPage : ShownWindow {
 
     RoadPage() { ShowPage(form->roadPage); }
 
-    // Drags the thumb near the position, then takes the last steps with the arrows.
-    static void ScrollTo(QScrollBar* bar, int position) {
-        if (bar->value() != position)
-            DragThumbTo(bar, position);
-        StepTo(bar, position);
-    }
-    void ScrollPicks(int offset) { ScrollTo(f.PickScrollBar, kPickBarMax - offset); }
-    void ScrollRoad(int offset) { ScrollTo(f.RoadScrollBar, kRoadBarMax - offset); }
+    void ScrollPicks(int offset) { MoveBarTo(f.PickScrollBar, kPickBarMax - offset); }
+    void ScrollRoad(int offset) { MoveBarTo(f.RoadScrollBar, kRoadBarMax - offset); }
 
     // Brings palette row p into the pick grid and presses the button on it.
     void PickRow(int p, Qt::MouseButton button) {
@@ -508,72 +502,6 @@ class RoadEditingTest : public QObject {
         COMPARE_IMAGES(f.image(), before);
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
-    }
-
-    void nothingHappensWhileNotReady_data() {
-        AddActionColumns();
-        AddRefusedActions();
-        const int L = Qt::LeftButton, R = Qt::RightButton;
-        QTest::newRow("left pick of row 10") << 0 << 0 << int(PickPanel) << 0 << 0 << L;
-        QTest::newRow("right pick of row 43") << 0 << 33 << int(PickPanel) << 0 << 1 << R;
-        QTest::newRow("left paint of row 10") << 0 << 0 << int(RoadPanel) << 0 << 3 << L;
-        QTest::newRow("right paint of row 310") << 300 << 0 << int(RoadPanel) << 0 << 3 << R;
-        QTest::newRow("insert at offset 300") << 300 << 0 << int(InsertButton) << 0 << 0 << L;
-        QTest::newRow("delete at offset 300") << 300 << 0 << int(DeleteButton) << 0 << 0 << L;
-        QTest::newRow("pick bar dragged to the top") << 0 << 0 << int(PickBarThumb) << 0 << 0 << L;
-        QTest::newRow("pick bar dragged down") << 0 << 20 << int(PickBarThumb) << 33 << 0 << L;
-        QTest::newRow("road bar's up arrow") << 300 << 0 << int(RoadBarArrow) << 0 << 0 << L;
-        QTest::newRow("road bar's down arrow") << 300 << 0 << int(RoadBarArrow) << 1 << 0 << L;
-    }
-
-    void nothingHappensWhileNotReady() {
-        QFETCH(int, roadOffset);
-        QFETCH(int, pickOffset);
-        QFETCH(int, target);
-        QFETCH(int, index);
-        QFETCH(int, column);
-        QFETCH(int, button);
-
-        RoadPage w;
-        TForm1& f = w.f;
-        LayPattern(f);
-        w.ScrollRoad(roadOffset);
-        w.ScrollPicks(pickOffset);
-        QCOMPARE(f.view().RoadOffset, roadOffset);
-        QCOMPARE(f.view().PickOffset, pickOffset);
-        ChangeShownCell(f);
-        const RoadImage before = f.image();
-        const ViewState view = f.view();
-        const QStringList shown = Shown(f);
-        const int pickPosition = f.PickScrollBar->value();
-        const int roadPosition = f.RoadScrollBar->value();
-        f.SetReadyForTesting(false);
-
-        w.Do(Target(target), index, column, Qt::MouseButton(button));
-
-        COMPARE_IMAGES(f.image(), before);
-        QCOMPARE(f.view(), view);
-        QCOMPARE(Shown(f), shown);
-        QVERIFY(!f.ready());
-        if (target == PickBarThumb)
-            QVERIFY(f.PickScrollBar->value() != pickPosition);
-        if (target == RoadBarArrow)
-            QVERIFY(f.RoadScrollBar->value() != roadPosition);
-        // A refresh now would have shown the changed bytes: none came.
-        f.UpdateDisplay();
-        QVERIFY(Shown(f) != shown);
-    }
-
-    // Start-up moves the bars before the window is ready; such moves change no offset.
-    void barsMovedBeforeTheFirstShowChangeNoOffset() {
-        FakeDialogs dialogs;
-        TForm1 f(dialogs);
-        QVERIFY(!f.ready());
-        f.PickScrollBar->setPosition(0);
-        f.RoadScrollBar->setPosition(0);
-        QCOMPARE(f.PickScrollBar->value(), 0);
-        QCOMPARE(f.RoadScrollBar->value(), 0);
-        QCOMPARE(f.view(), ViewState{});
     }
 
     // From the new road, random picks, paints, scrolls, inserts and deletes made with the

@@ -185,6 +185,14 @@ inline void TurnWheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers 
     QApplication::instance()->notify(over, &turn);
 }
 
+// Moves the bar to `position` as a user in a hurry does: drags the thumb near it, then takes
+// the last steps with the arrows.
+inline void MoveBarTo(QScrollBar* bar, int position) {
+    if (bar->value() != position)
+        DragThumbTo(bar, position);
+    StepTo(bar, position);
+}
+
 // Where a check box's or radio button's indicator stands; a user clicks its centre.
 inline QRect IndicatorRect(QAbstractButton* button, QStyle::SubElement indicator) {
     QStyleOptionButton option;
@@ -194,6 +202,16 @@ inline QRect IndicatorRect(QAbstractButton* button, QStyle::SubElement indicator
 }
 inline QPoint IndicatorCentre(QAbstractButton* button, QStyle::SubElement indicator) {
     return IndicatorRect(button, indicator).center();
+}
+
+// A click on the check box's or the radio button's indicator, where a user aims.
+inline void ClickBox(QAbstractButton* box) {
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                      IndicatorCentre(box, QStyle::SE_CheckBoxIndicator));
+}
+inline void ClickRadio(QAbstractButton* radio) {
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier,
+                      IndicatorCentre(radio, QStyle::SE_RadioButtonIndicator));
 }
 
 } // namespace brevalt::testing

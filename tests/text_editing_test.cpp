@@ -775,22 +775,6 @@ class TextEditingTest : public QObject {
         QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(Red, true));
         QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
     }
-
-    // While the window is not ready, no event of this page changes the road or refreshes.
-    void nothingWhileNotReady() {
-        ShownWindow w;
-        TForm1& f = *w.form;
-        f.SetReadyForTesting(false);
-        ClickAndClear(f.NameEdit);
-        Type("abc");
-        Click(f.TextColPanels[0]);
-        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(f.NameEdit->text(), QString("abc"));
-        ClickAndSelectAll(TimeBox(f, 2));
-        Type("4");
-        COMPARE_IMAGES(f.image(), NewRoad());
-        QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(Red, true));
-    }
 };
 
 QTEST_MAIN(TextEditingTest)

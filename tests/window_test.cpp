@@ -33,6 +33,128 @@ QStringList RoadCaptions(const TForm1& f) {
     return captions;
 }
 
+// What a user can do to the window, each through its real controls.
+enum class UserAction {
+    ColourPanelClick,
+    BoostRadioClick,
+    PaletteCellClick, // the cell at [column][index]
+    BrightBoxClick,   // the box of visual row `index`
+    PaletteBarUpArrow,
+    PaletteBarDrag, // to position `index`
+    PickPanelPress, // the panel at [column][index] with `button`
+    RoadPanelPress,
+    InsertClick,
+    DeleteClick,
+    PickBarDrag,  // to position `index`
+    RoadBarArrow, // the lower arrow when `index` is 1, the upper one when 0
+    StripeClick,
+    TitleTypedAndLeft,
+    TimeTyped,
+    BarsMovedByCode
+};
+
+QWidget* PageFor(const TForm1& f, UserAction action) {
+    switch (action) {
+    case UserAction::ColourPanelClick:
+    case UserAction::BoostRadioClick:
+    case UserAction::PaletteCellClick:
+    case UserAction::BrightBoxClick:
+    case UserAction::PaletteBarUpArrow:
+    case UserAction::PaletteBarDrag:
+        return f.palettePage;
+    case UserAction::PickPanelPress:
+    case UserAction::RoadPanelPress:
+    case UserAction::InsertClick:
+    case UserAction::DeleteClick:
+    case UserAction::PickBarDrag:
+    case UserAction::RoadBarArrow:
+    case UserAction::BarsMovedByCode:
+        return f.roadPage;
+    case UserAction::StripeClick:
+    case UserAction::TitleTypedAndLeft:
+    case UserAction::TimeTyped:
+        break;
+    }
+    return f.informationPage;
+}
+
+void Do(TForm1& f, UserAction action, int index, int column, Qt::MouseButton button) {
+    switch (action) {
+    case UserAction::ColourPanelClick:
+        Click(f.ColourPanels[Cyan]);
+        break;
+    case UserAction::BoostRadioClick:
+        ClickRadio(f.BoostRadios[Blue]);
+        break;
+    case UserAction::PaletteCellClick:
+        Click(f.PalettePanels[column][index]);
+        break;
+    case UserAction::BrightBoxClick:
+        ClickBox(f.PaletteChecks[index]);
+        break;
+    case UserAction::PaletteBarUpArrow:
+        ClickArrow(f.PaletteScrollBar, false);
+        break;
+    case UserAction::PaletteBarDrag:
+        DragThumbTo(f.PaletteScrollBar, index);
+        break;
+    case UserAction::PickPanelPress:
+        Press(f.PickPanels[column][index], button);
+        break;
+    case UserAction::RoadPanelPress:
+        Press(f.RoadPanels[column][index], button);
+        break;
+    case UserAction::InsertClick:
+        Click(f.InsertButton);
+        break;
+    case UserAction::DeleteClick:
+        Click(f.DeleteButton);
+        break;
+    case UserAction::PickBarDrag:
+        DragThumbTo(f.PickScrollBar, index);
+        break;
+    case UserAction::RoadBarArrow:
+        ClickArrow(f.RoadScrollBar, index != 0);
+        break;
+    case UserAction::StripeClick:
+        Click(f.TextColPanels[0]);
+        break;
+    case UserAction::TitleTypedAndLeft:
+        Click(f.NameEdit);
+        QTest::keyClick(f.NameEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.NameEdit, QStringLiteral("abc"));
+        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        break;
+    case UserAction::TimeTyped:
+        Click(f.TimeEdit2->lineEdit());
+        QTest::keyClick(f.TimeEdit2->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.TimeEdit2->lineEdit(), QStringLiteral("4"));
+        break;
+    case UserAction::BarsMovedByCode:
+        f.RoadScrollBar->setPosition(100);
+        f.PickScrollBar->setPosition(3);
+        f.PaletteScrollBar->setPosition(0);
+        break;
+    }
+}
+
+// Everything the refresh sets on the panels and the pick markers: what a refresh would
+// change. The check boxes, radio buttons and text boxes are left out, since a click or a key
+// changes them without any refresh.
+QStringList ShownByThePanels(const TForm1& f) {
+    QStringList shown;
+    for (const Panel* panel : f.findChildren<Panel*>())
+        shown << QStringLiteral("%1 %2 [%3] %4")
+                     .arg(panel->objectName(), panel->colour().name(), panel->caption())
+                     .arg(int(panel->bevelOuter()));
+    for (int j = 0; j < kPickGridRows; ++j)
+        shown << QStringLiteral("markers %1: %2 %3")
+                     .arg(j)
+                     .arg(!f.PickLLabels[j]->isHidden())
+                     .arg(!f.PickRLabels[j]->isHidden());
+    return shown;
+}
+
 // The three grids that scroll, each with its scroll bar.
 enum class Wheeled { PaletteGrid, PickGrid, RoadGrid };
 
@@ -109,6 +231,7 @@ WheelRun TurnOver(Wheeled grid, bool overGrid, int column, int visualRow, const 
 } // namespace
 
 Q_DECLARE_METATYPE(Wheeled)
+Q_DECLARE_METATYPE(UserAction)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -349,13 +472,120 @@ class WindowTest : public QObject {
         QCOMPARE(f.view().SelectedColour, int(Red));
     }
 
-    void whileNotReadyTheScrollBarsChangeNoOffset() {
+    // While the window is not ready, no event changes the road or the view, and nothing is
+    // refreshed: what the user clicks, presses, drags or types reaches no rule. The road's
+    // course rows all differ from their neighbours, so that any edit of them would show.
+    void nothingHappensWhileNotReady_data() {
+        QTest::addColumn<UserAction>("action");
+        QTest::addColumn<int>("roadOffset");
+        QTest::addColumn<int>("pickOffset");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::MouseButton>("button");
+
+        using A = UserAction;
+        const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+        QTest::newRow("colour panel") << A::ColourPanelClick << 0 << 0 << 0 << 0 << L;
+        QTest::newRow("boost radio") << A::BoostRadioClick << 0 << 0 << 0 << 0 << L;
+        QTest::newRow("start pair cell") << A::PaletteCellClick << 0 << 0 << 3 << 0 << L;
+        QTest::newRow("free row cell") << A::PaletteCellClick << 0 << 0 << 0 << 2 << L;
+        QTest::newRow("bright box") << A::BrightBoxClick << 0 << 0 << 0 << 0 << L;
+        QTest::newRow("checker bright box") << A::BrightBoxClick << 0 << 0 << 2 << 0 << L;
+        QTest::newRow("empty row box") << A::BrightBoxClick << 0 << 0 << 5 << 0 << L;
+        QTest::newRow("palette bar's up arrow") << A::PaletteBarUpArrow << 0 << 0 << 0 << 0 << L;
+        QTest::newRow("palette bar dragged") << A::PaletteBarDrag << 0 << 0 << 10 << 0 << L;
+
+        QTest::newRow("left pick of row 1") << A::PickPanelPress << 0 << 0 << 9 << 0 << L;
+        QTest::newRow("right pick of row 2") << A::PickPanelPress << 0 << 0 << 8 << 3 << R;
+        QTest::newRow("middle pick of row 10") << A::PickPanelPress << 0 << 0 << 0 << 2 << M;
+        QTest::newRow("left pick of row 10") << A::PickPanelPress << 0 << 0 << 0 << 0 << L;
+        QTest::newRow("right pick of row 43") << A::PickPanelPress << 0 << 33 << 0 << 1 << R;
+        QTest::newRow("left paint of row 5") << A::RoadPanelPress << 0 << 0 << 5 << 0 << L;
+        QTest::newRow("right paint of row 760") << A::RoadPanelPress << 751 << 0 << 1 << 4 << R;
+        QTest::newRow("middle paint of row 10") << A::RoadPanelPress << 0 << 0 << 0 << 2 << M;
+        QTest::newRow("left paint of row 10") << A::RoadPanelPress << 0 << 0 << 0 << 3 << L;
+        QTest::newRow("right paint of row 310") << A::RoadPanelPress << 300 << 0 << 0 << 3 << R;
+        QTest::newRow("insert at offset 4") << A::InsertClick << 4 << 0 << 0 << 0 << L;
+        QTest::newRow("insert at offset 300") << A::InsertClick << 300 << 0 << 0 << 0 << L;
+        QTest::newRow("delete at offset 4") << A::DeleteClick << 4 << 0 << 0 << 0 << L;
+        QTest::newRow("delete at offset 0") << A::DeleteClick << 0 << 0 << 0 << 0 << L;
+        QTest::newRow("delete at offset 300") << A::DeleteClick << 300 << 0 << 0 << 0 << L;
+        QTest::newRow("pick bar dragged to the top") << A::PickBarDrag << 0 << 0 << 0 << 0 << L;
+        QTest::newRow("pick bar dragged down") << A::PickBarDrag << 0 << 20 << 33 << 0 << L;
+        QTest::newRow("road bar's up arrow") << A::RoadBarArrow << 300 << 0 << 0 << 0 << L;
+        QTest::newRow("road bar's down arrow") << A::RoadBarArrow << 300 << 0 << 1 << 0 << L;
+        QTest::newRow("scroll bars moved by code") << A::BarsMovedByCode << 0 << 0 << 0 << 0 << L;
+
+        QTest::newRow("stripe") << A::StripeClick << 0 << 0 << 0 << 0 << L;
+        QTest::newRow("title typed and left") << A::TitleTypedAndLeft << 0 << 0 << 0 << 0 << L;
+        QTest::newRow("time typed") << A::TimeTyped << 0 << 0 << 0 << 0 << L;
+    }
+
+    void nothingHappensWhileNotReady() {
+        QFETCH(UserAction, action);
+        QFETCH(int, roadOffset);
+        QFETCH(int, pickOffset);
+        QFETCH(int, index);
+        QFETCH(int, column);
+        QFETCH(Qt::MouseButton, button);
         ShownWindow w;
         TForm1& f = *w.form;
+        ChangeRoad(f, [](RoadImage& road) {
+            for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
+                road.RoadRow(i) = RowOffsetOf(3 + i % 41);
+        });
+        w.ShowPage(f.roadPage);
+        MoveBarTo(f.RoadScrollBar, kRoadOffsetMax - roadOffset);
+        MoveBarTo(f.PickScrollBar, kPickOffsetMax - pickOffset);
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        QCOMPARE(f.view().PickOffset, pickOffset);
+        w.ShowPage(PageFor(f, action));
+        // A stripe colour changed behind the window's back: any refresh would show it.
+        ChangeRoad(f, [](RoadImage& road) { road.TextColour(0) = EncodeTextColour(White); });
+        const RoadImage before = f.image();
+        const ViewState view = f.view();
+        const QStringList shown = ShownByThePanels(f);
+        const int pickPosition = f.PickScrollBar->value();
+        const int roadPosition = f.RoadScrollBar->value();
+        const int palettePosition = f.PaletteScrollBar->value();
         f.SetReadyForTesting(false);
-        f.RoadScrollBar->setPosition(100);
-        f.PickScrollBar->setPosition(3);
-        f.PaletteScrollBar->setPosition(0);
+
+        Do(f, action, index, column, button);
+
+        COMPARE_IMAGES(f.image(), before);
+        QCOMPARE(f.view(), view);
+        QCOMPARE(ShownByThePanels(f), shown);
+        QVERIFY(!f.ready());
+        // The controls themselves did move: only the rules behind them did not act.
+        if (action == UserAction::PickBarDrag || action == UserAction::BarsMovedByCode)
+            QVERIFY(f.PickScrollBar->value() != pickPosition);
+        if (action == UserAction::RoadBarArrow || action == UserAction::BarsMovedByCode)
+            QVERIFY(f.RoadScrollBar->value() != roadPosition);
+        if (action == UserAction::PaletteBarUpArrow || action == UserAction::PaletteBarDrag ||
+            action == UserAction::BarsMovedByCode)
+            QVERIFY(f.PaletteScrollBar->value() != palettePosition);
+        if (action == UserAction::TitleTypedAndLeft)
+            QCOMPARE(f.NameEdit->text(), QString("abc"));
+        if (action == UserAction::TimeTyped)
+            QCOMPARE(f.TimeEdit2->text(), QString("4"));
+        // A refresh now shows the stripe changed behind its back: none came before.
+        f.UpdateDisplay();
+        QVERIFY(ShownByThePanels(f) != shown);
+    }
+
+    // Start-up moves the bars before the window is ready; such moves change no offset.
+    void barsMovedBeforeTheFirstShowChangeNoOffset() {
+        FakeDialogs dialogs;
+        TForm1 f(dialogs);
+        QVERIFY(!f.ready());
+        QCOMPARE(f.PaletteScrollBar->Max(), kPaletteOffsetMax);
+        QCOMPARE(f.PaletteScrollBar->Position(), kPaletteOffsetMax);
+        f.PaletteScrollBar->setPosition(5);
+        f.PickScrollBar->setPosition(0);
+        f.RoadScrollBar->setPosition(0);
+        QCOMPARE(f.PaletteScrollBar->value(), 5);
+        QCOMPARE(f.PickScrollBar->value(), 0);
+        QCOMPARE(f.RoadScrollBar->value(), 0);
         QCOMPARE(f.view(), ViewState{});
     }
 
