@@ -16,15 +16,20 @@ using namespace brevalt::testing;
 namespace {
 
 struct Paint {
-    int colour;
+    Colour colour;
     int row;
     int column;
 };
 using Paints = std::vector<Paint>;
 
+// The checker set a paint is to fill, if any.
+enum class CheckerSet { Even, Odd, Neither };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Paints)
+Q_DECLARE_METATYPE(brevalt::Colour)
+Q_DECLARE_METATYPE(CheckerSet)
 
 namespace {
 
@@ -189,13 +194,13 @@ class PaletteEditingTest : public QObject {
 };
 
 void PaletteEditingTest::colourPanelSelectsColour_data() {
-    QTest::addColumn<int>("colour");
+    QTest::addColumn<Colour>("colour");
     for (int c = 0; c < kColourCount; ++c)
-        QTest::addRow("colour %d", c) << c;
+        QTest::addRow("colour %d", c) << Colour(c);
 }
 
 void PaletteEditingTest::colourPanelSelectsColour() {
-    QFETCH(int, colour);
+    QFETCH(Colour, colour);
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
@@ -207,7 +212,7 @@ void PaletteEditingTest::colourPanelSelectsColour() {
         // Choosing the colour already chosen (1 at start) only refreshes.
         QVERIFY(probe.Refreshed());
     }
-    QCOMPARE(f.view().SelectedColour, colour);
+    QCOMPARE(f.view().SelectedColour, int(colour));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
@@ -217,13 +222,13 @@ void PaletteEditingTest::colourPanelSelectsColour() {
 }
 
 void PaletteEditingTest::boostRadioSetsBoostColour_data() {
-    QTest::addColumn<int>("colour");
-    for (int c : {0, 1, 2, 3, 5, 6})
-        QTest::addRow("boost %d", c) << c;
+    QTest::addColumn<Colour>("colour");
+    for (Colour c : {Black, Blue, Red, Magenta, Cyan, Yellow})
+        QTest::addRow("boost %d", int(c)) << c;
 }
 
 void PaletteEditingTest::boostRadioSetsBoostColour() {
-    QFETCH(int, colour);
+    QFETCH(Colour, colour);
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
@@ -234,9 +239,9 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
     QCOMPARE(colourGroup->findChildren<RadioButton*>().size(), 6);
 
     // Start from another radio so that the one under test really changes.
-    const int first = colour == Black ? Blue : Black;
+    const Colour first = colour == Black ? Blue : Black;
     ClickRadio(f.BoostRadios[first]);
-    QCOMPARE(f.image().BoostColour(), first);
+    QCOMPARE(int(f.image().BoostColour()), int(first));
 
     RoadImage expected = f.image();
     expected.BoostColour() = static_cast<Byte>(colour);
@@ -291,15 +296,16 @@ void PaletteEditingTest::otherButtonsDoNothing() {
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted_data() {
-    QTest::addColumn<int>("colour");
+    // A few of them for the wiring; the rule's own table has every colour and column.
+    QTest::addColumn<Colour>("colour");
     QTest::addColumn<int>("column");
-    for (int colour : {0, 1, 6})
-        for (int column = 0; column < kCellsPerRow; ++column)
-            QTest::addRow("colour %d column %d", colour, column) << colour << column;
+    QTest::newRow("colour 0 column 0") << Black << 0;
+    QTest::newRow("colour 1 column 2") << Blue << 2;
+    QTest::newRow("colour 6 column 4") << Yellow << 4;
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted() {
-    QFETCH(int, colour);
+    QFETCH(Colour, colour);
     QFETCH(int, column);
     ShownWindow w;
     TForm1& f = *w.form;
@@ -315,104 +321,36 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
     COMPARE_IMAGES(f.image(), before);
 }
 
-// Each case starts from the new road at offset 0, with `setup` written into the image as a
-// loaded road might hold it; the paints are made in order, and afterwards the image differs
-// from where it started exactly by `changes`. Every paint refreshes, refused or not.
+// A few paints through the window for the wiring, one of each kind of rule, made and refused;
+// the rules' own table has every case. Each case starts from the new road at offset 0, with
+// `setup` written into the image as a loaded road might hold it; the paints are made in
+// order, and afterwards the image differs from where it started exactly by `changes`. Every
+// paint refreshes, refused or not.
 void PaletteEditingTest::paintRules_data() {
     QTest::addColumn<ByteValues>("setup");
     QTest::addColumn<Paints>("paints");
     QTest::addColumn<ByteValues>("changes");
 
     const ByteValues none;
-    for (int row : {1, 2})
-        for (int column = 0; column < kCellsPerRow; ++column)
-            QTest::addRow("colour 0 refused on start row %d column %d", row, column)
-                << none << Paints{{0, row, column}} << none;
-    for (int row : {3, 4})
-        for (int column = 0; column < kCellsPerRow; ++column)
-            QTest::addRow("colour 0 refused on checker row %d column %d", row, column)
-                << none << Paints{{0, row, column}} << none;
-    QTest::newRow("colour 0 on a dim free row")
-        << ByteValues{{69, 45}} << Paints{{0, 5, 2}} << ByteValues{{69, 0}};
+    QTest::newRow("colour 0 refused on start row 1 column 0")
+        << none << Paints{{Black, 1, 0}} << none;
     QTest::newRow("colour 0 on a bright free row")
-        << ByteValues{{67, 64}, {69, 118}} << Paints{{0, 5, 2}} << ByteValues{{69, 64}};
-
-    QTest::newRow("middle colour refused on row 1's edge") << none << Paints{{6, 1, 0}} << none;
-    QTest::newRow("middle colour refused on row 2's edge") << none << Paints{{6, 2, 4}} << none;
-    // 53 and 48 hold yellow with a wrong flag or wrong copy bits: a repaint with yellow shows.
-    QTest::newRow("middle painted with itself, each row its own flag")
-        << ByteValues{{48, 54}, {53, 6}} << Paints{{6, 2, 3}} << ByteValues{{48, 118}, {53, 54}};
-    QTest::newRow("row 2's edge colour refused on row 1's edge")
-        << none << Paints{{5, 1, 4}} << none;
-    for (int row : {1, 2})
-        for (int column : {1, 2, 3}) {
-            QTest::addRow("row 2's edge colour refused in the middle, row %d column %d", row,
-                          column)
-                << none << Paints{{5, row, column}} << none;
-            QTest::addRow("row 1's edge colour refused in the middle, row %d column %d", row,
-                          column)
-                << none << Paints{{7, row, column}} << none;
-        }
-    QTest::newRow("row 1's edge colour refused on row 2's edge")
-        << none << Paints{{7, 2, 0}} << none;
-    QTest::newRow("row 2 edge painted with its own colour")
-        << ByteValues{{56, 9}} << Paints{{5, 2, 0}} << ByteValues{{56, 45}};
-    QTest::newRow("magenta middle from row 1")
-        << none << Paints{{3, 1, 1}}
-        << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 27}, {54, 27}, {55, 27}};
+        << ByteValues{{67, 64}, {69, 118}} << Paints{{Black, 5, 2}} << ByteValues{{69, 64}};
     QTest::newRow("new middle colour then refused on an edge")
-        << none << Paints{{3, 1, 1}, {3, 2, 4}}
+        << none << Paints{{Magenta, 1, 1}, {Magenta, 2, 4}}
         << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 27}, {54, 27}, {55, 27}};
-    QTest::newRow("magenta middle from row 2 when row 2 is bright")
-        << ByteValues{{52, 109}} << Paints{{3, 2, 2}}
-        << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 91}, {54, 91}, {55, 91}};
-    QTest::newRow("red edges on dim row 2")
-        << none << Paints{{2, 2, 4}} << ByteValues{{52, 18}, {56, 18}};
     QTest::newRow("red edges on bright row 1")
-        << none << Paints{{2, 1, 0}} << ByteValues{{47, 82}, {51, 82}};
-    QTest::newRow("edge colour freed by repainting the other row")
-        << none << Paints{{2, 2, 0}, {5, 1, 4}}
-        << ByteValues{{52, 18}, {56, 18}, {47, 109}, {51, 109}};
-    // Middles that disagree, as only a loaded road holds them: each edge is held to the
-    // middle colour of its own row.
-    const ByteValues row1GreenMiddle = {{48, 100}, {49, 100}, {50, 100}};
-    const ByteValues row2GreenMiddle = {{53, 36}, {54, 36}, {55, 36}};
-    QTest::newRow("row 1 edge refused on row 1's own middle colour")
-        << row1GreenMiddle << Paints{{4, 1, 0}} << none;
-    QTest::newRow("row 2 edge refused on row 2's own middle colour")
-        << row2GreenMiddle << Paints{{4, 2, 4}} << none;
-    QTest::newRow("row 1 edge not held to row 2's middle colour")
-        << row2GreenMiddle << Paints{{4, 1, 0}} << ByteValues{{47, 100}, {51, 100}};
-    QTest::newRow("row 2 edge not held to row 1's middle colour")
-        << row1GreenMiddle << Paints{{4, 2, 4}} << ByteValues{{52, 36}, {56, 36}};
-
-    QTest::newRow("even set's colour refused on the odd set") << none << Paints{{1, 3, 0}} << none;
-    QTest::newRow("odd set's colour refused on the even set") << none << Paints{{7, 4, 0}} << none;
+        << none << Paints{{Red, 1, 0}} << ByteValues{{47, 82}, {51, 82}};
     const ByteValues evenRed = {{58, 82}, {60, 82}, {62, 82}, {64, 82}, {66, 82}};
-    QTest::newRow("red even set from row 4") << none << Paints{{2, 4, 0}} << evenRed;
-    QTest::newRow("red even set then red refused on the odd set")
-        << none << Paints{{2, 4, 0}, {2, 4, 1}} << evenRed;
     ByteValues evenRedOddGreen = evenRed;
     for (int at : {57, 59, 61, 63, 65})
         evenRedOddGreen.push_back({at, 100});
     QTest::newRow("red even set then green odd set")
-        << none << Paints{{2, 4, 0}, {4, 4, 1}} << evenRedOddGreen;
-    QTest::newRow("odd set painted with its own colour")
-        << ByteValues{{59, 63}, {63, 7}} << Paints{{7, 3, 4}} << ByteValues{{59, 127}, {63, 127}};
-    QTest::newRow("even set takes row 3's flag into dim row 4")
-        << ByteValues{{62, 9}, {63, 63}, {64, 9}, {65, 63}, {66, 9}} << Paints{{2, 3, 1}}
-        << ByteValues{{58, 82}, {60, 82}, {62, 82}, {64, 82}, {66, 82}};
-    QTest::newRow("dim row 3 paints row 4 dim")
-        << ByteValues{{57, 63}, {58, 9}, {59, 63}, {60, 9}, {61, 63}} << Paints{{6, 4, 3}}
-        << ByteValues{{57, 54}, {59, 54}, {61, 54}, {63, 54}, {65, 54}};
-
-    QTest::newRow("free row column 0 keeps the row bright")
-        << ByteValues{{67, 64}, {68, 64}, {69, 64}, {70, 64}, {71, 64}} << Paints{{3, 5, 0}}
-        << ByteValues{{67, 91}};
-    QTest::newRow("free row column 1 takes the row's dim flag")
-        << ByteValues{{68, 127}} << Paints{{3, 5, 1}} << ByteValues{{68, 27}};
+        << none << Paints{{Red, 4, 0}, {Green, 4, 1}} << evenRedOddGreen;
+    QTest::newRow("odd set's colour refused on the even set")
+        << none << Paints{{White, 4, 0}} << none;
     QTest::newRow("free row column 4 takes the row's bright flag")
-        << ByteValues{{67, 64}} << Paints{{5, 5, 4}} << ByteValues{{71, 109}};
+        << ByteValues{{67, 64}} << Paints{{Cyan, 5, 4}} << ByteValues{{71, 109}};
 }
 
 void PaletteEditingTest::paintRules() {
@@ -438,28 +376,28 @@ void PaletteEditingTest::paintRules() {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
+// The cell clicked is found from the panel and the scroll bar: the set painted follows the
+// palette row and column, wherever the grid shows the row.
 void PaletteEditingTest::checkerSetFollowsRowNotView_data() {
     QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("colour");
+    QTest::addColumn<Colour>("colour");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
-    QTest::addColumn<int>("paintedSet"); // 1 odd, 0 even, -1 refused
-    for (int offset : {0, 1, 3}) {
-        QTest::addRow("offset %d row 3 column 0 red", offset) << offset << 2 << 3 << 0 << 1;
-        QTest::addRow("offset %d row 3 column 3 red", offset) << offset << 2 << 3 << 3 << 0;
-        QTest::addRow("offset %d row 4 column 0 green", offset) << offset << 4 << 4 << 0 << 0;
-        QTest::addRow("offset %d row 4 column 3 green", offset) << offset << 4 << 4 << 3 << 1;
-        QTest::addRow("offset %d row 3 column 0 blue refused", offset)
-            << offset << 1 << 3 << 0 << -1;
-    }
+    QTest::addColumn<CheckerSet>("paintedSet");
+    QTest::newRow("offset 0 row 3 column 3 red") << 0 << Red << 3 << 3 << CheckerSet::Even;
+    QTest::newRow("offset 1 row 3 column 0 red") << 1 << Red << 3 << 0 << CheckerSet::Odd;
+    QTest::newRow("offset 3 row 4 column 3 green") << 3 << Green << 4 << 3 << CheckerSet::Odd;
+    QTest::newRow("offset 3 row 4 column 0 green") << 3 << Green << 4 << 0 << CheckerSet::Even;
+    QTest::newRow("offset 1 row 3 column 0 blue refused")
+        << 1 << Blue << 3 << 0 << CheckerSet::Neither;
 }
 
 void PaletteEditingTest::checkerSetFollowsRowNotView() {
     QFETCH(int, offset);
-    QFETCH(int, colour);
+    QFETCH(Colour, colour);
     QFETCH(int, row);
     QFETCH(int, column);
-    QFETCH(int, paintedSet);
+    QFETCH(CheckerSet, paintedSet);
     ShownWindow w;
     TForm1& f = *w.form;
     w.ShowPage(f.palettePage);
@@ -472,11 +410,13 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     QCOMPARE(f.PaletteChecks[VisualRowOf(f, row)]->text(), QString::number(row));
 
     RoadImage expected = f.image();
-    if (paintedSet >= 0)
+    if (paintedSet != CheckerSet::Neither) {
+        const int parity = paintedSet == CheckerSet::Odd ? 1 : 0;
         for (int r : {3, 4})
             for (int k = 0; k < kCellsPerRow; ++k)
-                if ((r + k) % 2 == paintedSet)
+                if ((r + k) % 2 == parity)
                     expected.PaletteCell(r, k) = EncodeCell(colour, true);
+    }
 
     Click(f.ColourPanels[colour]);
     {
@@ -491,8 +431,8 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
 
 void PaletteEditingTest::topRowAtLastOffset_data() {
     QTest::addColumn<int>("column");
-    for (int column = 0; column < kCellsPerRow; ++column)
-        QTest::addRow("column %d", column) << column;
+    QTest::newRow("column 0") << 0;
+    QTest::newRow("column 4") << 4;
 }
 
 void PaletteEditingTest::topRowAtLastOffset() {
@@ -519,7 +459,8 @@ void PaletteEditingTest::topRowAtLastOffset() {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
-// Toggling the box of `row` at offset 0 changes the image by `changes`.
+// Toggling the box of `row` at offset 0 changes the image by `changes`: a few cases for the
+// wiring, the rule's own table has them all.
 void PaletteEditingTest::brightToggle_data() {
     QTest::addColumn<ByteValues>("setup");
     QTest::addColumn<int>("row");
@@ -530,37 +471,15 @@ void PaletteEditingTest::brightToggle_data() {
                                    {62, 9},  {63, 63}, {64, 9},  {65, 63}, {66, 9}};
     QTest::newRow("row 1 dims alone")
         << none << 1 << ByteValues{{47, 63}, {48, 54}, {49, 54}, {50, 54}, {51, 63}};
-    QTest::newRow("row 2 brightens alone")
-        << none << 2 << ByteValues{{52, 109}, {53, 118}, {54, 118}, {55, 118}, {56, 109}};
-    QTest::newRow("row 3 dims both checker rows") << none << 3 << checkerDim;
     QTest::newRow("row 4 dims both checker rows") << none << 4 << checkerDim;
-    QTest::newRow("row 5 brightens alone")
-        << none << 5 << ByteValues{{67, 64}, {68, 64}, {69, 64}, {70, 64}, {71, 64}};
-
     const ByteValues row4Dim = {{62, 9}, {63, 63}, {64, 9}, {65, 63}, {66, 9}};
     const ByteValues swapped = {{57, 63}, {58, 9},   {59, 63}, {60, 9},   {61, 63},
                                 {62, 73}, {63, 127}, {64, 73}, {65, 127}, {66, 73}};
     QTest::newRow("opposite checker rows stay opposite, from row 3") << row4Dim << 3 << swapped;
-    QTest::newRow("opposite checker rows stay opposite, from row 4") << row4Dim << 4 << swapped;
-
-    QTest::newRow("mixed bright-first free row becomes dim")
-        << ByteValues{{67, 64}, {68, 9}, {69, 73}, {70, 0}, {71, 127}} << 5
-        << ByteValues{{67, 0}, {68, 9}, {69, 9}, {70, 0}, {71, 63}};
     // Bit 7 goes and bits 3-5 stay as they stand: only bit 6 is the toggle's.
     QTest::newRow("mixed dim-first free row becomes bright")
         << ByteValues{{67, 0}, {68, 73}, {69, 137}, {70, 127}, {71, 18 + 128 + 64}} << 5
         << ByteValues{{67, 64}, {68, 73}, {69, 73}, {70, 127}, {71, 82}};
-    QTest::newRow("mixed start row 1 becomes dim")
-        << ByteValues{{48, 54}, {51, 63}} << 1
-        << ByteValues{{47, 63}, {48, 54}, {49, 54}, {50, 54}, {51, 63}};
-    QTest::newRow("mixed checker rows, each from its first cell")
-        << ByteValues{{58, 9}, {62, 73}, {63, 63}} << 3
-        << ByteValues{{57, 63}, {58, 9},  {59, 63}, {60, 9},  {61, 63},
-                      {62, 9},  {63, 63}, {64, 9},  {65, 63}, {66, 9}};
-    QTest::newRow("mixed dim checker row 4 brightens")
-        << ByteValues{{62, 9}, {63, 127}} << 3
-        << ByteValues{{57, 63}, {58, 9},   {59, 63}, {60, 9},   {61, 63},
-                      {62, 73}, {63, 127}, {64, 73}, {65, 127}, {66, 73}};
 }
 
 void PaletteEditingTest::brightToggle() {

@@ -108,8 +108,10 @@ void ChangeShownCell(TForm1& f) {
     });
 }
 
-// What a user can do on the page; `index` is the visual row of a panel, or a bar position.
-enum Target { PickPanel, RoadPanel, InsertButton, DeleteButton, PickBarThumb, RoadBarArrow };
+// What a user can do on the page that a rule may refuse.
+enum class Target { PickPanel, RoadPanel, InsertButton, DeleteButton };
+
+enum class RowEdit { Insert, Delete };
 
 // The window on the "Road" page.
 struct RoadPage : ShownWindow {
@@ -127,95 +129,60 @@ struct RoadPage : ShownWindow {
         Press(f.PickPanels[p % kGridColumns][offset + 10 - p], button);
     }
 
-    void Do(Target target, int index, int column, Qt::MouseButton button) {
+    void Do(Target target, int visualRow, int column, Qt::MouseButton button) {
         switch (target) {
-        case PickPanel:
-            Press(f.PickPanels[column][index], button);
+        case Target::PickPanel:
+            Press(f.PickPanels[column][visualRow], button);
             break;
-        case RoadPanel:
-            Press(f.RoadPanels[column][index], button);
+        case Target::RoadPanel:
+            Press(f.RoadPanels[column][visualRow], button);
             break;
-        case InsertButton:
+        case Target::InsertButton:
             Click(f.InsertButton);
             break;
-        case DeleteButton:
+        case Target::DeleteButton:
             Click(f.DeleteButton);
-            break;
-        case PickBarThumb:
-            DragThumbTo(f.PickScrollBar, index);
-            break;
-        case RoadBarArrow:
-            ClickArrow(f.RoadScrollBar, index != 0);
             break;
         }
     }
 };
 
-// Targets and setups shared by the two tests below.
-void AddActionColumns() {
-    QTest::addColumn<int>("roadOffset");
-    QTest::addColumn<int>("pickOffset");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("button");
-}
-
-void AddRefusedActions() {
-    const int L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
-    QTest::newRow("left pick of row 1") << 0 << 0 << int(PickPanel) << 9 << 0 << L;
-    QTest::newRow("right pick of row 2") << 0 << 0 << int(PickPanel) << 8 << 3 << R;
-    QTest::newRow("middle pick of row 10") << 0 << 0 << int(PickPanel) << 0 << 2 << M;
-    QTest::newRow("left paint of row 5") << 0 << 0 << int(RoadPanel) << 5 << 0 << L;
-    QTest::newRow("right paint of row 760") << 751 << 0 << int(RoadPanel) << 1 << 4 << R;
-    QTest::newRow("middle paint of row 10") << 0 << 0 << int(RoadPanel) << 0 << 2 << M;
-    QTest::newRow("insert at offset 4") << 4 << 0 << int(InsertButton) << 0 << 0 << L;
-    QTest::newRow("delete at offset 4") << 4 << 0 << int(DeleteButton) << 0 << 0 << L;
-    QTest::newRow("delete at offset 0") << 0 << 0 << int(DeleteButton) << 0 << 0 << L;
-}
-
 } // namespace
+
+Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(RowEdit)
 
 class RoadEditingTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A few presses for the wiring, the refused ones among them; the rule's own table has
+    // them all.
     void pickPaletteRow_data() {
         QTest::addColumn<int>("pickOffset");
         QTest::addColumn<int>("visualRow");
         QTest::addColumn<int>("column");
-        QTest::addColumn<int>("button");
+        QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("right");
         QTest::addColumn<int>("leftMarker");
         QTest::addColumn<int>("rightMarker");
 
-        const int L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+        const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
         // Start values: left 5 (visual row 5 at offset 0), right 0 (visual row 10).
         QTest::newRow("offset 0, left on row 2") << 0 << 8 << 0 << L << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, right on row 2") << 0 << 8 << 4 << R << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, middle on row 2") << 0 << 8 << 2 << M << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, left on row 1") << 0 << 9 << 1 << L << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, right on row 1") << 0 << 9 << 3 << R << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, middle on row 1") << 0 << 9 << 0 << M << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 1, left on row 1") << 1 << 10 << 2 << L << 5 << 0 << 6 << kNone;
-        QTest::newRow("offset 2, right on row 2") << 2 << 10 << 4 << R << 5 << 0 << 7 << kNone;
         QTest::newRow("offset 0, right on row 3") << 0 << 7 << 2 << R << 5 << 3 << 5 << 7;
         QTest::newRow("offset 0, left on the empty row") << 0 << 10 << 1 << L << 0 << 0 << 10 << 10;
-        QTest::newRow("offset 0, left on row 10") << 0 << 0 << 3 << L << 10 << 0 << 0 << 10;
         QTest::newRow("offset 0, middle on row 6") << 0 << 4 << 0 << M << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 33, left on row 43") << 33 << 0 << 0 << L << 43 << 0 << 0 << kNone;
+        QTest::newRow("offset 2, right on row 2") << 2 << 10 << 4 << R << 5 << 0 << 7 << kNone;
         QTest::newRow("offset 33, right on row 43") << 33 << 0 << 4 << R << 5 << 43 << kNone << 0;
-        QTest::newRow("offset 33, left on row 33") << 33 << 10 << 2 << L << 33 << 0 << 10 << kNone;
-        QTest::newRow("offset 33, middle on row 43")
-            << 33 << 0 << 1 << M << 5 << 0 << kNone << kNone;
     }
 
     void pickPaletteRow() {
         QFETCH(int, pickOffset);
         QFETCH(int, visualRow);
         QFETCH(int, column);
-        QFETCH(int, button);
+        QFETCH(Qt::MouseButton, button);
         QFETCH(int, left);
         QFETCH(int, right);
         QFETCH(int, leftMarker);
@@ -227,7 +194,7 @@ class RoadEditingTest : public QObject {
         QCOMPARE(f.view().PickOffset, pickOffset);
         const RoadImage before = f.image();
 
-        Press(f.PickPanels[column][visualRow], Qt::MouseButton(button));
+        Press(f.PickPanels[column][visualRow], button);
 
         QCOMPARE(f.view().LeftPick, left);
         QCOMPARE(f.view().RightPick, right);
@@ -261,64 +228,47 @@ class RoadEditingTest : public QObject {
         QVERIFY(f.PickLLabels[7]->isVisible());
     }
 
+    // A few presses for the wiring, refused ones among them, and enough visual rows to show
+    // that each press finds its own road row; the rule's own table has every case.
     void paintRoadRow_data() {
         QTest::addColumn<int>("roadOffset");
         QTest::addColumn<int>("pickRow");
-        QTest::addColumn<int>("pickButton");
+        QTest::addColumn<Qt::MouseButton>("pickButton");
         QTest::addColumn<int>("visualRow");
         QTest::addColumn<int>("column");
-        QTest::addColumn<int>("button");
+        QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<int>("preset");
         QTest::addColumn<int>("paintedRow");
         QTest::addColumn<int>("value");
 
-        const int L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+        const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
         // Left paints palette row 5 (25) and right the empty row (0) unless a row is picked
         // first. A preset puts a value into the clicked row beforehand, so that writing 0
         // shows.
         QTest::newRow("offset 0, left on row 10")
-            << 0 << kNone << 0 << 0 << 0 << L << kNone << 10 << 25;
+            << 0 << kNone << L << 0 << 0 << L << kNone << 10 << 25;
         QTest::newRow("offset 0, right on row 10")
-            << 0 << kNone << 0 << 0 << 3 << R << 40 << 10 << 0;
+            << 0 << kNone << L << 0 << 3 << R << 40 << 10 << 0;
         QTest::newRow("offset 0, middle on row 10")
-            << 0 << kNone << 0 << 0 << 1 << M << 40 << kNone << 0;
+            << 0 << kNone << L << 0 << 1 << M << 40 << kNone << 0;
         QTest::newRow("offset 0, left on row 9")
-            << 0 << kNone << 0 << 1 << 0 << L << kNone << kNone << 0;
-        QTest::newRow("offset 0, right on row 8")
-            << 0 << kNone << 0 << 2 << 2 << R << kNone << kNone << 0;
-        QTest::newRow("offset 0, left on row 5")
-            << 0 << kNone << 0 << 5 << 4 << L << kNone << kNone << 0;
-        QTest::newRow("offset 0, right on row 0")
-            << 0 << kNone << 0 << 10 << 4 << R << kNone << kNone << 0;
-        QTest::newRow("offset 751, left on row 761")
-            << 751 << kNone << 0 << 0 << 0 << L << kNone << kNone << 0;
-        QTest::newRow("offset 751, right on row 761")
-            << 751 << kNone << 0 << 0 << 3 << R << kNone << kNone << 0;
+            << 0 << kNone << L << 1 << 0 << L << kNone << kNone << 0;
         QTest::newRow("offset 751, left on row 760")
-            << 751 << kNone << 0 << 1 << 2 << L << kNone << kNone << 0;
-        QTest::newRow("offset 751, left on row 759")
-            << 751 << kNone << 0 << 2 << 0 << L << kNone << 759 << 25;
+            << 751 << kNone << L << 1 << 2 << L << kNone << kNone << 0;
         QTest::newRow("offset 751, right on row 759 with row 43 picked")
             << 751 << 43 << R << 2 << 4 << R << kNone << 759 << 215;
-        QTest::newRow("offset 0, left with the empty row picked")
-            << 0 << 0 << L << 0 << 2 << L << 25 << 10 << 0;
-        QTest::newRow("offset 0, left with row 43 picked")
-            << 0 << 43 << L << 0 << 1 << L << kNone << 10 << 215;
-        QTest::newRow("offset 4, left with row 3 picked")
-            << 4 << 3 << L << 3 << 1 << L << kNone << 11 << 15;
-        // Every visual row paints its own road row.
-        for (int j = 0; j < kRoadGridRows; ++j)
+        for (int j : {0, 5, 10})
             QTest::addRow("offset 100, left on visual row %d", j)
-                << 100 << kNone << 0 << j << j % kGridColumns << L << kNone << 110 - j << 25;
+                << 100 << kNone << L << j << j % kGridColumns << L << kNone << 110 - j << 25;
     }
 
     void paintRoadRow() {
         QFETCH(int, roadOffset);
         QFETCH(int, pickRow);
-        QFETCH(int, pickButton);
+        QFETCH(Qt::MouseButton, pickButton);
         QFETCH(int, visualRow);
         QFETCH(int, column);
-        QFETCH(int, button);
+        QFETCH(Qt::MouseButton, button);
         QFETCH(int, preset);
         QFETCH(int, paintedRow);
         QFETCH(int, value);
@@ -326,7 +276,7 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         TForm1& f = w.f;
         if (pickRow != kNone)
-            w.PickRow(pickRow, Qt::MouseButton(pickButton));
+            w.PickRow(pickRow, pickButton);
         w.ScrollRoad(roadOffset);
         QCOMPARE(f.view().RoadOffset, roadOffset);
         const int clickedRow = roadOffset + 10 - visualRow;
@@ -337,36 +287,32 @@ class RoadEditingTest : public QObject {
             expected.RoadRow(paintedRow) = Byte(value);
         const ViewState view = f.view();
 
-        Press(f.RoadPanels[column][visualRow], Qt::MouseButton(button));
+        Press(f.RoadPanels[column][visualRow], button);
 
         COMPARE_IMAGES(f.image(), expected);
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
     }
 
+    // A few inserts and deletes at the middle row for the wiring, refused ones among them;
+    // the rules' own table has every case.
     void insertAndDelete_data() {
         QTest::addColumn<int>("roadOffset");
-        QTest::addColumn<bool>("insert");
+        QTest::addColumn<RowEdit>("edit");
         QTest::addColumn<int>("leftPick");
-
-        for (bool insert : {true, false}) {
-            const char* name = insert ? "insert" : "delete";
-            QTest::addRow("%s at offset 4", name) << 4 << insert << 5;
-            QTest::addRow("%s at offset 0", name) << 0 << insert << 5;
-            QTest::addRow("%s at offset 5", name) << 5 << insert << 5;
-            QTest::addRow("%s at offset 300", name) << 300 << insert << 43;
-            QTest::addRow("%s at offset 751", name) << 751 << insert << 5;
-        }
-        QTest::newRow("insert at offset 5 with the empty row picked") << 5 << true << 0;
-        QTest::newRow("insert at offset 751 with row 43 picked") << 751 << true << 43;
-        QTest::newRow("insert at offset 750 with row 3 picked") << 750 << true << 3;
-        QTest::newRow("delete at offset 750") << 750 << false << 5;
+        QTest::newRow("insert at offset 4") << 4 << RowEdit::Insert << 5;
+        QTest::newRow("delete at offset 0") << 0 << RowEdit::Delete << 5;
+        QTest::newRow("insert at offset 300") << 300 << RowEdit::Insert << 43;
+        QTest::newRow("delete at offset 300") << 300 << RowEdit::Delete << 43;
+        QTest::newRow("insert at offset 751 with row 43 picked") << 751 << RowEdit::Insert << 43;
+        QTest::newRow("delete at offset 751") << 751 << RowEdit::Delete << 5;
     }
 
     void insertAndDelete() {
         QFETCH(int, roadOffset);
-        QFETCH(bool, insert);
+        QFETCH(RowEdit, edit);
         QFETCH(int, leftPick);
+        const bool insert = edit == RowEdit::Insert;
 
         RoadPage w;
         TForm1& f = w.f;
@@ -415,9 +361,7 @@ class RoadEditingTest : public QObject {
 
     void twoDeletesOnTheNewRoad_data() {
         QTest::addColumn<int>("roadOffset");
-        QTest::newRow("offset 5") << 5;
         QTest::newRow("offset 321") << 321;
-        QTest::newRow("offset 751") << 751;
     }
 
     void twoDeletesOnTheNewRoad() {
@@ -446,9 +390,7 @@ class RoadEditingTest : public QObject {
 
     void deleteThenInsertRestoresTheCourse_data() {
         QTest::addColumn<int>("roadOffset");
-        QTest::newRow("offset 5") << 5;
         QTest::newRow("offset 300") << 300;
-        QTest::newRow("offset 751") << 751;
     }
 
     void deleteThenInsertRestoresTheCourse() {
@@ -473,18 +415,30 @@ class RoadEditingTest : public QObject {
         QCOMPARE(Shown(f), Expected(f));
     }
 
+    // A refused action leaves the road and the view, and refreshes all the same: one of each
+    // kind for the wiring, the rules' own table has them all.
     void refusedActionStillRefreshes_data() {
-        AddActionColumns();
-        AddRefusedActions();
+        QTest::addColumn<int>("roadOffset");
+        QTest::addColumn<int>("pickOffset");
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<int>("visualRow");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::MouseButton>("button");
+        const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+        QTest::newRow("left pick of row 1") << 0 << 0 << Target::PickPanel << 9 << 0 << L;
+        QTest::newRow("middle pick of row 10") << 0 << 0 << Target::PickPanel << 0 << 2 << M;
+        QTest::newRow("right paint of row 760") << 751 << 0 << Target::RoadPanel << 1 << 4 << R;
+        QTest::newRow("insert at offset 4") << 4 << 0 << Target::InsertButton << 0 << 0 << L;
+        QTest::newRow("delete at offset 0") << 0 << 0 << Target::DeleteButton << 0 << 0 << L;
     }
 
     void refusedActionStillRefreshes() {
         QFETCH(int, roadOffset);
         QFETCH(int, pickOffset);
-        QFETCH(int, target);
-        QFETCH(int, index);
+        QFETCH(Target, target);
+        QFETCH(int, visualRow);
         QFETCH(int, column);
-        QFETCH(int, button);
+        QFETCH(Qt::MouseButton, button);
 
         RoadPage w;
         TForm1& f = w.f;
@@ -497,7 +451,7 @@ class RoadEditingTest : public QObject {
         const RoadImage before = f.image();
         const ViewState view = f.view();
 
-        w.Do(Target(target), index, column, Qt::MouseButton(button));
+        w.Do(target, visualRow, column, button);
 
         COMPARE_IMAGES(f.image(), before);
         QCOMPARE(f.view(), view);

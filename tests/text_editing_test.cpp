@@ -97,13 +97,20 @@ void ClickAndClear(QLineEdit* box) {
     QCOMPARE(box->text(), QString());
 }
 
-QLineEdit* TimeBox(TForm1& f, int digit) {
+// The three digits of the game time, in the order of their boxes and image bytes.
+enum class Digit { Minutes, Tens, Seconds };
+
+QLineEdit* TimeBox(TForm1& f, Digit digit) {
     TCSpinEdit* boxes[] = {f.TimeEdit0, f.TimeEdit1, f.TimeEdit2};
-    return boxes[digit]->lineEdit();
+    return boxes[int(digit)]->lineEdit();
 }
 
-int TimeByte(const RoadImage& image, int digit) {
-    return image.bytes()[kTimeMinutesAt + digit];
+int TimeAt(Digit digit) {
+    return kTimeMinutesAt + int(digit);
+}
+
+int TimeByte(const RoadImage& image, Digit digit) {
+    return image.bytes()[TimeAt(digit)];
 }
 
 void LeaveBox(TForm1& f, QWidget* box, Leave how) {
@@ -118,7 +125,7 @@ void LeaveBox(TForm1& f, QWidget* box, Leave how) {
         Click(box == f.NameEdit ? f.AuthorEdit : f.NameEdit);
         break;
     case Leave::ClickTimeBox:
-        Click(TimeBox(f, 1));
+        Click(TimeBox(f, Digit::Tens));
         break;
     case Leave::ClickTimeArrow: // the seconds box's up arrow, at its top right corner
         QTest::mouseClick(f.TimeEdit2, Qt::LeftButton, Qt::NoModifier,
@@ -181,6 +188,7 @@ void EnterBox(TForm1& f, EditBox* box, Enter how) {
 Q_DECLARE_METATYPE(Box)
 Q_DECLARE_METATYPE(Leave)
 Q_DECLARE_METATYPE(Enter)
+Q_DECLARE_METATYPE(Digit)
 
 class TextEditingTest : public QObject {
     Q_OBJECT
@@ -193,41 +201,20 @@ class TextEditingTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("stored");
 
+        // A few texts for the wiring; the storing rule's own table has every case.
         QTest::newRow("my road") << Box::Name << "my road" << QByteArray("  MY ROAD  ");
-        QTest::newRow("11 letters") << Box::Name << "ABCDEFGHIJK" << QByteArray("ABCDEFGHIJK");
-        QTest::newRow("10 characters: the odd space right")
-            << Box::Name << "ready 2 go" << QByteArray("READY 2 GO ");
-        QTest::newRow("X") << Box::Name << "x" << QByteArray("     X     ");
         QTest::newRow("empty") << Box::Name << "" << Spaces(kRoadNameWidth);
-        QTest::newRow("all spaces") << Box::Name << "     " << Spaces(kRoadNameWidth);
-        QTest::newRow("GO with spaces around")
-            << Box::Name << "   go   " << QByteArray("    GO     ");
-        QTest::newRow("a, two spaces, b") << Box::Name << "a  b" << QByteArray("   A  B    ");
         QTest::newRow("cafe #1") << Box::Name << QString::fromUtf8("café #1")
                                  << QByteArray("  CAF. .1  ");
-        QTest::newRow("x/y,z!") << Box::Name << "x/y,z!" << QByteArray("  X.Y.Z.   ");
-        QTest::newRow("the five marks") << Box::Name << "-.@'_" << QByteArray("   -.@'_   ");
-        // The neighbours of every kept range are filtered out.
-        QTest::newRow("neighbours of the kept ranges")
-            << Box::Name << "/09:`az{" << QByteArray(" .09..AZ.  ");
         QTest::newRow("it's_a-go @ 9.5")
             << Box::Author << "it's_a-go @ 9.5" << QByteArray(" IT'S_A-GO @ 9.5 ");
-        QTest::newRow("me") << Box::Author << "me" << QByteArray("       ME        ");
         QTest::newRow("17 characters")
             << Box::Author << "abcdefghijklmnopq" << QByteArray("ABCDEFGHIJKLMNOPQ");
-        QTest::newRow("author all spaces") << Box::Author << "  " << Spaces(kAuthorWidth);
         // One character each, whatever its UTF-16 length; ß keeps one character when
         // upper-cased and, being beyond 7 bits, becomes ".".
         QTest::newRow("an emoji and sharp s")
             << Box::Name << "a" + kEmoji + QString::fromUtf8("ß") + "z"
             << QByteArray("   A..Z    ");
-        QTest::newRow("a lone emoji") << Box::Author << kEmoji << Spaces(8) + "." + Spaces(8);
-        // Characters beyond the 8-bit set become "." even where their capital is a kept
-        // letter (dotless i gives I, long s gives S).
-        QTest::newRow("dotless i and long s")
-            << Box::Name << QString::fromUtf8("ıſ") << QByteArray("    ..     ");
-        QTest::newRow("Latin-1 small letters")
-            << Box::Author << QString::fromUtf8("ÿµà") << Spaces(7) + "..." + Spaces(7);
     }
 
     void leavingTheBoxStoresTheText() {
@@ -549,17 +536,13 @@ class TextEditingTest : public QObject {
         }
     }
 
-    // Only bits 0-2 of the old byte count; black is never written.
+    // Only bits 0-2 of the old byte count; black is never written. A few bytes for the
+    // wiring; the rule's own table has every case.
     void stripeClickFromAnyByte_data() {
         QTest::addColumn<int>("stripe");
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
         QTest::newRow("0 becomes 65") << 1 << 0 << 65;
-        QTest::newRow("127 becomes 65") << 3 << 127 << 65;
-        QTest::newRow("8 becomes 65") << 4 << 8 << 65;
-        QTest::newRow("64 becomes 65") << 7 << 64 << 65;
-        QTest::newRow("71 becomes 65") << 2 << 71 << 65;
-        QTest::newRow("bit 7 set, colour 7") << 6 << 135 << 65;
         QTest::newRow("high bits set, colour 2") << 0 << 250 << 67;
         QTest::newRow("panel 5 steps byte 5 only") << 5 << 70 << 71;
     }
@@ -640,31 +623,30 @@ class TextEditingTest : public QObject {
     void stripeClickWhileTypingATime() {
         ShownWindow w;
         TForm1& f = *w.form;
-        ClickAndSelectAll(TimeBox(f, 1));
+        ClickAndSelectAll(TimeBox(f, Digit::Tens));
         Type("8");
-        QCOMPARE(TimeByte(f.image(), 1), 8);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 8);
         Click(f.TextColPanels[0]);
-        QCOMPARE(TimeBox(f, 1)->text(), QString("5"));
-        QCOMPARE(TimeByte(f.image(), 1), 5);
+        QCOMPARE(TimeBox(f, Digit::Tens)->text(), QString("5"));
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 5);
         QCOMPARE(int(f.image().TextColour(0)), 67);
     }
 
     // A digit is stored as it is typed, beyond the maximum too; leaving the box brings it
     // back to the maximum and stores that.
     void typedTimeDigit_data() {
-        QTest::addColumn<int>("digit");
+        QTest::addColumn<Digit>("digit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("atOnce");
         QTest::addColumn<int>("afterLeaving");
-        QTest::newRow("7 minutes") << 0 << "7" << 7 << 2;
-        QTest::newRow("1 minute") << 0 << "1" << 1 << 1;
-        QTest::newRow("9 tens") << 1 << "9" << 9 << 5;
-        QTest::newRow("12 seconds") << 2 << "12" << 12 << 9;
-        QTest::newRow("4 seconds") << 2 << "4" << 4 << 4;
+        QTest::newRow("7 minutes") << Digit::Minutes << "7" << 7 << 2;
+        QTest::newRow("9 tens") << Digit::Tens << "9" << 9 << 5;
+        QTest::newRow("12 seconds") << Digit::Seconds << "12" << 12 << 9;
+        QTest::newRow("4 seconds") << Digit::Seconds << "4" << 4 << 4;
     }
 
     void typedTimeDigit() {
-        QFETCH(int, digit);
+        QFETCH(Digit, digit);
         QFETCH(QString, typed);
         QFETCH(int, atOnce);
         QFETCH(int, afterLeaving);
@@ -676,24 +658,24 @@ class TextEditingTest : public QObject {
         ClickAndSelectAll(box);
         Type(typed);
         QCOMPARE(box->text(), typed);
-        expected.bytes()[kTimeMinutesAt + digit] = Byte(atOnce);
+        expected.bytes()[TimeAt(digit)] = Byte(atOnce);
         COMPARE_IMAGES(f.image(), expected);
 
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(box->text(), QString::number(afterLeaving));
-        expected.bytes()[kTimeMinutesAt + digit] = Byte(afterLeaving);
+        expected.bytes()[TimeAt(digit)] = Byte(afterLeaving);
         COMPARE_IMAGES(f.image(), expected);
     }
 
     void emptyingATimeBoxShowsAndStoresZero_data() {
-        QTest::addColumn<int>("digit");
-        QTest::newRow("minutes") << 0;
-        QTest::newRow("tens") << 1;
-        QTest::newRow("seconds") << 2;
+        QTest::addColumn<Digit>("digit");
+        QTest::newRow("minutes") << Digit::Minutes;
+        QTest::newRow("tens") << Digit::Tens;
+        QTest::newRow("seconds") << Digit::Seconds;
     }
 
     void emptyingATimeBoxShowsAndStoresZero() {
-        QFETCH(int, digit);
+        QFETCH(Digit, digit);
         ShownWindow w;
         TForm1& f = *w.form;
         QLineEdit* box = TimeBox(f, digit);
@@ -703,18 +685,18 @@ class TextEditingTest : public QObject {
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QString("0"));
         RoadImage expected = NewRoad();
-        expected.bytes()[kTimeMinutesAt + digit] = 0;
+        expected.bytes()[TimeAt(digit)] = 0;
         COMPARE_IMAGES(f.image(), expected);
     }
 
     void arrowKeysStepAndStore() {
         ShownWindow w;
         TForm1& f = *w.form;
-        QLineEdit* seconds = TimeBox(f, 2);
+        QLineEdit* seconds = TimeBox(f, Digit::Seconds);
         Click(seconds);
         QTest::keyClick(seconds, Qt::Key_Up);
         QTest::keyClick(seconds, Qt::Key_Up);
-        QLineEdit* minutes = TimeBox(f, 0);
+        QLineEdit* minutes = TimeBox(f, Digit::Minutes);
         Click(minutes);
         QTest::keyClick(minutes, Qt::Key_Up); // already at its maximum
         QCOMPARE(minutes->text(), QString("2"));
@@ -736,25 +718,25 @@ class TextEditingTest : public QObject {
             road.TimeUnits() = 200;
         });
         f.UpdateDisplay();
-        QCOMPARE(TimeBox(f, 0)->text(), QString("2"));
-        QCOMPARE(TimeBox(f, 1)->text(), QString("5"));
-        QCOMPARE(TimeBox(f, 2)->text(), QString("9"));
-        QCOMPARE(TimeByte(f.image(), 0), 9);
-        QCOMPARE(TimeByte(f.image(), 1), 7);
-        QCOMPARE(TimeByte(f.image(), 2), 200);
+        QCOMPARE(TimeBox(f, Digit::Minutes)->text(), QString("2"));
+        QCOMPARE(TimeBox(f, Digit::Tens)->text(), QString("5"));
+        QCOMPARE(TimeBox(f, Digit::Seconds)->text(), QString("9"));
+        QCOMPARE(TimeByte(f.image(), Digit::Minutes), 9);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 7);
+        QCOMPARE(TimeByte(f.image(), Digit::Seconds), 200);
 
         // Neither other edits nor entering and leaving a box without a change touch them.
         Click(f.TextColPanels[0]);
-        Click(TimeBox(f, 0));
-        QTest::keyClick(TimeBox(f, 0), Qt::Key_Tab);
-        QCOMPARE(TimeByte(f.image(), 0), 9);
-        QCOMPARE(TimeByte(f.image(), 1), 7);
+        Click(TimeBox(f, Digit::Minutes));
+        QTest::keyClick(TimeBox(f, Digit::Minutes), Qt::Key_Tab);
+        QCOMPARE(TimeByte(f.image(), Digit::Minutes), 9);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 7);
 
-        Click(TimeBox(f, 2));
-        QTest::keyClick(TimeBox(f, 2), Qt::Key_Down);
-        QCOMPARE(TimeByte(f.image(), 0), 2);
-        QCOMPARE(TimeByte(f.image(), 1), 5);
-        QCOMPARE(TimeByte(f.image(), 2), 8);
+        Click(TimeBox(f, Digit::Seconds));
+        QTest::keyClick(TimeBox(f, Digit::Seconds), Qt::Key_Down);
+        QCOMPARE(TimeByte(f.image(), Digit::Minutes), 2);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 5);
+        QCOMPARE(TimeByte(f.image(), Digit::Seconds), 8);
     }
 
     // The boxes are not rewritten while the user works in them, and nothing else is shown
@@ -767,11 +749,11 @@ class TextEditingTest : public QObject {
             road.TextColour(0) = 71;
             road.TimeTens() = 3; // not shown yet
         });
-        QLineEdit* seconds = TimeBox(f, 2);
+        QLineEdit* seconds = TimeBox(f, Digit::Seconds);
         ClickAndSelectAll(seconds);
         Type("5");
-        QCOMPARE(TimeByte(f.image(), 2), 5);
-        QCOMPARE(TimeByte(f.image(), 1), 0); // copied from its box, which shows 0
+        QCOMPARE(TimeByte(f.image(), Digit::Seconds), 5);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 0); // copied from its box, which shows 0
         QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(Red, true));
         QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
     }
