@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 
 #include <stdexcept>
-#include <utility>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -453,20 +452,16 @@ class WindowTest : public QObject {
     }
 
     // An error thrown while a refresh runs cannot leave the window deaf: it is Ready again
-    // when the error has left the refresh, and the next click acts.
+    // when the error has left the refresh, and the next click acts. Here the error is a view
+    // no scroll bar can give, which the road image's index check turns away.
     void aRefreshThatFailsLeavesTheWindowReady() {
         ShownWindow w;
         TForm1& f = *w.form;
-        bool failed = false;
-        connect(f.TimeEdit2, &TCSpinEdit::Change, this, [&failed] {
-            if (!std::exchange(failed, true))
-                throw std::runtime_error("a control failed while shown");
-        });
-        ChangeRoad(f, [](RoadImage& road) { road.TimeUnits() = 5; });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.UpdateDisplay());
-        QVERIFY(failed);
+        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 100; });
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, f.UpdateDisplay());
         QVERIFY(f.ready());
 
+        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });
         w.ShowPage(f.palettePage);
         Click(f.ColourPanels[Red]);
         QCOMPARE(f.view().SelectedColour, int(Red));

@@ -25,12 +25,11 @@ void TForm1::FormShow() {
 }
 
 void TForm1::UpdateDisplay() {
-    const DisplayModel model = ComputeDisplay(Image, View, ColourTable);
     // The check boxes, the radio and the spin boxes raise their events when set; with Ready
     // false those events change nothing, so showing the road never writes to it. Ready is
     // set when the refresh ends, the first one included, which makes the window ready.
     const NotReady refreshing(Ready);
-    ApplyDisplay(model);
+    ApplyDisplay(ComputeDisplay(Image, View, ColourTable));
 }
 
 void TForm1::ApplyDisplay(const DisplayModel& model) {
