@@ -8,7 +8,7 @@ namespace brevalt {
 
 namespace {
 
-struct CommandSpec {
+struct CommandShape {
     const char* name;
     ToolCommand command;
     int minFiles;
@@ -18,7 +18,7 @@ struct CommandSpec {
     bool scale;
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandShape kCommands[] = {
     {"new", ToolCommand::New, 1, 1, false, false, false},
     {"info", ToolCommand::Info, 1, 1, true, false, false},
     {"check", ToolCommand::Check, 1, -1, false, false, false},
@@ -73,13 +73,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return Success(Start(ToolCommand::Version));
     }
 
-    const auto spec = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                   [&](const CommandSpec& c) { return args[0] == c.name; });
-    if (spec == std::end(kCommands))
+    const auto shape = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                    [&](const CommandShape& c) { return args[0] == c.name; });
+    if (shape == std::end(kCommands))
         return Error(IsOption(args[0]) ? "unknown option " + args[0]
                                        : "unknown command " + args[0]);
 
-    Invocation invocation = Start(spec->command);
+    Invocation invocation = Start(shape->command);
     bool scaleGiven = false;
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -90,9 +90,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             optionsEnded = true;
         } else if (arg == "--help") {
             return Success(Start(ToolCommand::Help));
-        } else if (arg == "--json" && spec->json) {
+        } else if (arg == "--json" && shape->json) {
             invocation.json = true;
-        } else if ((arg == "-o" && spec->output) || (arg == "--scale" && spec->scale)) {
+        } else if ((arg == "-o" && shape->output) || (arg == "--scale" && shape->scale)) {
             if (i + 1 == args.size())
                 return Error(arg + " needs a value");
             const std::string& value = args[++i];
@@ -112,17 +112,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 scaleGiven = true;
             }
         } else {
-            return Error(std::string(spec->name) + " has no option " + arg);
+            return Error(std::string(shape->name) + " has no option " + arg);
         }
     }
 
     const int count = static_cast<int>(invocation.files.size());
-    if (count < spec->minFiles)
-        return Error(std::string(spec->name) + " needs " +
-                     (spec->command == ToolCommand::New ? "an output file" : "a road file"));
-    if (spec->maxFiles >= 0 && count > spec->maxFiles)
-        return Error(std::string(spec->name) + " takes one file, not " + std::to_string(count));
-    if (spec->command == ToolCommand::Render && !invocation.output)
+    if (count < shape->minFiles)
+        return Error(std::string(shape->name) + " needs " +
+                     (shape->command == ToolCommand::New ? "an output file" : "a road file"));
+    if (shape->maxFiles >= 0 && count > shape->maxFiles)
+        return Error(std::string(shape->name) + " takes one file, not " + std::to_string(count));
+    if (shape->command == ToolCommand::Render && !invocation.output)
         return Error("render needs -o OUT.png");
     return Success(std::move(invocation));
 }

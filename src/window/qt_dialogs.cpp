@@ -51,7 +51,13 @@ class DescribedByName : public QFileIconProvider {
     QMimeDatabase types_;
 };
 
-class RoadFileDialog : public QFileDialog {
+// The provider as a base that is built before the dialog and destroyed after it: the
+// dialog's file list and its gatherer refer to the provider for as long as they exist.
+struct DescribedByNameHolder {
+    DescribedByName describedByName_;
+};
+
+class RoadFileDialog : private DescribedByNameHolder, public QFileDialog {
   public:
     RoadFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
         // Qt's own dialog on every desktop, so that the settings made here and in
@@ -80,11 +86,6 @@ class RoadFileDialog : public QFileDialog {
         }
         QFileDialog::accept();
     }
-
-  private:
-    // Used by the dialog's file list until the dialog is gone; the list dies with the
-    // dialog's children, and neither asks the provider anything on the way out.
-    DescribedByName describedByName_;
 };
 
 class OutcomeBox : public QMessageBox {
