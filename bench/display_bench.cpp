@@ -47,18 +47,18 @@ ViewState Shifted(int shift) {
 }
 
 QString PageName(const TForm1& form, QWidget* page) {
-    return form.PageControl1->tabText(form.PageControl1->indexOf(page));
+    return form.pages->tabText(form.pages->indexOf(page));
 }
 
 // One refresh and its repaint, on the page shown. Returns the median in microseconds.
 double MeasureRefresh(TForm1& form, QWidget* page) {
-    form.PageControl1->setCurrentWidget(page);
+    form.pages->setCurrentWidget(page);
     Repaint();
     std::vector<double> micros;
     micros.reserve(kRefreshRuns);
     QElapsedTimer timer;
     for (int run = 0; run < kRefreshRuns; ++run) {
-        form.View = Shifted(run % 2);
+        form.SetViewForTesting(Shifted(run % 2));
         timer.start();
         form.UpdateDisplay();
         Repaint();
@@ -76,7 +76,7 @@ double MeasureRefresh(TForm1& form, QWidget* page) {
 double MeasureFloor(TForm1& form, QWidget* page) {
     std::vector<CellFloor::Cell> shown[2];
     for (int shift = 0; shift < 2; ++shift) {
-        form.View = Shifted(shift);
+        form.SetViewForTesting(Shifted(shift));
         form.UpdateDisplay();
         shown[shift] = CellFloor::CellsOf(page);
     }
@@ -102,20 +102,20 @@ double MeasureFloor(TForm1& form, QWidget* page) {
 }
 
 void MeasurePages(TForm1& form) {
-    for (QWidget* page : {form.TabSheet1, form.TabSheet2, form.TabSheet3}) {
+    for (QWidget* page : {form.palettePage, form.roadPage, form.informationPage}) {
         const double refresh = MeasureRefresh(form, page);
         const double floor = MeasureFloor(form, page);
         std::printf("  page %-11s refresh / floor = %.1f\n", qPrintable(PageName(form, page)),
                     refresh / floor);
     }
-    form.View = ViewState{};
+    form.SetViewForTesting(ViewState{});
     form.UpdateDisplay();
 }
 
 // The user drags the road's thumb from the bottom to the top: every position raises the
 // bar's change event, which refreshes the window.
 void MeasureRoadScroll(TForm1& form) {
-    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.pages->setCurrentWidget(form.roadPage);
     Repaint();
     QElapsedTimer timer;
     timer.start();
@@ -125,7 +125,7 @@ void MeasureRoadScroll(TForm1& form) {
         Repaint();
     }
     std::printf("road scroll bar through all %d positions: %.1f ms (offset now %d)\n", positions,
-                timer.nsecsElapsed() / 1e6, form.View.RoadOffset);
+                timer.nsecsElapsed() / 1e6, form.view().RoadOffset);
 }
 
 void MeasureStartup(const QString& program) {

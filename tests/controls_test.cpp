@@ -15,12 +15,15 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 #include <vector>
@@ -39,10 +42,13 @@ Q_DECLARE_METATYPE(Panel::Bevel)
 
 namespace {
 
-const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units, one character
+// Every way a user puts text from elsewhere into a box.
+enum class Paste { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
+
+const QString kEmoji = QStringLiteral("\U0001F600"); // two UTF-16 units, one character
 
 // Shows `window` and makes it the active window, so that focus changes are real.
-bool showActive(QWidget* window) {
+bool ShowActive(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
@@ -50,7 +56,7 @@ bool showActive(QWidget* window) {
 
 // Types `text` as one key press carrying it, the way an input method delivers
 // characters that QTest::keyClicks cannot.
-void typeText(QWidget* widget, const QString& text) {
+void TypeText(QWidget* widget, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
@@ -69,7 +75,20 @@ class FocusOutLog : public QObject {
     }
 };
 
-bool hasLoneSurrogate(const QString& text) {
+// Counts the wheel turns that reach it, and takes them.
+class WheelCatcher : public QWidget {
+  public:
+    using QWidget::QWidget;
+    int turns = 0;
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override {
+        ++turns;
+        event->accept();
+    }
+};
+
+bool HasLoneSurrogate(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
@@ -79,7 +98,7 @@ bool hasLoneSurrogate(const QString& text) {
     return false;
 }
 
-QRect spinButton(TCSpinEdit* spin, QStyle::SubControl part) {
+QRect SpinButton(TCSpinEdit* spin, QStyle::SubControl part) {
     QStyleOptionSpinBox option;
     option.initFrom(spin);
     option.frame = true;
@@ -91,6 +110,8 @@ QRect spinButton(TCSpinEdit* spin, QStyle::SubControl part) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Paste)
+
 class ControlsTest : public QObject {
     Q_OBJECT
 
@@ -101,6 +122,8 @@ class ControlsTest : public QObject {
     void panelPaint_data();
     void panelPaint();
     void panelCaption();
+    void panelWheel_data();
+    void panelWheel();
 
     void checkBoxClick_data();
     void checkBoxClick();
@@ -117,8 +140,11 @@ class ControlsTest : public QObject {
     void editBoxLimitTyped_data();
     void editBoxLimitTyped();
     void editBoxLimitPasted();
-    void editBoxExit_data();
-    void editBoxExit();
+    void editBoxPasteKeepsWhatFits_data();
+    void editBoxPasteKeepsWhatFits();
+    void editBoxTextSetByCodeIsNotCut();
+    void editBoxEnterAndExit_data();
+    void editBoxEnterAndExit();
 
     void spinEdit_data();
     void spinEdit();
@@ -152,27 +178,24 @@ void ControlsTest::panelMouse() {
     window.resize(100, 100);
     auto* panel = new Panel(&window);
     panel->setGeometry(10, 10, 33, 33);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
 
-    std::vector<Panel*> clickSenders;
-    std::vector<std::pair<Panel*, Qt::MouseButton>> downs;
-    connect(panel, &Panel::Click, this, [&](Panel* sender) { clickSenders.push_back(sender); });
-    connect(panel, &Panel::MouseDown, this,
-            [&](Panel* sender, Qt::MouseButton pressed) { downs.emplace_back(sender, pressed); });
+    QSignalSpy clickSpy(panel, &Panel::Click);
+    QSignalSpy downSpy(panel, &Panel::MouseDown);
 
     QTest::mousePress(panel, button, {}, QPoint(16, 16));
-    QCOMPARE(downs.size(), size_t(mouseDown ? 1 : 0));
+    QCOMPARE(downSpy.count(), mouseDown ? 1 : 0);
     if (mouseDown) {
-        QCOMPARE(downs[0].first, panel);
-        QCOMPARE(downs[0].second, button);
+        QCOMPARE(downSpy.at(0).at(0).value<Panel*>(), panel);
+        QCOMPARE(downSpy.at(0).at(1).value<Qt::MouseButton>(), button);
     }
-    QVERIFY(clickSenders.empty()); // a click needs the release
+    QCOMPARE(clickSpy.count(), 0); // a click needs the release
 
     QTest::mouseRelease(panel, button, {}, releaseInside ? QPoint(20, 20) : QPoint(40, 16));
-    QCOMPARE(clickSenders.size(), size_t(clicks));
+    QCOMPARE(clickSpy.count(), clicks);
     if (clicks)
-        QCOMPARE(clickSenders[0], panel);
-    QCOMPARE(downs.size(), size_t(mouseDown ? 1 : 0));
+        QCOMPARE(clickSpy.at(0).at(0).value<Panel*>(), panel);
+    QCOMPARE(downSpy.count(), mouseDown ? 1 : 0);
 }
 
 void ControlsTest::panelDefaultsAndGeometry() {
@@ -281,6 +304,39 @@ void ControlsTest::panelCaption() {
     QCOMPARE(QColor(blank.pixel(inked.center())), QColor(Qt::black));
 }
 
+void ControlsTest::panelWheel_data() {
+    QTest::addColumn<bool>("withTarget");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("position"); // of the target bar, from 5
+    QTest::addColumn<int>("turnsOnTheParent");
+    QTest::newRow("no target: the parent has it") << false << 120 << 5 << 1;
+    QTest::newRow("a notch up goes to the bar") << true << 120 << 4 << 0;
+    QTest::newRow("a notch down goes to the bar") << true << -120 << 6 << 0;
+}
+
+void ControlsTest::panelWheel() {
+    QFETCH(bool, withTarget);
+    QFETCH(int, delta);
+    QFETCH(int, position);
+    QFETCH(int, turnsOnTheParent);
+
+    WheelCatcher window;
+    window.resize(100, 400);
+    auto* panel = new Panel(&window);
+    panel->setGeometry(10, 10, 33, 33);
+    auto* bar = new ScrollBar(&window);
+    bar->setGeometry(60, 10, 17, 353);
+    bar->setMax(10);
+    bar->setPosition(5);
+    if (withTarget)
+        panel->setWheelTarget(bar);
+    QVERIFY(ShowActive(&window));
+
+    brevalt::testing::TurnWheel(panel, delta);
+    QCOMPARE(bar->Position(), position);
+    QCOMPARE(window.turns, turnsOnTheParent);
+}
+
 // --- Check box and radio button ---------------------------------------------
 
 void ControlsTest::checkBoxClick_data() {
@@ -315,10 +371,9 @@ void ControlsTest::checkBoxClick() {
     box->setGeometry(24, 16, 73, 25);
     box->setCaptionLeft(captionLeft);
     box->setChecked(start);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
 
-    std::vector<CheckBox*> senders;
-    connect(box, &CheckBox::Click, this, [&](CheckBox* sender) { senders.push_back(sender); });
+    QSignalSpy clickSpy(box, &CheckBox::Click);
 
     if (action == "mouse") {
         QTest::mouseClick(box, Qt::LeftButton, {},
@@ -331,9 +386,9 @@ void ControlsTest::checkBoxClick() {
     }
 
     QCOMPARE(box->isChecked(), end);
-    QCOMPARE(senders.size(), size_t(clicks));
-    for (CheckBox* sender : senders)
-        QCOMPARE(sender, box);
+    QCOMPARE(clickSpy.count(), clicks);
+    for (const QList<QVariant>& click : clickSpy)
+        QCOMPARE(click.at(0).value<CheckBox*>(), box);
 }
 
 void ControlsTest::checkBoxCaptionLeft() {
@@ -390,12 +445,11 @@ void ControlsTest::radioButtonClick() {
         radios[i]->setGeometry(10, 10 + 40 * i, 25, 25);
     }
     radios[0]->setChecked(true);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
 
-    QList<int> senders;
+    std::vector<std::unique_ptr<QSignalSpy>> clickSpies;
     for (RadioButton* radio : radios)
-        connect(radio, &RadioButton::Click, this,
-                [&](RadioButton* sender) { senders.push_back(sender->Tag); });
+        clickSpies.push_back(std::make_unique<QSignalSpy>(radio, &RadioButton::Click));
 
     if (action == "mouse") {
         QTest::mouseClick(radios[target], Qt::LeftButton, {},
@@ -406,6 +460,10 @@ void ControlsTest::radioButtonClick() {
 
     for (int i = 0; i < 3; ++i)
         QCOMPARE(radios[i]->isChecked(), i == checked);
+    QList<int> senders;
+    for (const auto& spy : clickSpies)
+        for (const QList<QVariant>& click : *spy)
+            senders << click.at(0).value<RadioButton*>()->Tag;
     QCOMPARE(senders, clicked);
 }
 
@@ -417,7 +475,9 @@ namespace {
 struct ScrollBarFixture {
     QWidget window;
     ScrollBar* bar = new ScrollBar(&window);
-    std::vector<int> changes; // Position() at each Change
+    // Position() when each Change came. Change carries only its sender, so a QSignalSpy
+    // would not keep where the bar stood at the time.
+    std::vector<int> changes;
 
     explicit ScrollBarFixture(int position) {
         window.resize(60, 400);
@@ -456,7 +516,7 @@ void ControlsTest::scrollBarUserSteps() {
 
     ScrollBarFixture fixture(start);
     ScrollBar* bar = fixture.bar;
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
     QCOMPARE(bar->orientation(), Qt::Vertical);
     QCOMPARE(bar->minimum(), 0);
 
@@ -520,7 +580,7 @@ void ControlsTest::scrollBarCodeChanges() {
 void ControlsTest::scrollBarThumbDrag() {
     ScrollBarFixture fixture(10); // thumb at the bottom end
     ScrollBar* bar = fixture.bar;
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
 
     const QRect groove = SubControl(bar, QStyle::SC_ScrollBarGroove);
     const QPoint grip = SubControl(bar, QStyle::SC_ScrollBarSlider).center();
@@ -549,11 +609,11 @@ void ControlsTest::editBoxLimitTyped_data() {
 
     QTest::newRow("letters beyond the limit") << 3 << QStringList{"a", "b", "c", "d"} << "abc";
     QTest::newRow("an emoji is one character")
-        << 3 << QStringList{"a", emoji, "b", "c"} << QString("a" + emoji + "b");
+        << 3 << QStringList{"a", kEmoji, "b", "c"} << QString("a" + kEmoji + "b");
     QTest::newRow("eleven emoji fill eleven places")
-        << 11 << QStringList(12, emoji) << emoji.repeated(11);
+        << 11 << QStringList(12, kEmoji) << kEmoji.repeated(11);
     QTest::newRow("an emoji beyond the limit")
-        << 2 << QStringList{"a", "b", emoji} << QString("ab");
+        << 2 << QStringList{"a", "b", kEmoji} << QString("ab");
 }
 
 void ControlsTest::editBoxLimitTyped() {
@@ -566,11 +626,11 @@ void ControlsTest::editBoxLimitTyped() {
     box->setGeometry(10, 10, 201, 24);
     box->setMaxLength(limit);
     QCOMPARE(box->maxLength(), limit);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
     box->setFocus();
 
     for (const QString& key : keys)
-        typeText(box, key);
+        TypeText(box, key);
     QCOMPARE(box->text(), text);
 }
 
@@ -579,24 +639,154 @@ void ControlsTest::editBoxLimitPasted() {
     auto* box = new EditBox(&window);
     box->setGeometry(10, 10, 201, 24);
     box->setMaxLength(3);
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
     box->setFocus();
 
     // Cut at three UTF-16 units, this paste would end in half an emoji.
-    QApplication::clipboard()->setText(QStringLiteral("ab") + emoji + QStringLiteral("c"));
+    QApplication::clipboard()->setText(QStringLiteral("ab") + kEmoji + QStringLiteral("c"));
     QCOMPARE(QApplication::clipboard()->text().size(), 5);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QVERIFY2(box->text().toUcs4().size() <= 3, qPrintable(box->text()));
-    QVERIFY(!hasLoneSurrogate(box->text()));
+    QVERIFY(!HasLoneSurrogate(box->text()));
 
     // A paste that fits is taken whole.
-    QApplication::clipboard()->setText(QStringLiteral("x") + emoji);
+    QApplication::clipboard()->setText(QStringLiteral("x") + kEmoji);
     box->clear();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->text(), QStringLiteral("x") + emoji);
+    QCOMPARE(box->text(), QStringLiteral("x") + kEmoji);
 }
 
-void ControlsTest::editBoxExit_data() {
+void ControlsTest::editBoxPasteKeepsWhatFits_data() {
+    QTest::addColumn<Paste>("path");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursorAfter"); // in UTF-16 units, where the kept paste ends
+
+    const std::pair<const char*, Paste> paths[] = {{"Ctrl+V", Paste::CtrlV},
+                                                   {"Shift+Insert", Paste::ShiftInsert},
+                                                   {"context menu", Paste::ContextMenu},
+                                                   {"middle click", Paste::MiddleClick},
+                                                   {"drop", Paste::Drop}};
+    for (const auto& [name, path] : paths) {
+        QTest::addRow("%s: empty box takes the first 11", name)
+            << path << 11 << "" << 0 << "ABCDEFGHIJKL"
+            << "ABCDEFGHIJK" << 11;
+        QTest::addRow("%s: empty box takes the first 17", name)
+            << path << 17 << "" << 0 << "abcdefghijklmnopqr"
+            << "abcdefghijklmnopq" << 17;
+        QTest::addRow("%s: a full box takes nothing", name) << path << 5 << "ABCDE" << 2 << "xyz"
+                                                            << "ABCDE" << 2;
+        QTest::addRow("%s: cursor in the middle", name) << path << 8 << "ABCDEF" << 3 << "xyz"
+                                                        << "ABCxyDEF" << 5;
+        QTest::addRow("%s: a paste that fits is taken whole", name)
+            << path << 8 << "ABCDEF" << 6 << "xy"
+            << "ABCDEFxy" << 8;
+        QTest::addRow("%s: emoji count one each", name)
+            << path << 5 << "ab" << 2 << QString("c" + kEmoji + "d" + kEmoji + "e")
+            << QString("abc" + kEmoji + "d") << 6;
+        QTest::addRow("%s: an emoji is kept whole or not at all", name)
+            << path << 4 << "ab" << 1 << kEmoji.repeated(3)
+            << QString("a" + kEmoji.repeated(2) + "b") << 5;
+    }
+}
+
+void ControlsTest::editBoxPasteKeepsWhatFits() {
+    QFETCH(Paste, path);
+    QFETCH(int, limit);
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(int, cursorAfter);
+
+    QClipboard* clipboard = QApplication::clipboard();
+    if (path == Paste::MiddleClick && !clipboard->supportsSelection())
+        QSKIP("This platform has no selection to paste with the middle button (X11 has).");
+
+    QWidget window;
+    window.resize(240, 60);
+    auto* box = new EditBox(&window);
+    box->setGeometry(10, 10, 201, 24);
+    box->setMaxLength(limit);
+    box->setText(start);
+    QVERIFY(ShowActive(&window));
+    box->setFocus(Qt::TabFocusReason);
+    box->setCursorPosition(cursor);
+    QCOMPARE(box->cursorPosition(), cursor);
+    // Where a pointer that leaves the cursor at `cursor` stands.
+    const QPoint at = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+
+    switch (path) {
+    case Paste::CtrlV:
+        clipboard->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Paste::ShiftInsert:
+        clipboard->setText(pasted);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Paste::ContextMenu: {
+        clipboard->setText(pasted);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                paste = action;
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!menu->isVisible());
+        break;
+    }
+    case Paste::MiddleClick:
+        clipboard->setText(pasted, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, at);
+        break;
+    case Paste::Drop: {
+        QMimeData data;
+        data.setText(pasted);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    }
+
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->cursorPosition(), cursorAfter);
+    QVERIFY(!HasLoneSurrogate(box->text()));
+    QVERIFY(box->hasFocus());
+}
+
+void ControlsTest::editBoxTextSetByCodeIsNotCut() {
+    QWidget window;
+    auto* box = new EditBox(&window);
+    box->setGeometry(10, 10, 201, 24);
+    box->setMaxLength(3);
+    box->setText(QStringLiteral("ABCDE"));
+    QCOMPARE(box->text(), QStringLiteral("ABCDE"));
+    QVERIFY(ShowActive(&window));
+    box->setFocus();
+    box->end(false);
+
+    // What the user adds cannot take away what was there: the cut stays inside the edit.
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QVERIFY2(box->text().startsWith(QStringLiteral("ABCDE")), qPrintable(box->text()));
+}
+
+void ControlsTest::editBoxEnterAndExit_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("events");
 
@@ -610,9 +800,15 @@ void ControlsTest::editBoxExit_data() {
     QTest::newRow("typing") << "typing" << QStringList{};
     QTest::newRow("window deactivated") << "deactivate" << QStringList{};
     QTest::newRow("popup menu") << "popup" << QStringList{};
+    QTest::newRow("tab out and shift+tab back") << "tab back" << QStringList{"exit", "enter"};
+    QTest::newRow("click on another edit box and back")
+        << "click back" << QStringList{"exit", "enter"};
+    QTest::newRow("other tab page and back") << "page back" << QStringList{"exit", "enter"};
+    QTest::newRow("clicked while its window is inactive")
+        << "inactive click" << QStringList{"exit", "enter"};
 }
 
-void ControlsTest::editBoxExit() {
+void ControlsTest::editBoxEnterAndExit() {
     QFETCH(QString, action);
     QFETCH(QStringList, events);
 
@@ -633,16 +829,22 @@ void ControlsTest::editBoxExit() {
     auto* otherPage = new QWidget;
     new QLineEdit(otherPage);
     tabs->addTab(otherPage, QStringLiteral("Road"));
-    QVERIFY(showActive(&window));
+    QVERIFY(ShowActive(&window));
     box->setFocus(Qt::TabFocusReason);
     QVERIFY(box->hasFocus());
 
     FocusOutLog focusOuts;
     box->installEventFilter(&focusOuts);
+    // The events in the order they came, the button's click among them: Exit must come
+    // before the click it makes way for, which one spy per signal could not tell.
     QStringList log;
     connect(box, &EditBox::Exit, this, [&](EditBox* sender) {
         QCOMPARE(sender, box);
         log << "exit";
+    });
+    connect(box, &EditBox::Enter, this, [&](EditBox* sender) {
+        QCOMPARE(sender, box);
+        log << "enter";
     });
     connect(button, &QPushButton::clicked, this, [&] { log << "clicked"; });
 
@@ -671,10 +873,35 @@ void ControlsTest::editBoxExit() {
     } else if (action == "deactivate") {
         QWidget elsewhere;
         elsewhere.resize(50, 50);
-        QVERIFY(showActive(&elsewhere));
+        QVERIFY(ShowActive(&elsewhere));
         QVERIFY(!box->hasFocus());
         QCOMPARE(focusOuts.reasons, QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
-        QVERIFY(showActive(&window));
+        QVERIFY(ShowActive(&window));
+        QVERIFY(box->hasFocus());
+    } else if (action == "tab back") {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(box->hasFocus());
+    } else if (action == "click back") {
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->hasFocus());
+    } else if (action == "inactive click") {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QWidget elsewhere;
+        elsewhere.resize(50, 50);
+        QVERIFY(ShowActive(&elsewhere));
+        // The click only makes the box its window's focus; the focus comes with the window's
+        // activation.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->hasFocus());
+        QVERIFY(ShowActive(&window));
+        QVERIFY(box->hasFocus());
+        QCOMPARE(focusOuts.reasons, QList<Qt::FocusReason>{Qt::TabFocusReason});
+    } else if (action == "page back") {
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);
+        box->setFocus(Qt::TabFocusReason);
         QVERIFY(box->hasFocus());
     } else if (action == "popup") {
         QMenu menu(&window);
@@ -700,7 +927,9 @@ struct SpinFixture {
     TCSpinEdit* spin = new TCSpinEdit(&window);
     QLineEdit* after = new QLineEdit(&window);
     QPushButton* button = new QPushButton(QStringLiteral("Save"), &window);
-    QStringList changes; // text() at each Change
+    // text() when each Change came, which a QSignalSpy of Change (it carries only its
+    // sender) would not keep.
+    QStringList changes;
 
     SpinFixture(int max, int value) {
         window.resize(300, 120);
@@ -806,7 +1035,7 @@ void ControlsTest::spinEdit() {
     SpinFixture fixture(max, start);
     TCSpinEdit* spin = fixture.spin;
     QCOMPARE(spin->text(), QString::number(start));
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
 
     // Tab into the box, which selects its whole text.
     fixture.before->setFocus(Qt::TabFocusReason);
@@ -838,9 +1067,9 @@ void ControlsTest::spinEdit() {
 void ControlsTest::spinEditArrowButtons() {
     SpinFixture fixture(2, 1);
     TCSpinEdit* spin = fixture.spin;
-    QVERIFY(showActive(&fixture.window));
-    const QPoint up = spinButton(spin, QStyle::SC_SpinBoxUp).center();
-    const QPoint down = spinButton(spin, QStyle::SC_SpinBoxDown).center();
+    QVERIFY(ShowActive(&fixture.window));
+    const QPoint up = SpinButton(spin, QStyle::SC_SpinBoxUp).center();
+    const QPoint down = SpinButton(spin, QStyle::SC_SpinBoxDown).center();
     QVERIFY(!spin->lineEdit()->geometry().contains(up));
     QVERIFY(!spin->lineEdit()->geometry().contains(down));
 
@@ -870,7 +1099,7 @@ void ControlsTest::spinEditChangeHandlerReadsValue() {
         values << sender->Value();
         --depth;
     });
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
     spin->setFocus(Qt::TabFocusReason);
     spin->lineEdit()->selectAll();
 
@@ -887,7 +1116,7 @@ void ControlsTest::spinEditFixedBeforeButtonClick() {
     TCSpinEdit* spin = fixture.spin;
     QString seenByButton;
     connect(fixture.button, &QPushButton::clicked, this, [&] { seenByButton = spin->text(); });
-    QVERIFY(showActive(&fixture.window));
+    QVERIFY(ShowActive(&fixture.window));
     spin->setFocus(Qt::TabFocusReason);
     spin->lineEdit()->selectAll();
     QTest::keyClicks(spin->lineEdit(), QStringLiteral("7"));

@@ -173,15 +173,34 @@ class DisplayModelTest : public QObject {
         QCOMPARE(shown.roadRows[0].cells[4], Shade(Cyan, false));
     }
 
+    // Every road row value, the ones no editor writes included, shows the five image bytes
+    // it points at, as far into the image as that reaches (byte 301 at most): each cell of
+    // the road grid shows the byte at 42 + value + column, and none is read from outside.
     void everyRowValueStaysInsideTheImage() {
         RoadImage image = NewRoad();
+        // The palette bytes differ from their neighbours in colour and flag, so that a cell
+        // read from the wrong byte shows.
+        for (int at = kPaletteAt; at < kRowsAt; ++at)
+            image.at(at) = EncodeCell(at % kColourCount, at % 3 == 0);
         ViewState view;
         for (int value = 0; value < 256; ++value) {
             for (int i = 0; i < kRoadRowCount; ++i)
                 image.RoadRow(i) = static_cast<Byte>(value);
             for (int offset : {0, 375, 751}) {
                 view.RoadOffset = offset;
-                Show(image, view); // throws on a byte outside the image
+                DisplayModel shown;
+                QVERIFY_THROWS_NO_EXCEPTION(shown = Show(image, view));
+                for (int j = 0; j < kRoadGridRows; ++j)
+                    for (int k = 0; k < kCellsPerRow; ++k) {
+                        const Byte cell = image.at(kPaletteAt + value + k);
+                        QVERIFY2(shown.roadRows[j].cells[k] ==
+                                     Shade(CellColour(cell), CellBright(cell)),
+                                 qPrintable(QStringLiteral("value %1, offset %2, cell %3,%4")
+                                                .arg(value)
+                                                .arg(offset)
+                                                .arg(k)
+                                                .arg(j)));
+                    }
             }
         }
     }
@@ -228,6 +247,33 @@ class DisplayModelTest : public QObject {
         QCOMPARE(shown.title, std::string("A\xC9"
                                           "B"));
         QCOMPARE(shown.author, std::string());
+    }
+
+    // A box being typed in shows its field without the spaces that centre it; spaces
+    // inside the text and other characters at its ends stay.
+    void fieldWithoutCentringSpaces_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("title") << "  MY ROAD  "
+                               << "MY ROAD";
+        QTest::newRow("author line") << "       ME        "
+                                     << "ME";
+        QTest::newRow("full width") << "ABCDEFGHIJK"
+                                    << "ABCDEFGHIJK";
+        QTest::newRow("inner spaces stay") << "   A  B    "
+                                           << "A  B";
+        QTest::newRow("all spaces") << QString(11, ' ') << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("other low characters at the ends stay") << " \t.X.\x01 "
+                                                               << "\t.X.\x01";
+        QTest::newRow("uneven, from a loaded road") << "X          "
+                                                    << "X";
+    }
+    void fieldWithoutCentringSpaces() {
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(WithoutCentringSpaces(field.toStdString())), shown);
     }
 
     void timeIsShownWithinItsBoxesWhileTheImageKeepsIt() {

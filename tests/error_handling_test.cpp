@@ -3,6 +3,7 @@
 #include "test_support.h"
 
 #include "brevalt_application.h"
+#include "error_reporting.h"
 
 #include <QEvent>
 
@@ -23,31 +24,67 @@ class Failing : public QObject {
     }
 };
 
+// What escapes the work.
+enum class Escape { Nothing, StandardError, SomethingElse };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Escape)
 
 class ErrorHandlingTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The one way errors are reported: the message of what escaped, or "Unknown error" when
+    // what escaped carries none; nothing when the work ends normally.
+    void anEscapingErrorIsReportedByItsMessage_data() {
+        QTest::addColumn<Escape>("thrown");
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("nothing escapes") << Escape::Nothing << QStringList{};
+        QTest::newRow("a standard error")
+            << Escape::StandardError << QStringList{"the disk is on fire"};
+        QTest::newRow("something that is no error")
+            << Escape::SomethingElse << QStringList{"Unknown error"};
+    }
+
+    void anEscapingErrorIsReportedByItsMessage() {
+        QFETCH(Escape, thrown);
+        QFETCH(QStringList, reported);
+        QStringList shown;
+        bool finished = false;
+        const bool ended = RunReportingErrors(
+            [&] {
+                if (thrown == Escape::StandardError)
+                    throw std::runtime_error("the disk is on fire");
+                if (thrown == Escape::SomethingElse)
+                    throw 42;
+                finished = true;
+            },
+            [&shown](const QString& message) { shown << message; });
+        QCOMPARE(shown, reported);
+        QCOMPARE(ended, thrown == Escape::Nothing);
+        QCOMPARE(finished, thrown == Escape::Nothing);
+    }
+
     // A fault inside a handler (here an offset no scroll bar can give) reaches the road
     // image's index check; its error is shown and the window keeps working.
     void anErrorInAHandlerIsShownAndTheWindowGoesOn() {
         ShownWindow w;
         TForm1& f = *w.form;
-        w.ShowPage(f.TabSheet1);
-        const RoadImage before = f.Image;
-        f.View.PaletteOffset = 100;
+        w.ShowPage(f.palettePage);
+        const RoadImage before = f.image();
+        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 100; });
         Click(f.PalettePanels[2][0]);
         QCOMPARE(w.dialogs.errors.size(), 1);
         QVERIFY2(w.dialogs.errors.first().contains("out of range"),
                  qPrintable(w.dialogs.errors.first()));
-        QCOMPARE(f.Image, before);
-        QVERIFY(f.Ready);
+        COMPARE_IMAGES(f.image(), before);
+        QVERIFY(f.ready());
 
-        f.View.PaletteOffset = 0;
+        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });
         Click(f.ColourPanels[Red]);
         Click(f.PalettePanels[2][0]); // palette row 5, column 2
-        QCOMPARE(int(f.Image.PaletteCell(5, 2)), int(EncodeCell(Red, false)));
+        QCOMPARE(int(f.image().PaletteCell(5, 2)), int(EncodeCell(Red, false)));
         QCOMPARE(w.dialogs.errors.size(), 1);
     }
 

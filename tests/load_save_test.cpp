@@ -8,23 +8,30 @@
 #include "qt_dialogs.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -41,16 +48,11 @@ RoadImage Completed(RoadImage image, int finish) {
     return image;
 }
 
-QColor ShownColour(const TForm1& f, int colour, bool bright) {
-    const Rgb rgb = f.ColourTable[ShadeIndex(colour, bright)];
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 // The colour that road panel (column, visual row) ought to show for the window's road and view.
 QColor RoadCellColour(const TForm1& f, int column, int visualRow) {
-    const int row = f.View.RoadOffset + kRoadGridRows - 1 - visualRow;
-    const Byte cell = f.Image.at(kPaletteAt + f.Image.at(kRowsAt + row) + column);
-    return ShownColour(f, cell & 7, (cell & 64) != 0);
+    const int row = f.view().RoadOffset + kRoadGridRows - 1 - visualRow;
+    const Byte cell = f.image().at(kPaletteAt + f.image().at(kRowsAt + row) + column);
+    return CellScreenColour(cell);
 }
 
 // Runs `act` on the next modal window of type T once it is up, from inside its own event
@@ -124,12 +126,6 @@ void TypeName(QFileDialog* dialog, const QString& path) {
     QTest::keyClicks(field, path);
 }
 
-// Drags the thumb near `position`, then clicks the arrows for the last step or two.
-void MoveBar(QScrollBar* bar, int position) {
-    DragThumbTo(bar, position);
-    StepTo(bar, position);
-}
-
 enum class DialogKind { Load, Save };
 
 std::unique_ptr<QFileDialog> Make(const QtDialogs& dialogs, DialogKind kind) {
@@ -149,6 +145,81 @@ struct WatchingDialogs : FakeDialogs {
         return FakeDialogs::AskSavePath(parent);
     }
 };
+
+// A file that tells whether anyone has read it since: its access time is put before its
+// change time, which a file system that keeps access times the usual way ("relatime")
+// moves to the time of the next read.
+struct ReadTrap {
+    QString path;
+    QDateTime armedAt;
+
+    ReadTrap(const QString& path, const QByteArray& content) : path(path) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return;
+        file.flush();
+        armedAt = QFileInfo(file).lastModified().addDays(-2);
+        if (!file.setFileTime(armedAt, QFileDevice::FileAccessTime))
+            armedAt = {};
+    }
+
+    bool Armed() const { return armedAt.isValid(); }
+    bool Read() const { return QFileInfo(path).lastRead() != armedAt; }
+};
+
+// A file's type as its name alone tells it, and as its first bytes do.
+QString TypeByName(const QString& path) {
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile(QFileInfo(path).fileName(), QMimeDatabase::MatchExtension);
+    return type.comment().isEmpty() ? type.name() : type.comment();
+}
+QString TypeByContent(const QString& path) {
+    return QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).comment();
+}
+
+const char* const kDialogChild = "--show-dialog-in";
+
+// Run as a child of the test: shows the dialog of `kind` ("load" or "save") in `folder` the
+// way a user gets there, waits until the dialog has listed the folder, closes it and says
+// how many entries it listed. A dialog that stops answering never gets that far, and the
+// test that started the child ends it.
+int ShowDialogInFolder(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const bool save = qstrcmp(argv[2], "save") == 0;
+    const QString folder = QDir::cleanPath(QString::fromLocal8Bit(argv[3]));
+    QtDialogs dialogs;
+    std::unique_ptr<QFileDialog> dialog =
+        save ? dialogs.MakeSaveDialog(nullptr) : dialogs.MakeLoadDialog(nullptr);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (!model)
+        return 2;
+    bool listed = false;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
+        listed = listed || QDir::cleanPath(path) == folder;
+    });
+    // The save dialog opens where the last save went; the user types the folder into the
+    // load dialog's name field and presses Return.
+    if (save)
+        dialog->selectFile(folder + QStringLiteral("/x.bin"));
+    dialog->open();
+    if (!QTest::qWaitForWindowActive(dialog.get()))
+        return 3;
+    if (!save) {
+        QLineEdit* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!field)
+            return 4;
+        QTest::keyClicks(field, folder + QLatin1Char('/'));
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    while (!listed)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const int entries = model->rowCount(model->index(folder));
+    dialog->reject();
+    // Destroying the dialog waits for its file list's background work to end.
+    dialog.reset();
+    std::printf("listed %d\n", entries);
+    return 0;
+}
 
 } // namespace
 
@@ -228,6 +299,85 @@ class LoadSaveTest : public QObject {
         // Folders stay listed so that the user can go into them.
         QTRY_COMPARE(listed(), (QStringList{"a.bin", "sub"}));
         dialog->reject();
+    }
+
+    // The dialogs tell a file's type by its name and never read a listed file: a road file
+    // whose first bytes say otherwise is listed by its name, and neither it nor a file the
+    // filter hides has been read when the folder is listed.
+    void dialogsNeverReadAListedFile_data() {
+        QTest::addColumn<DialogKind>("kind");
+        QTest::newRow("load") << DialogKind::Load;
+        QTest::newRow("save") << DialogKind::Save;
+    }
+
+    void dialogsNeverReadAListedFile() {
+        QFETCH(DialogKind, kind);
+        QTemporaryDir dir;
+        const QByteArray pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n";
+        const ReadTrap road(dir.filePath("road.bin"), pdf);
+        const ReadTrap hidden(dir.filePath("notes"), pdf);
+        const ReadTrap probe(dir.filePath("probe"), pdf);
+        QVERIFY(road.Armed() && hidden.Armed() && probe.Armed());
+        QVERIFY(!probe.Read());
+        // What reading the road file would have said of it (the probe holds the same bytes),
+        // and a check that this file system shows a read at all.
+        QVERIFY(TypeByName(road.path) != TypeByContent(probe.path));
+        if (!probe.Read())
+            QSKIP("This file system does not record when a file is read (noatime).");
+
+        QtDialogs dialogs;
+        const auto dialog = Make(dialogs, kind);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        bool listed = false;
+        connect(model, &QFileSystemModel::directoryLoaded, this,
+                [&](const QString& path) { listed = listed || QDir(path) == QDir(dir.path()); });
+        dialog->setDirectory(dir.path());
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTRY_VERIFY(listed);
+
+        const QModelIndex listedRoad = model->index(road.path);
+        QVERIFY(listedRoad.isValid());
+        QCOMPARE(listedRoad.siblingAtColumn(2).data().toString(), TypeByName(road.path));
+        QVERIFY2(!road.Read(), "the listed road file was read");
+        QVERIFY2(!hidden.Read(), "a file hidden by the filter was read");
+        dialog->reject();
+    }
+
+    // A file whose read never returns, as /proc/kmsg is for root while no kernel message
+    // waits, must not stop the dialog: it lists the folder and closes. The dialog runs in a
+    // child process, so that a dialog that hangs fails the test instead of hanging it.
+    void dialogKeepsAnsweringBesideAFileThatBlocks_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("load: the folder typed into the name field") << "load";
+        QTest::newRow("save: the dialog opens at the last save") << "save";
+    }
+
+    void dialogKeepsAnsweringBesideAFileThatBlocks() {
+        QFETCH(QString, kind);
+        // Only asked, never opened: reading /proc/kmsg would take the kernel's messages
+        // from whoever collects them.
+        if (::access("/proc/kmsg", R_OK) != 0)
+            QSKIP("Needs /proc/kmsg readable, as it is for root: a file whose read blocks.");
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kDialogChild), kind, QStringLiteral("/proc")});
+        QVERIFY(child.waitForStarted());
+        if (!child.waitForFinished(60000)) {
+            child.kill();
+            child.waitForFinished();
+            QFAIL(qPrintable("the dialog stopped answering in /proc: " +
+                             QString::fromLocal8Bit(child.readAll())));
+        }
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, qPrintable(output));
+        const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(!lines.isEmpty() && lines.last().startsWith("listed "), qPrintable(output));
+        QVERIFY2(lines.last().mid(7).toInt() > 0, qPrintable(output)); // the processes' folders
     }
 
     // The dialog stays open on a name it cannot give back, and says why; otherwise it
@@ -476,42 +626,42 @@ class LoadSaveTest : public QObject {
         TForm1& f = *w.form;
 
         // Blue cells in palette row 5 (the left pick), road row 10 painted with it.
-        w.ShowPage(f.TabSheet1);
+        w.ShowPage(f.palettePage);
         Click(f.PalettePanels[1][0]);
         Click(f.PalettePanels[3][0]);
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         Click(f.RoadPanels[0][0]);
-        QCOMPARE(f.Image.RoadRow(10), Byte{25});
-        const RoadImage edited = f.Image;
+        QCOMPARE(f.image().RoadRow(10), Byte{25});
+        const RoadImage edited = f.image();
 
-        w.ShowPage(f.TabSheet3);
+        w.ShowPage(f.informationPage);
         w.dialogs.saveAnswers.push_back(path);
         Click(f.SaveButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         const QByteArray saved = FileBytes(path);
         QCOMPARE(saved, ImageBytes(Completed(edited, 11)));
-        QCOMPARE(saved, ImageBytes(f.Image));
+        QCOMPARE(saved, ImageBytes(f.image()));
 
         // Change the road: clear the painted row, recolour a stripe.
-        w.ShowPage(f.TabSheet2);
+        w.ShowPage(f.roadPage);
         Press(f.RoadPanels[0][0], Qt::RightButton);
-        QCOMPARE(f.Image.RoadRow(10), Byte{0});
-        w.ShowPage(f.TabSheet3);
+        QCOMPARE(f.image().RoadRow(10), Byte{0});
+        w.ShowPage(f.informationPage);
         Click(f.TextColPanels[0]);
-        QVERIFY(ImageBytes(f.Image) != saved);
+        QVERIFY(ImageBytes(f.image()) != saved);
 
         w.dialogs.loadAnswers.push_back(path);
         Click(f.LoadButton);
         QCOMPARE(w.dialogs.outcomes, (QStringList{"Saved OK", "Loaded OK"}));
-        QCOMPARE(ImageBytes(f.Image), saved);
+        QCOMPARE(ImageBytes(f.image()), saved);
 
-        w.ShowPage(f.TabSheet2);
-        const QColor blue = ShownColour(f, Blue, false);
+        w.ShowPage(f.roadPage);
+        const QColor blue = ScreenColour(Blue, false);
         QCOMPARE(f.RoadPanels[1][0]->colour(), blue);
         QCOMPARE(f.RoadPanels[3][0]->colour(), blue);
-        QCOMPARE(f.RoadPanels[0][0]->colour(), ShownColour(f, Black, false));
+        QCOMPARE(f.RoadPanels[0][0]->colour(), ScreenColour(Black, false));
         const Byte stripe = static_cast<Byte>(saved.at(0));
-        QCOMPARE(f.TextColPanels[0]->colour(), ShownColour(f, stripe & 7, true));
+        QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(stripe & 7, true));
     }
 
     // Whatever happens, the outcome is shown first, over the display as it was, and the
@@ -537,14 +687,14 @@ class LoadSaveTest : public QObject {
         TForm1& f = *w.form;
 
         // Move everything the user can move.
-        w.ShowPage(f.TabSheet1);
+        w.ShowPage(f.palettePage);
         Click(f.ColourPanels[Cyan]);
-        MoveBar(f.PaletteScrollBar, 30);
-        w.ShowPage(f.TabSheet2);
-        MoveBar(f.PickScrollBar, 20);
+        MoveBarTo(f.PaletteScrollBar, 30);
+        w.ShowPage(f.roadPage);
+        MoveBarTo(f.PickScrollBar, 20);
         Press(f.PickPanels[2][3], Qt::RightButton);
-        MoveBar(f.RoadScrollBar, 745);
-        const ViewState view = f.View;
+        MoveBarTo(f.RoadScrollBar, 745);
+        const ViewState view = f.view();
         QCOMPARE(view.RoadOffset, 6);
         QCOMPARE(view.RightPick, 20);
         const std::array<int, 3> bars = {f.PaletteScrollBar->value(), f.PickScrollBar->value(),
@@ -568,7 +718,7 @@ class LoadSaveTest : public QObject {
 
         // A road panel in a state the road does not give it: only a refresh puts it right.
         // Leaving an edit box refreshes the window too, so the focus goes to the button first.
-        w.ShowPage(f.TabSheet3);
+        w.ShowPage(f.informationPage);
         QPushButton* button = save ? f.SaveButton : f.LoadButton;
         button->setFocus(Qt::TabFocusReason);
         QVERIFY(button->hasFocus());
@@ -587,13 +737,13 @@ class LoadSaveTest : public QObject {
         QVERIFY2(staleWhileShown, "the outcome is shown before the refresh");
         QCOMPARE(f.RoadPanels[2][6]->colour(), RoadCellColour(f, 2, 6));
         QVERIFY(f.RoadPanels[2][6]->colour() != stale);
-        QVERIFY(f.Ready);
-        QCOMPARE(f.View, view);
+        QVERIFY(f.ready());
+        QCOMPARE(f.view(), view);
         QCOMPARE(f.PaletteScrollBar->value(), bars[0]);
         QCOMPARE(f.PickScrollBar->value(), bars[1]);
         QCOMPARE(f.RoadScrollBar->value(), bars[2]);
         if (answer == Answer::RoadFile)
-            QCOMPARE(ImageBytes(f.Image), ImageBytes(road));
+            QCOMPARE(ImageBytes(f.image()), ImageBytes(road));
     }
 
     // The completion stands before the dialog opens and stays whatever the dialog or the
@@ -627,35 +777,35 @@ class LoadSaveTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&f));
 
         // Course rows 10 and 11 empty, 12 painted, shown with rows 11 to 21 in view.
-        f.PageControl1->setCurrentWidget(f.TabSheet2);
-        MoveBar(f.RoadScrollBar, 740);
-        QCOMPARE(f.View.RoadOffset, 11);
+        f.pages->setCurrentWidget(f.roadPage);
+        MoveBarTo(f.RoadScrollBar, 740);
+        QCOMPARE(f.view().RoadOffset, 11);
         Click(f.RoadPanels[0][9]);
-        QCOMPARE(f.Image.RoadRow(12), Byte{25});
-        const RoadImage expected = Completed(f.Image, 13);
+        QCOMPARE(f.image().RoadRow(12), Byte{25});
+        const RoadImage expected = Completed(f.image(), 13);
 
         if (!answer.isEmpty())
             dialogs.saveAnswers.push_back(dir.filePath(answer));
         bool completedWhileAsked = false;
         dialogs.whileSaveAsked = [&] {
-            completedWhileAsked = f.Image.bytes() == expected.bytes();
+            completedWhileAsked = f.image().bytes() == expected.bytes();
         };
         Click(f.SaveButton);
 
         QCOMPARE(dialogs.outcomes, QStringList{outcome});
         QVERIFY2(completedWhileAsked, "the finish is completed before the dialog opens");
-        QCOMPARE(ImageBytes(f.Image), ImageBytes(expected));
-        QCOMPARE(f.Image.at(37), Byte{3});
-        QCOMPARE(f.Image.at(38), Byte{0});
+        QCOMPARE(ImageBytes(f.image()), ImageBytes(expected));
+        QCOMPARE(f.image().at(37), Byte{3});
+        QCOMPARE(f.image().at(38), Byte{0});
         // Visual row j shows road row 21 - j: rows 13 to 21 hold the checker pair.
         for (int j = 0; j <= 8; ++j) {
             const int checkerRow = (21 - j) % 2 == 0 ? 3 : 4;
             for (int k = 0; k < kCellsPerRow; ++k) {
                 const Byte cell = expected.at(PaletteCellAt(checkerRow, k));
-                QCOMPARE(f.RoadPanels[k][j]->colour(), ShownColour(f, cell & 7, cell & 64));
+                QCOMPARE(f.RoadPanels[k][j]->colour(), CellScreenColour(cell));
             }
         }
-        QCOMPARE(f.RoadPanels[0][10]->colour(), ShownColour(f, Black, false)); // row 11
+        QCOMPARE(f.RoadPanels[0][10]->colour(), ScreenColour(Black, false)); // row 11
 
         QVERIFY(!QFileInfo::exists(dir.filePath("nowhere")));
         QVERIFY(QFileInfo(dir.filePath("folder.bin")).isDir());
@@ -664,6 +814,27 @@ class LoadSaveTest : public QObject {
         QVERIFY(S_ISFIFO(info.st_mode));
         if (outcome == "Saved OK")
             QCOMPARE(FileBytes(dir.filePath(answer)), ImageBytes(expected));
+    }
+
+    // Load and Save do not wait for the window to be ready: each asks, reports and refreshes,
+    // and the refresh leaves the window ready.
+    void loadAndSaveActWhileNotReady_data() {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("load") << false << "Load failed.";
+        QTest::newRow("save") << true << "Save failed.";
+    }
+
+    void loadAndSaveActWhileNotReady() {
+        QFETCH(bool, save);
+        QFETCH(QString, outcome);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        f.SetReadyForTesting(false);
+        Click(save ? f.SaveButton : f.LoadButton);
+        QCOMPARE(w.dialogs.outcomes, QStringList{outcome});
+        QCOMPARE(save ? w.dialogs.saveAsked : w.dialogs.loadAsked, 1);
+        QVERIFY(f.ready());
     }
 
     // A load that fails leaves the road as it was, yet the palette normalisation runs.
@@ -692,13 +863,15 @@ class LoadSaveTest : public QObject {
         // No load leaves a palette byte out of form, so the test puts two there itself, at
         // both ends of the palette, and like bytes just outside it and elsewhere, which a
         // road loaded earlier may hold and which must stay.
-        f.Image.at(kPaletteAt) = 71;
-        f.Image.at(kPaletteAt + kPaletteSize - 1) = 138;
-        f.Image.at(kPaletteAt - 1) = 138;     // time units, just below the palette
-        f.Image.at(kRowsAt) = 138;            // road row 0, just above it
-        f.Image.at(kTextColoursAt + 2) = 138; // a text colour
-        f.Image.at(kRoadLengthAt + 1) = 200;  // length, high byte
-        RoadImage expected = f.Image;
+        ChangeRoad(f, [](RoadImage& road) {
+            road.at(kPaletteAt) = 71;
+            road.at(kPaletteAt + kPaletteSize - 1) = 138;
+            road.at(kPaletteAt - 1) = 138;     // time units, just below the palette
+            road.at(kRowsAt) = 138;            // road row 0, just above it
+            road.at(kTextColoursAt + 2) = 138; // a text colour
+            road.at(kRoadLengthAt + 1) = 200;  // length, high byte
+        });
+        RoadImage expected = f.image();
         expected.at(kPaletteAt) = 127;
         expected.at(kPaletteAt + kPaletteSize - 1) = 18;
 
@@ -707,7 +880,7 @@ class LoadSaveTest : public QObject {
         Click(f.LoadButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
-        QCOMPARE(ImageBytes(f.Image), ImageBytes(expected));
+        QCOMPARE(ImageBytes(f.image()), ImageBytes(expected));
     }
 
     // A successful load keeps every byte as read but brings the palette into form.
@@ -740,7 +913,7 @@ class LoadSaveTest : public QObject {
         QApplication::processEvents();
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
-        QCOMPARE(ImageBytes(w.form->Image), expected);
+        QCOMPARE(ImageBytes(w.form->image()), expected);
     }
 
     // A title being typed is stored when the click on Save takes the focus, before the save.
@@ -774,6 +947,8 @@ int main(int argc, char** argv) {
     if (!config.isValid())
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    if (argc == 4 && qstrcmp(argv[1], kDialogChild) == 0)
+        return ShowDialogInFolder(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     LoadSaveTest test(config.path());

@@ -15,42 +15,26 @@ using namespace brevalt::testing;
 
 namespace {
 
-// Image bytes written as a list of (byte, value).
-using ByteValues = std::vector<std::pair<int, int>>;
-
 struct Paint {
-    int colour;
+    Colour colour;
     int row;
     int column;
 };
 using Paints = std::vector<Paint>;
 
+// The checker set a paint is to fill, if any.
+enum class CheckerSet { Even, Odd, Neither };
+
 } // namespace
 
-Q_DECLARE_METATYPE(ByteValues)
 Q_DECLARE_METATYPE(Paints)
+Q_DECLARE_METATYPE(brevalt::Colour)
+Q_DECLARE_METATYPE(CheckerSet)
 
 namespace {
 
-// The screen colour a cell should have, worked out here rather than taken from the window:
-// colour bits 1, 2, 4 light blue, red and green, at 204 when dim and 255 when bright.
-QColor Shade(int colour, bool bright) {
-    const int lit = bright ? 255 : 204;
-    return QColor(colour & 2 ? lit : 0, colour & 4 ? lit : 0, colour & 1 ? lit : 0);
-}
-
-void ClickBox(QAbstractButton* box) {
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
-                      IndicatorCentre(box, QStyle::SE_CheckBoxIndicator));
-}
-
-void ClickRadio(QAbstractButton* radio) {
-    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier,
-                      IndicatorCentre(radio, QStyle::SE_RadioButtonIndicator));
-}
-
 int VisualRowOf(const TForm1& f, int row) {
-    return f.View.PaletteOffset + kPaletteGridRows - 1 - row;
+    return f.view().PaletteOffset + kPaletteGridRows - 1 - row;
 }
 
 void ClickCell(TForm1& f, int row, int column) {
@@ -69,37 +53,23 @@ void ClickBright(TForm1& f, int row) {
 void ScrollTo(TForm1& f, int offset) {
     DragThumbTo(f.PaletteScrollBar, kPaletteOffsetMax - offset);
     QCOMPARE(f.PaletteScrollBar->value(), kPaletteOffsetMax - offset);
-    QCOMPARE(f.View.PaletteOffset, offset);
-}
-
-void Apply(RoadImage& image, const ByteValues& values) {
-    for (auto [at, value] : values)
-        image.at(at) = static_cast<Byte>(value);
-}
-
-// The bytes in which two images differ, for failure messages.
-QString Differences(const RoadImage& actual, const RoadImage& expected) {
-    QStringList lines;
-    for (int i = 0; i < kImageSize; ++i)
-        if (actual.at(i) != expected.at(i))
-            lines << QStringLiteral("byte %1 is %2, expected %3")
-                         .arg(i)
-                         .arg(actual.at(i))
-                         .arg(expected.at(i));
-    return lines.join(QStringLiteral("; "));
+    QCOMPARE(f.view().PaletteOffset, offset);
 }
 
 // A change made behind the window's back, which only a refresh brings to the screen: the
 // title's first byte. The image gets its old byte back when the probe is read.
 class RefreshProbe {
   public:
-    explicit RefreshProbe(TForm1& f) : f_(f), old_(f.Image.RoadNameChar(0)) {
+    explicit RefreshProbe(TForm1& f) : f_(f), old_(f.image().RoadName()[0]) {
         mark_ = old_ == 'Q' ? 'R' : 'Q';
-        f_.Image.RoadNameChar(0) = static_cast<Byte>(mark_);
+        ChangeRoad(f_,
+                   [this](RoadImage& road) { road.RoadNameChar(0) = static_cast<Byte>(mark_); });
     }
     RefreshProbe(const RefreshProbe&) = delete;
     RefreshProbe& operator=(const RefreshProbe&) = delete;
-    ~RefreshProbe() { f_.Image.RoadNameChar(0) = old_; }
+    ~RefreshProbe() {
+        ChangeRoad(f_, [this](RoadImage& road) { road.RoadNameChar(0) = old_; });
+    }
 
     bool Refreshed() const { return f_.NameEdit->text().startsWith(QChar(mark_)); }
 
@@ -113,13 +83,13 @@ class RefreshProbe {
 // the image and the scroll bar; empty when they show it.
 QString GridMismatch(const TForm1& f) {
     const int offset = kPaletteOffsetMax - f.PaletteScrollBar->value();
-    if (f.View.PaletteOffset != offset)
+    if (f.view().PaletteOffset != offset)
         return QStringLiteral("offset %1 with the bar at %2")
-            .arg(f.View.PaletteOffset)
+            .arg(f.view().PaletteOffset)
             .arg(f.PaletteScrollBar->value());
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const int row = offset + kPaletteGridRows - 1 - j;
-        const bool bright = CellBright(f.Image.PaletteCell(row, 0));
+        const bool bright = CellBright(f.image().PaletteCell(row, 0));
         if (f.PaletteChecks[j]->text() != QString::number(row))
             return QStringLiteral("box %1 reads %2, row is %3")
                 .arg(j)
@@ -128,7 +98,7 @@ QString GridMismatch(const TForm1& f) {
         if (f.PaletteChecks[j]->isChecked() != bright)
             return QStringLiteral("box of row %1 checked %2").arg(row).arg(!bright);
         for (int k = 0; k < kCellsPerRow; ++k) {
-            const QColor want = Shade(CellColour(f.Image.PaletteCell(row, k)), bright);
+            const QColor want = ScreenColour(CellColour(f.image().PaletteCell(row, k)), bright);
             if (f.PalettePanels[k][j]->colour() != want)
                 return QStringLiteral("cell (%1, %2) shows %3, expected %4")
                     .arg(row)
@@ -138,7 +108,7 @@ QString GridMismatch(const TForm1& f) {
     }
     for (int i = 0; i < kColourCount; ++i) {
         const bool lowered = f.ColourPanels[i]->bevelOuter() == Panel::Bevel::Lowered;
-        if (lowered != (i == f.View.SelectedColour))
+        if (lowered != (i == f.view().SelectedColour))
             return QStringLiteral("colour panel %1 lowered %2").arg(i).arg(lowered);
     }
     return {};
@@ -220,24 +190,21 @@ class PaletteEditingTest : public QObject {
     void brightToggle();
     void emptyRowBrightBoxStaysUnticked_data();
     void emptyRowBrightBoxStaysUnticked();
-    void nothingHappensWhileNotReady_data();
-    void nothingHappensWhileNotReady();
-    void scrollBeforeFirstShowKeepsOffset();
     void randomClicksKeepInvariants();
 };
 
 void PaletteEditingTest::colourPanelSelectsColour_data() {
-    QTest::addColumn<int>("colour");
+    QTest::addColumn<Colour>("colour");
     for (int c = 0; c < kColourCount; ++c)
-        QTest::addRow("colour %d", c) << c;
+        QTest::addRow("colour %d", c) << Colour(c);
 }
 
 void PaletteEditingTest::colourPanelSelectsColour() {
-    QFETCH(int, colour);
+    QFETCH(Colour, colour);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
-    const RoadImage before = f.Image;
+    w.ShowPage(f.palettePage);
+    const RoadImage before = f.image();
 
     {
         RefreshProbe probe(f);
@@ -245,36 +212,38 @@ void PaletteEditingTest::colourPanelSelectsColour() {
         // Choosing the colour already chosen (1 at start) only refreshes.
         QVERIFY(probe.Refreshed());
     }
-    QCOMPARE(f.View.SelectedColour, colour);
+    QCOMPARE(f.view().SelectedColour, int(colour));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
     QCOMPARE(f.ColourPanels[Green]->caption(), QString("Slow"));
     QCOMPARE(f.ColourPanels[White]->caption(), QString("Jump"));
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    COMPARE_IMAGES(f.image(), before);
 }
 
 void PaletteEditingTest::boostRadioSetsBoostColour_data() {
-    QTest::addColumn<int>("colour");
-    for (int c : {0, 1, 2, 3, 5, 6})
-        QTest::addRow("boost %d", c) << c;
+    QTest::addColumn<Colour>("colour");
+    for (Colour c : {Black, Blue, Red, Magenta, Cyan, Yellow})
+        QTest::addRow("boost %d", int(c)) << c;
 }
 
 void PaletteEditingTest::boostRadioSetsBoostColour() {
-    QFETCH(int, colour);
+    QFETCH(Colour, colour);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     QCOMPARE(f.BoostRadios[Green], nullptr);
     QCOMPARE(f.BoostRadios[White], nullptr);
-    QCOMPARE(f.GroupBox1->findChildren<RadioButton*>().size(), 6);
+    const auto* colourGroup = f.findChild<QGroupBox*>("GroupBox1");
+    QVERIFY(colourGroup);
+    QCOMPARE(colourGroup->findChildren<RadioButton*>().size(), 6);
 
     // Start from another radio so that the one under test really changes.
-    const int first = colour == Black ? Blue : Black;
+    const Colour first = colour == Black ? Blue : Black;
     ClickRadio(f.BoostRadios[first]);
-    QCOMPARE(f.Image.BoostColour(), first);
+    QCOMPARE(int(f.image().BoostColour()), int(first));
 
-    RoadImage expected = f.Image;
+    RoadImage expected = f.image();
     expected.BoostColour() = static_cast<Byte>(colour);
     {
         RefreshProbe probe(f);
@@ -286,7 +255,7 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
     for (int i : {1, 2, 3, 5, 6})
         QCOMPARE(f.ColourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
     QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    COMPARE_IMAGES(f.image(), expected);
 }
 
 void PaletteEditingTest::otherButtonsDoNothing_data() {
@@ -311,10 +280,10 @@ void PaletteEditingTest::otherButtonsDoNothing() {
     QFETCH(Qt::MouseButton, button);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     Click(f.ColourPanels[Red]);
-    const RoadImage before = f.Image;
-    const ViewState view = f.View;
+    const RoadImage before = f.image();
+    const ViewState view = f.view();
 
     Panel* panel = onColourPanel ? f.ColourPanels[column] : f.PalettePanels[column][visualRow];
     {
@@ -322,133 +291,66 @@ void PaletteEditingTest::otherButtonsDoNothing() {
         Press(panel, button);
         QVERIFY(!probe.Refreshed());
     }
-    QCOMPARE(f.View, view);
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    QCOMPARE(f.view(), view);
+    COMPARE_IMAGES(f.image(), before);
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted_data() {
-    QTest::addColumn<int>("colour");
+    // A few of them for the wiring; the rule's own table has every colour and column.
+    QTest::addColumn<Colour>("colour");
     QTest::addColumn<int>("column");
-    for (int colour : {0, 1, 6})
-        for (int column = 0; column < kCellsPerRow; ++column)
-            QTest::addRow("colour %d column %d", colour, column) << colour << column;
+    QTest::newRow("colour 0 column 0") << Black << 0;
+    QTest::newRow("colour 1 column 2") << Blue << 2;
+    QTest::newRow("colour 6 column 4") << Yellow << 4;
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted() {
-    QFETCH(int, colour);
+    QFETCH(Colour, colour);
     QFETCH(int, column);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     Click(f.ColourPanels[colour]);
-    const RoadImage before = f.Image;
+    const RoadImage before = f.image();
     QCOMPARE(f.PaletteChecks[5]->text(), QString("0"));
     {
         RefreshProbe probe(f);
         Click(f.PalettePanels[column][5]);
         QVERIFY(!probe.Refreshed());
     }
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    COMPARE_IMAGES(f.image(), before);
 }
 
-// Each case starts from the new road at offset 0, with `setup` written into the image as a
-// loaded road might hold it; the paints are made in order, and afterwards the image differs
-// from where it started exactly by `changes`. Every paint refreshes, refused or not.
+// A few paints through the window for the wiring, one of each kind of rule, made and refused;
+// the rules' own table has every case. Each case starts from the new road at offset 0, with
+// `setup` written into the image as a loaded road might hold it; the paints are made in
+// order, and afterwards the image differs from where it started exactly by `changes`. Every
+// paint refreshes, refused or not.
 void PaletteEditingTest::paintRules_data() {
     QTest::addColumn<ByteValues>("setup");
     QTest::addColumn<Paints>("paints");
     QTest::addColumn<ByteValues>("changes");
 
     const ByteValues none;
-    for (int row : {1, 2})
-        for (int column = 0; column < kCellsPerRow; ++column)
-            QTest::addRow("colour 0 refused on start row %d column %d", row, column)
-                << none << Paints{{0, row, column}} << none;
-    for (int row : {3, 4})
-        for (int column = 0; column < kCellsPerRow; ++column)
-            QTest::addRow("colour 0 refused on checker row %d column %d", row, column)
-                << none << Paints{{0, row, column}} << none;
-    QTest::newRow("colour 0 on a dim free row")
-        << ByteValues{{69, 45}} << Paints{{0, 5, 2}} << ByteValues{{69, 0}};
+    QTest::newRow("colour 0 refused on start row 1 column 0")
+        << none << Paints{{Black, 1, 0}} << none;
     QTest::newRow("colour 0 on a bright free row")
-        << ByteValues{{67, 64}, {69, 118}} << Paints{{0, 5, 2}} << ByteValues{{69, 64}};
-
-    QTest::newRow("middle colour refused on row 1's edge") << none << Paints{{6, 1, 0}} << none;
-    QTest::newRow("middle colour refused on row 2's edge") << none << Paints{{6, 2, 4}} << none;
-    // 53 and 48 hold yellow with a wrong flag or wrong copy bits: a repaint with yellow shows.
-    QTest::newRow("middle painted with itself, each row its own flag")
-        << ByteValues{{48, 54}, {53, 6}} << Paints{{6, 2, 3}} << ByteValues{{48, 118}, {53, 54}};
-    QTest::newRow("row 2's edge colour refused on row 1's edge")
-        << none << Paints{{5, 1, 4}} << none;
-    for (int row : {1, 2})
-        for (int column : {1, 2, 3}) {
-            QTest::addRow("row 2's edge colour refused in the middle, row %d column %d", row,
-                          column)
-                << none << Paints{{5, row, column}} << none;
-            QTest::addRow("row 1's edge colour refused in the middle, row %d column %d", row,
-                          column)
-                << none << Paints{{7, row, column}} << none;
-        }
-    QTest::newRow("row 1's edge colour refused on row 2's edge")
-        << none << Paints{{7, 2, 0}} << none;
-    QTest::newRow("row 2 edge painted with its own colour")
-        << ByteValues{{56, 9}} << Paints{{5, 2, 0}} << ByteValues{{56, 45}};
-    QTest::newRow("magenta middle from row 1")
-        << none << Paints{{3, 1, 1}}
-        << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 27}, {54, 27}, {55, 27}};
+        << ByteValues{{67, 64}, {69, 118}} << Paints{{Black, 5, 2}} << ByteValues{{69, 64}};
     QTest::newRow("new middle colour then refused on an edge")
-        << none << Paints{{3, 1, 1}, {3, 2, 4}}
+        << none << Paints{{Magenta, 1, 1}, {Magenta, 2, 4}}
         << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 27}, {54, 27}, {55, 27}};
-    QTest::newRow("magenta middle from row 2 when row 2 is bright")
-        << ByteValues{{52, 109}} << Paints{{3, 2, 2}}
-        << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 91}, {54, 91}, {55, 91}};
-    QTest::newRow("red edges on dim row 2")
-        << none << Paints{{2, 2, 4}} << ByteValues{{52, 18}, {56, 18}};
     QTest::newRow("red edges on bright row 1")
-        << none << Paints{{2, 1, 0}} << ByteValues{{47, 82}, {51, 82}};
-    QTest::newRow("edge colour freed by repainting the other row")
-        << none << Paints{{2, 2, 0}, {5, 1, 4}}
-        << ByteValues{{52, 18}, {56, 18}, {47, 109}, {51, 109}};
-    // Middles that disagree, as only a loaded road holds them: each edge is held to the
-    // middle colour of its own row.
-    const ByteValues row1GreenMiddle = {{48, 100}, {49, 100}, {50, 100}};
-    const ByteValues row2GreenMiddle = {{53, 36}, {54, 36}, {55, 36}};
-    QTest::newRow("row 1 edge refused on row 1's own middle colour")
-        << row1GreenMiddle << Paints{{4, 1, 0}} << none;
-    QTest::newRow("row 2 edge refused on row 2's own middle colour")
-        << row2GreenMiddle << Paints{{4, 2, 4}} << none;
-    QTest::newRow("row 1 edge not held to row 2's middle colour")
-        << row2GreenMiddle << Paints{{4, 1, 0}} << ByteValues{{47, 100}, {51, 100}};
-    QTest::newRow("row 2 edge not held to row 1's middle colour")
-        << row1GreenMiddle << Paints{{4, 2, 4}} << ByteValues{{52, 36}, {56, 36}};
-
-    QTest::newRow("even set's colour refused on the odd set") << none << Paints{{1, 3, 0}} << none;
-    QTest::newRow("odd set's colour refused on the even set") << none << Paints{{7, 4, 0}} << none;
+        << none << Paints{{Red, 1, 0}} << ByteValues{{47, 82}, {51, 82}};
     const ByteValues evenRed = {{58, 82}, {60, 82}, {62, 82}, {64, 82}, {66, 82}};
-    QTest::newRow("red even set from row 4") << none << Paints{{2, 4, 0}} << evenRed;
-    QTest::newRow("red even set then red refused on the odd set")
-        << none << Paints{{2, 4, 0}, {2, 4, 1}} << evenRed;
     ByteValues evenRedOddGreen = evenRed;
     for (int at : {57, 59, 61, 63, 65})
         evenRedOddGreen.push_back({at, 100});
     QTest::newRow("red even set then green odd set")
-        << none << Paints{{2, 4, 0}, {4, 4, 1}} << evenRedOddGreen;
-    QTest::newRow("odd set painted with its own colour")
-        << ByteValues{{59, 63}, {63, 7}} << Paints{{7, 3, 4}} << ByteValues{{59, 127}, {63, 127}};
-    QTest::newRow("even set takes row 3's flag into dim row 4")
-        << ByteValues{{62, 9}, {63, 63}, {64, 9}, {65, 63}, {66, 9}} << Paints{{2, 3, 1}}
-        << ByteValues{{58, 82}, {60, 82}, {62, 82}, {64, 82}, {66, 82}};
-    QTest::newRow("dim row 3 paints row 4 dim")
-        << ByteValues{{57, 63}, {58, 9}, {59, 63}, {60, 9}, {61, 63}} << Paints{{6, 4, 3}}
-        << ByteValues{{57, 54}, {59, 54}, {61, 54}, {63, 54}, {65, 54}};
-
-    QTest::newRow("free row column 0 keeps the row bright")
-        << ByteValues{{67, 64}, {68, 64}, {69, 64}, {70, 64}, {71, 64}} << Paints{{3, 5, 0}}
-        << ByteValues{{67, 91}};
-    QTest::newRow("free row column 1 takes the row's dim flag")
-        << ByteValues{{68, 127}} << Paints{{3, 5, 1}} << ByteValues{{68, 27}};
+        << none << Paints{{Red, 4, 0}, {Green, 4, 1}} << evenRedOddGreen;
+    QTest::newRow("odd set's colour refused on the even set")
+        << none << Paints{{White, 4, 0}} << none;
     QTest::newRow("free row column 4 takes the row's bright flag")
-        << ByteValues{{67, 64}} << Paints{{5, 5, 4}} << ByteValues{{71, 109}};
+        << ByteValues{{67, 64}} << Paints{{Cyan, 5, 4}} << ByteValues{{71, 109}};
 }
 
 void PaletteEditingTest::paintRules() {
@@ -457,63 +359,64 @@ void PaletteEditingTest::paintRules() {
     QFETCH(ByteValues, changes);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
-    Apply(f.Image, setup);
+    w.ShowPage(f.palettePage);
+    f.SetRoadForTesting(WithBytes(f.image(), setup));
     f.UpdateDisplay();
-    RoadImage expected = f.Image;
-    Apply(expected, changes);
+    const RoadImage expected = WithBytes(f.image(), changes);
 
     for (const Paint& paint : paints) {
         Click(f.ColourPanels[paint.colour]);
-        QCOMPARE(f.View.SelectedColour, paint.colour);
+        QCOMPARE(f.view().SelectedColour, paint.colour);
         RefreshProbe probe(f);
         ClickCell(f, paint.row, paint.column);
         QVERIFY2(probe.Refreshed(), "a paint must refresh, made or refused");
     }
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    COMPARE_IMAGES(f.image(), expected);
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
+// The cell clicked is found from the panel and the scroll bar: the set painted follows the
+// palette row and column, wherever the grid shows the row.
 void PaletteEditingTest::checkerSetFollowsRowNotView_data() {
     QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("colour");
+    QTest::addColumn<Colour>("colour");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
-    QTest::addColumn<int>("paintedSet"); // 1 odd, 0 even, -1 refused
-    for (int offset : {0, 1, 3}) {
-        QTest::addRow("offset %d row 3 column 0 red", offset) << offset << 2 << 3 << 0 << 1;
-        QTest::addRow("offset %d row 3 column 3 red", offset) << offset << 2 << 3 << 3 << 0;
-        QTest::addRow("offset %d row 4 column 0 green", offset) << offset << 4 << 4 << 0 << 0;
-        QTest::addRow("offset %d row 4 column 3 green", offset) << offset << 4 << 4 << 3 << 1;
-        QTest::addRow("offset %d row 3 column 0 blue refused", offset)
-            << offset << 1 << 3 << 0 << -1;
-    }
+    QTest::addColumn<CheckerSet>("paintedSet");
+    QTest::newRow("offset 0 row 3 column 3 red") << 0 << Red << 3 << 3 << CheckerSet::Even;
+    QTest::newRow("offset 1 row 3 column 0 red") << 1 << Red << 3 << 0 << CheckerSet::Odd;
+    QTest::newRow("offset 3 row 4 column 3 green") << 3 << Green << 4 << 3 << CheckerSet::Odd;
+    QTest::newRow("offset 3 row 4 column 0 green") << 3 << Green << 4 << 0 << CheckerSet::Even;
+    QTest::newRow("offset 1 row 3 column 0 blue refused")
+        << 1 << Blue << 3 << 0 << CheckerSet::Neither;
 }
 
 void PaletteEditingTest::checkerSetFollowsRowNotView() {
     QFETCH(int, offset);
-    QFETCH(int, colour);
+    QFETCH(Colour, colour);
     QFETCH(int, row);
     QFETCH(int, column);
-    QFETCH(int, paintedSet);
+    QFETCH(CheckerSet, paintedSet);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     // One arrow click reaches offset 1; offset 3 by dragging the thumb.
     if (offset == 1)
         ClickArrow(f.PaletteScrollBar, false);
     else if (offset != 0)
         ScrollTo(f, offset);
-    QCOMPARE(f.View.PaletteOffset, offset);
+    QCOMPARE(f.view().PaletteOffset, offset);
     QCOMPARE(f.PaletteChecks[VisualRowOf(f, row)]->text(), QString::number(row));
 
-    RoadImage expected = f.Image;
-    if (paintedSet >= 0)
+    RoadImage expected = f.image();
+    if (paintedSet != CheckerSet::Neither) {
+        const int parity = paintedSet == CheckerSet::Odd ? 1 : 0;
         for (int r : {3, 4})
             for (int k = 0; k < kCellsPerRow; ++k)
-                if ((r + k) % 2 == paintedSet)
+                if ((r + k) % 2 == parity)
                     expected.PaletteCell(r, k) = EncodeCell(colour, true);
+    }
 
     Click(f.ColourPanels[colour]);
     {
@@ -521,42 +424,43 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
         ClickCell(f, row, column);
         QVERIFY(probe.Refreshed());
     }
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    COMPARE_IMAGES(f.image(), expected);
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void PaletteEditingTest::topRowAtLastOffset_data() {
     QTest::addColumn<int>("column");
-    for (int column = 0; column < kCellsPerRow; ++column)
-        QTest::addRow("column %d", column) << column;
+    QTest::newRow("column 0") << 0;
+    QTest::newRow("column 4") << 4;
 }
 
 void PaletteEditingTest::topRowAtLastOffset() {
     QFETCH(int, column);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
+    w.ShowPage(f.palettePage);
     ScrollTo(f, kPaletteOffsetMax);
     QCOMPARE(f.PaletteChecks[0]->text(), QString("43"));
     QCOMPARE(f.PaletteChecks[5]->text(), QString("38"));
 
     // A bright row, so that the flag shows in every written byte.
-    RoadImage expected = f.Image;
+    RoadImage expected = f.image();
     for (int at = 257; at <= 261; ++at)
         expected.at(at) = EncodeCell(Black, true);
     ClickBright(f, 43);
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    COMPARE_IMAGES(f.image(), expected);
     expected.at(257 + column) = EncodeCell(Cyan, true);
     Click(f.ColourPanels[Cyan]);
     Click(f.PalettePanels[column][0]);
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
+    COMPARE_IMAGES(f.image(), expected);
     QCOMPARE(f.PalettePanels[column][0]->colour(), QColor(0, 255, 255));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
-// Toggling the box of `row` at offset 0 changes the image by `changes`.
+// Toggling the box of `row` at offset 0 changes the image by `changes`: a few cases for the
+// wiring, the rule's own table has them all.
 void PaletteEditingTest::brightToggle_data() {
     QTest::addColumn<ByteValues>("setup");
     QTest::addColumn<int>("row");
@@ -567,37 +471,15 @@ void PaletteEditingTest::brightToggle_data() {
                                    {62, 9},  {63, 63}, {64, 9},  {65, 63}, {66, 9}};
     QTest::newRow("row 1 dims alone")
         << none << 1 << ByteValues{{47, 63}, {48, 54}, {49, 54}, {50, 54}, {51, 63}};
-    QTest::newRow("row 2 brightens alone")
-        << none << 2 << ByteValues{{52, 109}, {53, 118}, {54, 118}, {55, 118}, {56, 109}};
-    QTest::newRow("row 3 dims both checker rows") << none << 3 << checkerDim;
     QTest::newRow("row 4 dims both checker rows") << none << 4 << checkerDim;
-    QTest::newRow("row 5 brightens alone")
-        << none << 5 << ByteValues{{67, 64}, {68, 64}, {69, 64}, {70, 64}, {71, 64}};
-
     const ByteValues row4Dim = {{62, 9}, {63, 63}, {64, 9}, {65, 63}, {66, 9}};
     const ByteValues swapped = {{57, 63}, {58, 9},   {59, 63}, {60, 9},   {61, 63},
                                 {62, 73}, {63, 127}, {64, 73}, {65, 127}, {66, 73}};
     QTest::newRow("opposite checker rows stay opposite, from row 3") << row4Dim << 3 << swapped;
-    QTest::newRow("opposite checker rows stay opposite, from row 4") << row4Dim << 4 << swapped;
-
-    QTest::newRow("mixed bright-first free row becomes dim")
-        << ByteValues{{67, 64}, {68, 9}, {69, 73}, {70, 0}, {71, 127}} << 5
-        << ByteValues{{67, 0}, {68, 9}, {69, 9}, {70, 0}, {71, 63}};
     // Bit 7 goes and bits 3-5 stay as they stand: only bit 6 is the toggle's.
     QTest::newRow("mixed dim-first free row becomes bright")
         << ByteValues{{67, 0}, {68, 73}, {69, 137}, {70, 127}, {71, 18 + 128 + 64}} << 5
         << ByteValues{{67, 64}, {68, 73}, {69, 73}, {70, 127}, {71, 82}};
-    QTest::newRow("mixed start row 1 becomes dim")
-        << ByteValues{{48, 54}, {51, 63}} << 1
-        << ByteValues{{47, 63}, {48, 54}, {49, 54}, {50, 54}, {51, 63}};
-    QTest::newRow("mixed checker rows, each from its first cell")
-        << ByteValues{{58, 9}, {62, 73}, {63, 63}} << 3
-        << ByteValues{{57, 63}, {58, 9},  {59, 63}, {60, 9},  {61, 63},
-                      {62, 9},  {63, 63}, {64, 9},  {65, 63}, {66, 9}};
-    QTest::newRow("mixed dim checker row 4 brightens")
-        << ByteValues{{62, 9}, {63, 127}} << 3
-        << ByteValues{{57, 63}, {58, 9},   {59, 63}, {60, 9},   {61, 63},
-                      {62, 73}, {63, 127}, {64, 73}, {65, 127}, {66, 73}};
 }
 
 void PaletteEditingTest::brightToggle() {
@@ -606,19 +488,18 @@ void PaletteEditingTest::brightToggle() {
     QFETCH(ByteValues, changes);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
-    Apply(f.Image, setup);
+    w.ShowPage(f.palettePage);
+    f.SetRoadForTesting(WithBytes(f.image(), setup));
     f.UpdateDisplay();
-    RoadImage expected = f.Image;
-    Apply(expected, changes);
+    const RoadImage expected = WithBytes(f.image(), changes);
 
     {
         RefreshProbe probe(f);
         ClickBright(f, row);
         QVERIFY(probe.Refreshed());
     }
-    QVERIFY2(f.Image == expected, qPrintable(Differences(f.Image, expected)));
-    QVERIFY(f.Ready);
+    COMPARE_IMAGES(f.image(), expected);
+    QVERIFY(f.ready());
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -633,82 +514,25 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     QFETCH(int, firstCell);
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
-    f.Image.PaletteCell(0, 0) = static_cast<Byte>(firstCell);
+    w.ShowPage(f.palettePage);
+    ChangeRoad(f, [&](RoadImage& road) { road.PaletteCell(0, 0) = static_cast<Byte>(firstCell); });
     f.UpdateDisplay();
     CheckBox* box = f.PaletteChecks[5];
     QCOMPARE(box->text(), QString("0"));
     QCOMPARE(box->isChecked(), firstCell != 0);
-    const RoadImage before = f.Image;
+    const RoadImage before = f.image();
     {
         RefreshProbe probe(f);
         ClickBox(box);
         QVERIFY2(!probe.Refreshed(), "the empty row's box must not refresh");
     }
     QVERIFY(!box->isChecked());
-    QVERIFY(f.Ready);
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
+    QVERIFY(f.ready());
+    COMPARE_IMAGES(f.image(), before);
     // And again: the box still answers, and still stays unticked.
     ClickBox(box);
     QVERIFY(!box->isChecked());
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
-}
-
-void PaletteEditingTest::nothingHappensWhileNotReady_data() {
-    QTest::addColumn<QString>("action");
-    for (const char* action :
-         {"colour panel", "boost radio", "start pair cell", "free row cell", "bright box",
-          "checker bright box", "empty row box", "scroll arrow", "scroll drag"})
-        QTest::newRow(action) << QString(action);
-}
-
-void PaletteEditingTest::nothingHappensWhileNotReady() {
-    QFETCH(QString, action);
-    ShownWindow w;
-    TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
-    Click(f.ColourPanels[Red]);
-    const RoadImage before = f.Image;
-    const ViewState view = f.View;
-
-    f.Ready = false;
-    {
-        RefreshProbe probe(f);
-        if (action == "colour panel")
-            Click(f.ColourPanels[Cyan]);
-        else if (action == "boost radio")
-            ClickRadio(f.BoostRadios[Blue]);
-        else if (action == "start pair cell")
-            Click(f.PalettePanels[0][3]);
-        else if (action == "free row cell")
-            Click(f.PalettePanels[2][0]);
-        else if (action == "bright box")
-            ClickBox(f.PaletteChecks[0]);
-        else if (action == "checker bright box")
-            ClickBox(f.PaletteChecks[2]);
-        else if (action == "empty row box")
-            ClickBox(f.PaletteChecks[5]);
-        else if (action == "scroll arrow")
-            ClickArrow(f.PaletteScrollBar, false);
-        else
-            DragThumbTo(f.PaletteScrollBar, 10);
-        QVERIFY(!probe.Refreshed());
-    }
-    QVERIFY(!f.Ready);
-    QCOMPARE(f.View, view);
-    QVERIFY2(f.Image == before, qPrintable(Differences(f.Image, before)));
-}
-
-void PaletteEditingTest::scrollBeforeFirstShowKeepsOffset() {
-    FakeDialogs dialogs;
-    TForm1 f(dialogs);
-    QVERIFY(!f.Ready);
-    QCOMPARE(f.PaletteScrollBar->Max(), kPaletteOffsetMax);
-    QCOMPARE(f.PaletteScrollBar->Position(), kPaletteOffsetMax);
-    QCOMPARE(f.View.PaletteOffset, 0);
-    f.PaletteScrollBar->setPosition(5);
-    QCOMPARE(f.View.PaletteOffset, 0);
-    QCOMPARE(f.View.SelectedColour, 1);
+    COMPARE_IMAGES(f.image(), before);
 }
 
 // Thousands of random clicks of every kind the page offers, from the new road. After each the
@@ -724,10 +548,10 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
 
     ShownWindow w;
     TForm1& f = *w.form;
-    w.ShowPage(f.TabSheet1);
-    const RoadImage start = f.Image;
-    int selected = f.View.SelectedColour;
-    int boost = f.Image.BoostColour();
+    w.ShowPage(f.palettePage);
+    const RoadImage start = f.image();
+    int selected = f.view().SelectedColour;
+    int boost = f.image().BoostColour();
     const int boostTags[] = {0, 1, 2, 3, 5, 6};
 
     for (int step = 0; step < steps; ++step) {
@@ -762,23 +586,23 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
             DragThumbTo(f.PaletteScrollBar, kPaletteOffsetMax - offset);
         }
 
-        QString broken = BrokenInvariant(f.Image);
+        QString broken = BrokenInvariant(f.image());
         if (broken.isEmpty())
             for (int i = 0; i < kImageSize; ++i)
                 if (i != kBoostColourAt && (i < kPaletteAt || i >= kRowsAt) &&
-                    f.Image.at(i) != start.at(i)) {
+                    f.image().at(i) != start.at(i)) {
                     broken = QStringLiteral("byte %1 changed").arg(i);
                     break;
                 }
-        if (broken.isEmpty() && f.Image.BoostColour() != boost)
+        if (broken.isEmpty() && f.image().BoostColour() != boost)
             broken = QStringLiteral("boost colour %1, expected %2")
-                         .arg(f.Image.BoostColour())
+                         .arg(f.image().BoostColour())
                          .arg(boost);
-        if (broken.isEmpty() && f.View.SelectedColour != selected)
-            broken = QStringLiteral("selected colour %1").arg(f.View.SelectedColour);
+        if (broken.isEmpty() && f.view().SelectedColour != selected)
+            broken = QStringLiteral("selected colour %1").arg(f.view().SelectedColour);
         if (broken.isEmpty())
             broken = GridMismatch(f);
-        if (broken.isEmpty() && !f.Ready)
+        if (broken.isEmpty() && !f.ready())
             broken = QStringLiteral("not ready");
         QVERIFY2(
             broken.isEmpty(),

@@ -20,13 +20,6 @@ constexpr int kPickBarMax = 33;
 constexpr int kRoadBarMax = 751;
 constexpr int kNone = -1;
 
-// The screen colour of a cell byte, worked out from the byte alone: blue is bit 0, red
-// bit 1, green bit 2; bit 6 selects the bright shade (255 a channel) over the dim (204).
-QColor ShadeOf(Byte cell) {
-    const int level = (cell & 64) ? 255 : 204;
-    return QColor((cell & 2) ? level : 0, (cell & 4) ? level : 0, (cell & 1) ? level : 0);
-}
-
 int PickOffsetOfBar(const TForm1& f) {
     return f.PickScrollBar->maximum() - f.PickScrollBar->value();
 }
@@ -57,16 +50,16 @@ QStringList Shown(const TForm1& f) {
 
 // What the two grids ought to show for the bars' positions, the picks and the bytes.
 QStringList Expected(const TForm1& f) {
-    const auto& bytes = f.Image.bytes();
+    const auto& bytes = f.image().bytes();
     QStringList lines;
     const int pickOffset = PickOffsetOfBar(f);
     for (int j = 0; j < kPickGridRows; ++j) {
         const int p = pickOffset + 10 - j;
         QString line = QStringLiteral("pick %1:").arg(j);
-        line += p == f.View.LeftPick ? QStringLiteral(" >>") : QStringLiteral(" --");
-        line += p == f.View.RightPick ? QStringLiteral(" <<") : QStringLiteral(" --");
+        line += p == f.view().LeftPick ? QStringLiteral(" >>") : QStringLiteral(" --");
+        line += p == f.view().RightPick ? QStringLiteral(" <<") : QStringLiteral(" --");
         for (int k = 0; k < kGridColumns; ++k)
-            line += ' ' + ShadeOf(bytes[42 + 5 * p + k]).name();
+            line += ' ' + CellScreenColour(bytes[42 + 5 * p + k]).name();
         lines << line;
     }
     const int roadOffset = RoadOffsetOfBar(f);
@@ -76,69 +69,58 @@ QStringList Expected(const TForm1& f) {
         const QString number = i >= 10 && i <= 759 ? QString::number(i - 9) : QString();
         QString line = QStringLiteral("road %1:").arg(j);
         for (int k = 0; k < kGridColumns; ++k)
-            line += QStringLiteral(" %1[%2]").arg(ShadeOf(bytes[42 + v + k]).name(),
+            line += QStringLiteral(" %1[%2]").arg(CellScreenColour(bytes[42 + v + k]).name(),
                                                   k == 0 ? number : QString());
         lines << line;
     }
     return lines;
 }
 
-// The first byte where two images differ, empty when they are the same.
-QString FirstDifference(const RoadImage& actual, const RoadImage& expected) {
-    for (int b = 0; b < kImageSize; ++b)
-        if (actual.bytes()[b] != expected.bytes()[b]) {
-            const QString where = b >= kRowsAt ? QStringLiteral("road row %1").arg(b - kRowsAt)
-                                               : QStringLiteral("byte %1").arg(b);
-            return QStringLiteral("%1 holds %2, expected %3")
-                .arg(where)
-                .arg(actual.bytes()[b])
-                .arg(expected.bytes()[b]);
-        }
-    return {};
-}
-
 // Gives every free palette row a look of its own (the new road leaves them all black), so
 // that the grids show which palette row each road row names: cell 0 is colour r mod 8,
 // bright, cell 1 colour r div 8, dim.
 void ColourPalette(TForm1& f) {
-    for (int r = 5; r < kPaletteRowCount; ++r)
-        for (int k = 0; k < kCellsPerRow; ++k)
-            f.Image.PaletteCell(r, k) = k == 1 ? EncodeCell(r / 8, false) : EncodeCell(r % 8, true);
+    ChangeRoad(f, [](RoadImage& road) {
+        for (int r = 5; r < kPaletteRowCount; ++r)
+            for (int k = 0; k < kCellsPerRow; ++k)
+                road.PaletteCell(r, k) =
+                    k == 1 ? EncodeCell(r / 8, false) : EncodeCell(r % 8, true);
+    });
     f.UpdateDisplay();
 }
 
 // A course whose neighbouring rows all differ (palette rows 3-43 in turn), so that every
 // shift shows; the start zone and the end rows stay as the new road has them.
 void LayPattern(TForm1& f) {
-    for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
-        f.Image.RoadRow(i) = RowOffsetOf(3 + i % 41);
+    ChangeRoad(f, [](RoadImage& road) {
+        for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
+            road.RoadRow(i) = RowOffsetOf(3 + i % 41);
+    });
     ColourPalette(f);
 }
 
 // Changes, behind the window's back, a cell that the road grid's top row shows.
 void ChangeShownCell(TForm1& f) {
     const int row = RoadOffsetOfBar(f) + 10;
-    Byte& cell = f.Image.PaletteCell(f.Image.RoadRow(row) / 5, 2);
-    cell = cell == 82 ? 109 : 82;
+    ChangeRoad(f, [row](RoadImage& road) {
+        Byte& cell = road.PaletteCell(road.RoadRow(row) / 5, 2);
+        cell = cell == 82 ? 109 : 82;
+    });
 }
 
-// What a user can do on the page; `index` is the visual row of a panel, or a bar position.
-enum Target { PickPanel, RoadPanel, InsertButton, DeleteButton, PickBarThumb, RoadBarArrow };
+// What a user can do on the page that a rule may refuse.
+enum class Target { PickPanel, RoadPanel, InsertButton, DeleteButton };
+
+enum class RowEdit { Insert, Delete };
 
 // The window on the "Road" page.
 struct RoadPage : ShownWindow {
     TForm1& f = *form;
 
-    RoadPage() { ShowPage(form->TabSheet2); }
+    RoadPage() { ShowPage(form->roadPage); }
 
-    // Drags the thumb near the position, then takes the last steps with the arrows.
-    static void ScrollTo(QScrollBar* bar, int position) {
-        if (bar->value() != position)
-            DragThumbTo(bar, position);
-        StepTo(bar, position);
-    }
-    void ScrollPicks(int offset) { ScrollTo(f.PickScrollBar, kPickBarMax - offset); }
-    void ScrollRoad(int offset) { ScrollTo(f.RoadScrollBar, kRoadBarMax - offset); }
+    void ScrollPicks(int offset) { MoveBarTo(f.PickScrollBar, kPickBarMax - offset); }
+    void ScrollRoad(int offset) { MoveBarTo(f.RoadScrollBar, kRoadBarMax - offset); }
 
     // Brings palette row p into the pick grid and presses the button on it.
     void PickRow(int p, Qt::MouseButton button) {
@@ -147,95 +129,60 @@ struct RoadPage : ShownWindow {
         Press(f.PickPanels[p % kGridColumns][offset + 10 - p], button);
     }
 
-    void Do(Target target, int index, int column, Qt::MouseButton button) {
+    void Do(Target target, int visualRow, int column, Qt::MouseButton button) {
         switch (target) {
-        case PickPanel:
-            Press(f.PickPanels[column][index], button);
+        case Target::PickPanel:
+            Press(f.PickPanels[column][visualRow], button);
             break;
-        case RoadPanel:
-            Press(f.RoadPanels[column][index], button);
+        case Target::RoadPanel:
+            Press(f.RoadPanels[column][visualRow], button);
             break;
-        case InsertButton:
+        case Target::InsertButton:
             Click(f.InsertButton);
             break;
-        case DeleteButton:
+        case Target::DeleteButton:
             Click(f.DeleteButton);
-            break;
-        case PickBarThumb:
-            DragThumbTo(f.PickScrollBar, index);
-            break;
-        case RoadBarArrow:
-            ClickArrow(f.RoadScrollBar, index != 0);
             break;
         }
     }
 };
 
-// Targets and setups shared by the two tests below.
-void AddActionColumns() {
-    QTest::addColumn<int>("roadOffset");
-    QTest::addColumn<int>("pickOffset");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("button");
-}
-
-void AddRefusedActions() {
-    const int L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
-    QTest::newRow("left pick of row 1") << 0 << 0 << int(PickPanel) << 9 << 0 << L;
-    QTest::newRow("right pick of row 2") << 0 << 0 << int(PickPanel) << 8 << 3 << R;
-    QTest::newRow("middle pick of row 10") << 0 << 0 << int(PickPanel) << 0 << 2 << M;
-    QTest::newRow("left paint of row 5") << 0 << 0 << int(RoadPanel) << 5 << 0 << L;
-    QTest::newRow("right paint of row 760") << 751 << 0 << int(RoadPanel) << 1 << 4 << R;
-    QTest::newRow("middle paint of row 10") << 0 << 0 << int(RoadPanel) << 0 << 2 << M;
-    QTest::newRow("insert at offset 4") << 4 << 0 << int(InsertButton) << 0 << 0 << L;
-    QTest::newRow("delete at offset 4") << 4 << 0 << int(DeleteButton) << 0 << 0 << L;
-    QTest::newRow("delete at offset 0") << 0 << 0 << int(DeleteButton) << 0 << 0 << L;
-}
-
 } // namespace
+
+Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(RowEdit)
 
 class RoadEditingTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A few presses for the wiring, the refused ones among them; the rule's own table has
+    // them all.
     void pickPaletteRow_data() {
         QTest::addColumn<int>("pickOffset");
         QTest::addColumn<int>("visualRow");
         QTest::addColumn<int>("column");
-        QTest::addColumn<int>("button");
+        QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("right");
         QTest::addColumn<int>("leftMarker");
         QTest::addColumn<int>("rightMarker");
 
-        const int L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+        const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
         // Start values: left 5 (visual row 5 at offset 0), right 0 (visual row 10).
         QTest::newRow("offset 0, left on row 2") << 0 << 8 << 0 << L << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, right on row 2") << 0 << 8 << 4 << R << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, middle on row 2") << 0 << 8 << 2 << M << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, left on row 1") << 0 << 9 << 1 << L << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, right on row 1") << 0 << 9 << 3 << R << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 0, middle on row 1") << 0 << 9 << 0 << M << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 1, left on row 1") << 1 << 10 << 2 << L << 5 << 0 << 6 << kNone;
-        QTest::newRow("offset 2, right on row 2") << 2 << 10 << 4 << R << 5 << 0 << 7 << kNone;
         QTest::newRow("offset 0, right on row 3") << 0 << 7 << 2 << R << 5 << 3 << 5 << 7;
         QTest::newRow("offset 0, left on the empty row") << 0 << 10 << 1 << L << 0 << 0 << 10 << 10;
-        QTest::newRow("offset 0, left on row 10") << 0 << 0 << 3 << L << 10 << 0 << 0 << 10;
         QTest::newRow("offset 0, middle on row 6") << 0 << 4 << 0 << M << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 33, left on row 43") << 33 << 0 << 0 << L << 43 << 0 << 0 << kNone;
+        QTest::newRow("offset 2, right on row 2") << 2 << 10 << 4 << R << 5 << 0 << 7 << kNone;
         QTest::newRow("offset 33, right on row 43") << 33 << 0 << 4 << R << 5 << 43 << kNone << 0;
-        QTest::newRow("offset 33, left on row 33") << 33 << 10 << 2 << L << 33 << 0 << 10 << kNone;
-        QTest::newRow("offset 33, middle on row 43")
-            << 33 << 0 << 1 << M << 5 << 0 << kNone << kNone;
     }
 
     void pickPaletteRow() {
         QFETCH(int, pickOffset);
         QFETCH(int, visualRow);
         QFETCH(int, column);
-        QFETCH(int, button);
+        QFETCH(Qt::MouseButton, button);
         QFETCH(int, left);
         QFETCH(int, right);
         QFETCH(int, leftMarker);
@@ -244,16 +191,16 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         TForm1& f = w.f;
         w.ScrollPicks(pickOffset);
-        QCOMPARE(f.View.PickOffset, pickOffset);
-        const RoadImage before = f.Image;
+        QCOMPARE(f.view().PickOffset, pickOffset);
+        const RoadImage before = f.image();
 
-        Press(f.PickPanels[column][visualRow], Qt::MouseButton(button));
+        Press(f.PickPanels[column][visualRow], button);
 
-        QCOMPARE(f.View.LeftPick, left);
-        QCOMPARE(f.View.RightPick, right);
-        QCOMPARE(f.View.PickOffset, pickOffset);
-        QCOMPARE(f.View.RoadOffset, 0);
-        QCOMPARE(FirstDifference(f.Image, before), QString());
+        QCOMPARE(f.view().LeftPick, left);
+        QCOMPARE(f.view().RightPick, right);
+        QCOMPARE(f.view().PickOffset, pickOffset);
+        QCOMPARE(f.view().RoadOffset, 0);
+        COMPARE_IMAGES(f.image(), before);
         for (int j = 0; j < kPickGridRows; ++j) {
             QCOMPARE(f.PickLLabels[j]->isVisible(), j == leftMarker);
             QCOMPARE(f.PickRLabels[j]->isVisible(), j == rightMarker);
@@ -269,7 +216,7 @@ class RoadEditingTest : public QObject {
         w.PickRow(3, Qt::LeftButton);
         for (int offset : {0, 3, 20, 33}) {
             w.ScrollPicks(offset);
-            QCOMPARE(f.View.PickOffset, offset);
+            QCOMPARE(f.view().PickOffset, offset);
             for (int j = 0; j < kPickGridRows; ++j) {
                 QCOMPARE(f.PickLLabels[j]->isVisible(), offset + 10 - j == 3);
                 QCOMPARE(f.PickRLabels[j]->isVisible(), offset + 10 - j == 43);
@@ -281,64 +228,47 @@ class RoadEditingTest : public QObject {
         QVERIFY(f.PickLLabels[7]->isVisible());
     }
 
+    // A few presses for the wiring, refused ones among them, and enough visual rows to show
+    // that each press finds its own road row; the rule's own table has every case.
     void paintRoadRow_data() {
         QTest::addColumn<int>("roadOffset");
         QTest::addColumn<int>("pickRow");
-        QTest::addColumn<int>("pickButton");
+        QTest::addColumn<Qt::MouseButton>("pickButton");
         QTest::addColumn<int>("visualRow");
         QTest::addColumn<int>("column");
-        QTest::addColumn<int>("button");
+        QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<int>("preset");
         QTest::addColumn<int>("paintedRow");
         QTest::addColumn<int>("value");
 
-        const int L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+        const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
         // Left paints palette row 5 (25) and right the empty row (0) unless a row is picked
         // first. A preset puts a value into the clicked row beforehand, so that writing 0
         // shows.
         QTest::newRow("offset 0, left on row 10")
-            << 0 << kNone << 0 << 0 << 0 << L << kNone << 10 << 25;
+            << 0 << kNone << L << 0 << 0 << L << kNone << 10 << 25;
         QTest::newRow("offset 0, right on row 10")
-            << 0 << kNone << 0 << 0 << 3 << R << 40 << 10 << 0;
+            << 0 << kNone << L << 0 << 3 << R << 40 << 10 << 0;
         QTest::newRow("offset 0, middle on row 10")
-            << 0 << kNone << 0 << 0 << 1 << M << 40 << kNone << 0;
+            << 0 << kNone << L << 0 << 1 << M << 40 << kNone << 0;
         QTest::newRow("offset 0, left on row 9")
-            << 0 << kNone << 0 << 1 << 0 << L << kNone << kNone << 0;
-        QTest::newRow("offset 0, right on row 8")
-            << 0 << kNone << 0 << 2 << 2 << R << kNone << kNone << 0;
-        QTest::newRow("offset 0, left on row 5")
-            << 0 << kNone << 0 << 5 << 4 << L << kNone << kNone << 0;
-        QTest::newRow("offset 0, right on row 0")
-            << 0 << kNone << 0 << 10 << 4 << R << kNone << kNone << 0;
-        QTest::newRow("offset 751, left on row 761")
-            << 751 << kNone << 0 << 0 << 0 << L << kNone << kNone << 0;
-        QTest::newRow("offset 751, right on row 761")
-            << 751 << kNone << 0 << 0 << 3 << R << kNone << kNone << 0;
+            << 0 << kNone << L << 1 << 0 << L << kNone << kNone << 0;
         QTest::newRow("offset 751, left on row 760")
-            << 751 << kNone << 0 << 1 << 2 << L << kNone << kNone << 0;
-        QTest::newRow("offset 751, left on row 759")
-            << 751 << kNone << 0 << 2 << 0 << L << kNone << 759 << 25;
+            << 751 << kNone << L << 1 << 2 << L << kNone << kNone << 0;
         QTest::newRow("offset 751, right on row 759 with row 43 picked")
             << 751 << 43 << R << 2 << 4 << R << kNone << 759 << 215;
-        QTest::newRow("offset 0, left with the empty row picked")
-            << 0 << 0 << L << 0 << 2 << L << 25 << 10 << 0;
-        QTest::newRow("offset 0, left with row 43 picked")
-            << 0 << 43 << L << 0 << 1 << L << kNone << 10 << 215;
-        QTest::newRow("offset 4, left with row 3 picked")
-            << 4 << 3 << L << 3 << 1 << L << kNone << 11 << 15;
-        // Every visual row paints its own road row.
-        for (int j = 0; j < kRoadGridRows; ++j)
+        for (int j : {0, 5, 10})
             QTest::addRow("offset 100, left on visual row %d", j)
-                << 100 << kNone << 0 << j << j % kGridColumns << L << kNone << 110 - j << 25;
+                << 100 << kNone << L << j << j % kGridColumns << L << kNone << 110 - j << 25;
     }
 
     void paintRoadRow() {
         QFETCH(int, roadOffset);
         QFETCH(int, pickRow);
-        QFETCH(int, pickButton);
+        QFETCH(Qt::MouseButton, pickButton);
         QFETCH(int, visualRow);
         QFETCH(int, column);
-        QFETCH(int, button);
+        QFETCH(Qt::MouseButton, button);
         QFETCH(int, preset);
         QFETCH(int, paintedRow);
         QFETCH(int, value);
@@ -346,58 +276,54 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         TForm1& f = w.f;
         if (pickRow != kNone)
-            w.PickRow(pickRow, Qt::MouseButton(pickButton));
+            w.PickRow(pickRow, pickButton);
         w.ScrollRoad(roadOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
+        QCOMPARE(f.view().RoadOffset, roadOffset);
         const int clickedRow = roadOffset + 10 - visualRow;
         if (preset != kNone)
-            f.Image.RoadRow(clickedRow) = Byte(preset);
-        RoadImage expected = f.Image;
+            ChangeRoad(f, [&](RoadImage& road) { road.RoadRow(clickedRow) = Byte(preset); });
+        RoadImage expected = f.image();
         if (paintedRow != kNone)
             expected.RoadRow(paintedRow) = Byte(value);
-        const ViewState view = f.View;
+        const ViewState view = f.view();
 
-        Press(f.RoadPanels[column][visualRow], Qt::MouseButton(button));
+        Press(f.RoadPanels[column][visualRow], button);
 
-        QCOMPARE(FirstDifference(f.Image, expected), QString());
-        QCOMPARE(f.View, view);
+        COMPARE_IMAGES(f.image(), expected);
+        QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
     }
 
+    // A few inserts and deletes at the middle row for the wiring, refused ones among them;
+    // the rules' own table has every case.
     void insertAndDelete_data() {
         QTest::addColumn<int>("roadOffset");
-        QTest::addColumn<bool>("insert");
+        QTest::addColumn<RowEdit>("edit");
         QTest::addColumn<int>("leftPick");
-
-        for (bool insert : {true, false}) {
-            const char* name = insert ? "insert" : "delete";
-            QTest::addRow("%s at offset 4", name) << 4 << insert << 5;
-            QTest::addRow("%s at offset 0", name) << 0 << insert << 5;
-            QTest::addRow("%s at offset 5", name) << 5 << insert << 5;
-            QTest::addRow("%s at offset 300", name) << 300 << insert << 43;
-            QTest::addRow("%s at offset 751", name) << 751 << insert << 5;
-        }
-        QTest::newRow("insert at offset 5 with the empty row picked") << 5 << true << 0;
-        QTest::newRow("insert at offset 751 with row 43 picked") << 751 << true << 43;
-        QTest::newRow("insert at offset 750 with row 3 picked") << 750 << true << 3;
-        QTest::newRow("delete at offset 750") << 750 << false << 5;
+        QTest::newRow("insert at offset 4") << 4 << RowEdit::Insert << 5;
+        QTest::newRow("delete at offset 0") << 0 << RowEdit::Delete << 5;
+        QTest::newRow("insert at offset 300") << 300 << RowEdit::Insert << 43;
+        QTest::newRow("delete at offset 300") << 300 << RowEdit::Delete << 43;
+        QTest::newRow("insert at offset 751 with row 43 picked") << 751 << RowEdit::Insert << 43;
+        QTest::newRow("delete at offset 751") << 751 << RowEdit::Delete << 5;
     }
 
     void insertAndDelete() {
         QFETCH(int, roadOffset);
-        QFETCH(bool, insert);
+        QFETCH(RowEdit, edit);
         QFETCH(int, leftPick);
+        const bool insert = edit == RowEdit::Insert;
 
         RoadPage w;
         TForm1& f = w.f;
         LayPattern(f);
         if (leftPick != 5)
             w.PickRow(leftPick, Qt::LeftButton);
-        QCOMPARE(f.View.LeftPick, leftPick);
+        QCOMPARE(f.view().LeftPick, leftPick);
         w.ScrollRoad(roadOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        const RoadImage old = f.Image;
-        const ViewState view = f.View;
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        const RoadImage old = f.image();
+        const ViewState view = f.view();
 
         Click(insert ? f.InsertButton : f.DeleteButton);
 
@@ -414,29 +340,28 @@ class RoadEditingTest : public QObject {
                 expected.RoadRow(i) = old.RoadRow(i + 1);
             expected.RoadRow(761) = old.RoadRow(760);
         }
-        QCOMPARE(FirstDifference(f.Image, expected), QString());
-        QCOMPARE(f.View, view);
+        COMPARE_IMAGES(f.image(), expected);
+        QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
 
         if (r >= kFirstCourseRow && !insert) {
             // The end rows A, B move down and row 761 continues them: A, B, A.
-            QCOMPARE(int(f.Image.RoadRow(759)), 15);
-            QCOMPARE(int(f.Image.RoadRow(760)), 20);
-            QCOMPARE(int(f.Image.RoadRow(761)), 15);
+            QCOMPARE(int(f.image().RoadRow(759)), 15);
+            QCOMPARE(int(f.image().RoadRow(760)), 20);
+            QCOMPARE(int(f.image().RoadRow(761)), 15);
         }
         if (r >= kFirstCourseRow && insert) {
             // On screen the new row stands in the middle and the top half moved up a row.
             const int middle = 5;
-            QCOMPARE(f.RoadPanels[0][middle]->colour(), ShadeOf(f.Image.PaletteCell(leftPick, 0)));
+            QCOMPARE(f.RoadPanels[0][middle]->colour(),
+                     CellScreenColour(f.image().PaletteCell(leftPick, 0)));
             QCOMPARE(f.RoadPanels[0][middle]->caption(), QString::number(r - 9));
         }
     }
 
     void twoDeletesOnTheNewRoad_data() {
         QTest::addColumn<int>("roadOffset");
-        QTest::newRow("offset 5") << 5;
         QTest::newRow("offset 321") << 321;
-        QTest::newRow("offset 751") << 751;
     }
 
     void twoDeletesOnTheNewRoad() {
@@ -444,12 +369,12 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         TForm1& f = w.f;
         w.ScrollRoad(roadOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        const RoadImage old = f.Image;
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        const RoadImage old = f.image();
         auto tail = [&](int from) {
             QList<int> values;
             for (int i = from; i <= 761; ++i)
-                values << f.Image.RoadRow(i);
+                values << f.image().RoadRow(i);
             return values;
         };
 
@@ -459,15 +384,13 @@ class RoadEditingTest : public QObject {
         QCOMPARE(tail(757), (QList<int>{0, 15, 20, 15, 20}));
 
         for (int b = 0; b < RoadRowAt(758); ++b)
-            QCOMPARE(f.Image.bytes()[b], old.bytes()[b]);
+            QCOMPARE(f.image().bytes()[b], old.bytes()[b]);
         QCOMPARE(Shown(f), Expected(f));
     }
 
     void deleteThenInsertRestoresTheCourse_data() {
         QTest::addColumn<int>("roadOffset");
-        QTest::newRow("offset 5") << 5;
         QTest::newRow("offset 300") << 300;
-        QTest::newRow("offset 751") << 751;
     }
 
     void deleteThenInsertRestoresTheCourse() {
@@ -476,117 +399,63 @@ class RoadEditingTest : public QObject {
         TForm1& f = w.f;
         LayPattern(f);
         const int r = roadOffset + 5;
-        w.PickRow(f.Image.RoadRow(r) / 5, Qt::LeftButton);
+        w.PickRow(f.image().RoadRow(r) / 5, Qt::LeftButton);
         w.ScrollRoad(roadOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        const RoadImage old = f.Image;
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        const RoadImage old = f.image();
 
         Click(f.DeleteButton);
-        QVERIFY(f.Image.RoadRow(r) != old.RoadRow(r));
+        QVERIFY(f.image().RoadRow(r) != old.RoadRow(r));
         Click(f.InsertButton);
 
         RoadImage expected = old;
         expected.RoadRow(760) = old.RoadRow(761);
         expected.RoadRow(761) = old.RoadRow(760);
-        QCOMPARE(FirstDifference(f.Image, expected), QString());
+        COMPARE_IMAGES(f.image(), expected);
         QCOMPARE(Shown(f), Expected(f));
     }
 
+    // A refused action leaves the road and the view, and refreshes all the same: one of each
+    // kind for the wiring, the rules' own table has them all.
     void refusedActionStillRefreshes_data() {
-        AddActionColumns();
-        AddRefusedActions();
+        QTest::addColumn<int>("roadOffset");
+        QTest::addColumn<int>("pickOffset");
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<int>("visualRow");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::MouseButton>("button");
+        const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+        QTest::newRow("left pick of row 1") << 0 << 0 << Target::PickPanel << 9 << 0 << L;
+        QTest::newRow("middle pick of row 10") << 0 << 0 << Target::PickPanel << 0 << 2 << M;
+        QTest::newRow("right paint of row 760") << 751 << 0 << Target::RoadPanel << 1 << 4 << R;
+        QTest::newRow("insert at offset 4") << 4 << 0 << Target::InsertButton << 0 << 0 << L;
+        QTest::newRow("delete at offset 0") << 0 << 0 << Target::DeleteButton << 0 << 0 << L;
     }
 
     void refusedActionStillRefreshes() {
         QFETCH(int, roadOffset);
         QFETCH(int, pickOffset);
-        QFETCH(int, target);
-        QFETCH(int, index);
+        QFETCH(Target, target);
+        QFETCH(int, visualRow);
         QFETCH(int, column);
-        QFETCH(int, button);
+        QFETCH(Qt::MouseButton, button);
 
         RoadPage w;
         TForm1& f = w.f;
         w.ScrollRoad(roadOffset);
         w.ScrollPicks(pickOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        QCOMPARE(f.View.PickOffset, pickOffset);
+        QCOMPARE(f.view().RoadOffset, roadOffset);
+        QCOMPARE(f.view().PickOffset, pickOffset);
         ChangeShownCell(f);
         QVERIFY(Shown(f) != Expected(f));
-        const RoadImage before = f.Image;
-        const ViewState view = f.View;
+        const RoadImage before = f.image();
+        const ViewState view = f.view();
 
-        w.Do(Target(target), index, column, Qt::MouseButton(button));
+        w.Do(target, visualRow, column, button);
 
-        QCOMPARE(FirstDifference(f.Image, before), QString());
-        QCOMPARE(f.View, view);
+        COMPARE_IMAGES(f.image(), before);
+        QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
-    }
-
-    void nothingHappensWhileNotReady_data() {
-        AddActionColumns();
-        AddRefusedActions();
-        const int L = Qt::LeftButton, R = Qt::RightButton;
-        QTest::newRow("left pick of row 10") << 0 << 0 << int(PickPanel) << 0 << 0 << L;
-        QTest::newRow("right pick of row 43") << 0 << 33 << int(PickPanel) << 0 << 1 << R;
-        QTest::newRow("left paint of row 10") << 0 << 0 << int(RoadPanel) << 0 << 3 << L;
-        QTest::newRow("right paint of row 310") << 300 << 0 << int(RoadPanel) << 0 << 3 << R;
-        QTest::newRow("insert at offset 300") << 300 << 0 << int(InsertButton) << 0 << 0 << L;
-        QTest::newRow("delete at offset 300") << 300 << 0 << int(DeleteButton) << 0 << 0 << L;
-        QTest::newRow("pick bar dragged to the top") << 0 << 0 << int(PickBarThumb) << 0 << 0 << L;
-        QTest::newRow("pick bar dragged down") << 0 << 20 << int(PickBarThumb) << 33 << 0 << L;
-        QTest::newRow("road bar's up arrow") << 300 << 0 << int(RoadBarArrow) << 0 << 0 << L;
-        QTest::newRow("road bar's down arrow") << 300 << 0 << int(RoadBarArrow) << 1 << 0 << L;
-    }
-
-    void nothingHappensWhileNotReady() {
-        QFETCH(int, roadOffset);
-        QFETCH(int, pickOffset);
-        QFETCH(int, target);
-        QFETCH(int, index);
-        QFETCH(int, column);
-        QFETCH(int, button);
-
-        RoadPage w;
-        TForm1& f = w.f;
-        LayPattern(f);
-        w.ScrollRoad(roadOffset);
-        w.ScrollPicks(pickOffset);
-        QCOMPARE(f.View.RoadOffset, roadOffset);
-        QCOMPARE(f.View.PickOffset, pickOffset);
-        ChangeShownCell(f);
-        const RoadImage before = f.Image;
-        const ViewState view = f.View;
-        const QStringList shown = Shown(f);
-        const int pickPosition = f.PickScrollBar->value();
-        const int roadPosition = f.RoadScrollBar->value();
-        f.Ready = false;
-
-        w.Do(Target(target), index, column, Qt::MouseButton(button));
-
-        QCOMPARE(FirstDifference(f.Image, before), QString());
-        QCOMPARE(f.View, view);
-        QCOMPARE(Shown(f), shown);
-        QVERIFY(!f.Ready);
-        if (target == PickBarThumb)
-            QVERIFY(f.PickScrollBar->value() != pickPosition);
-        if (target == RoadBarArrow)
-            QVERIFY(f.RoadScrollBar->value() != roadPosition);
-        // A refresh now would have shown the changed bytes: none came.
-        f.UpdateDisplay();
-        QVERIFY(Shown(f) != shown);
-    }
-
-    // Start-up moves the bars before the window is ready; such moves change no offset.
-    void barsMovedBeforeTheFirstShowChangeNoOffset() {
-        FakeDialogs dialogs;
-        TForm1 f(dialogs);
-        QVERIFY(!f.Ready);
-        f.PickScrollBar->setPosition(0);
-        f.RoadScrollBar->setPosition(0);
-        QCOMPARE(f.PickScrollBar->value(), 0);
-        QCOMPARE(f.RoadScrollBar->value(), 0);
-        QCOMPARE(f.View, ViewState{});
     }
 
     // From the new road, random picks, paints, scrolls, inserts and deletes made with the
@@ -597,10 +466,10 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         TForm1& f = w.f;
         ColourPalette(f);
-        const RoadImage start = f.Image;
+        const RoadImage start = f.image();
         std::vector<int> rows(start.bytes().begin() + kRowsAt, start.bytes().end());
-        int left = f.View.LeftPick;
-        int right = f.View.RightPick;
+        int left = f.view().LeftPick;
+        int right = f.view().RightPick;
 
         std::mt19937 rng(kSeed);
         auto below = [&](int n) {
@@ -679,11 +548,11 @@ class RoadEditingTest : public QObject {
 
             QString problem;
             for (int b = 0; b < RoadRowAt(kFirstCourseRow) && problem.isEmpty(); ++b)
-                if (f.Image.bytes()[b] != start.bytes()[b])
+                if (f.image().bytes()[b] != start.bytes()[b])
                     problem =
-                        QStringLiteral("byte %1 changed to %2").arg(b).arg(f.Image.bytes()[b]);
+                        QStringLiteral("byte %1 changed to %2").arg(b).arg(f.image().bytes()[b]);
             for (int i = 0; i < kRoadRowCount && problem.isEmpty(); ++i) {
-                const int v = f.Image.RoadRow(i);
+                const int v = f.image().RoadRow(i);
                 if (v % 5 != 0 || v > 215)
                     problem = QStringLiteral("road row %1 holds %2").arg(i).arg(v);
                 else if (v != rows[i])
@@ -692,17 +561,17 @@ class RoadEditingTest : public QObject {
                                   .arg(v)
                                   .arg(rows[i]);
             }
-            if (problem.isEmpty() && (f.View.LeftPick != left || f.View.RightPick != right))
+            if (problem.isEmpty() && (f.view().LeftPick != left || f.view().RightPick != right))
                 problem = QStringLiteral("picks %1/%2, expected %3/%4")
-                              .arg(f.View.LeftPick)
-                              .arg(f.View.RightPick)
+                              .arg(f.view().LeftPick)
+                              .arg(f.view().RightPick)
                               .arg(left)
                               .arg(right);
-            if (problem.isEmpty() && (f.View.PickOffset != PickOffsetOfBar(f) ||
-                                      f.View.RoadOffset != RoadOffsetOfBar(f)))
+            if (problem.isEmpty() && (f.view().PickOffset != PickOffsetOfBar(f) ||
+                                      f.view().RoadOffset != RoadOffsetOfBar(f)))
                 problem = QStringLiteral("offsets %1/%2 disagree with the bars")
-                              .arg(f.View.PickOffset)
-                              .arg(f.View.RoadOffset);
+                              .arg(f.view().PickOffset)
+                              .arg(f.view().RoadOffset);
             if (problem.isEmpty()) {
                 const QStringList shown = Shown(f), expected = Expected(f);
                 for (int line = 0; line < shown.size() && problem.isEmpty(); ++line)

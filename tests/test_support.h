@@ -2,6 +2,8 @@
 
 // The window as a user meets it, shown offscreen, with its dialogs answered by the test.
 
+#include "image_support.h"
+
 #include "controls/check_box.h"
 #include "controls/edit_box.h"
 #include "controls/panel.h"
@@ -12,11 +14,13 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <deque>
 #include <memory>
@@ -64,6 +68,33 @@ class FakeDialogs : public Dialogs {
     }
 };
 
+// The screen colour of colour index `colour` (bits: 1 blue, 2 red, 4 green) in its dim shade,
+// 204 a lit channel, or its bright one, 255: worked out here, not taken from the window.
+inline QColor ScreenColour(int colour, bool bright) {
+    const int lit = bright ? 255 : 204;
+    return QColor(colour & 2 ? lit : 0, colour & 4 ? lit : 0, colour & 1 ? lit : 0);
+}
+
+// The screen colour of a cell byte shown by its own bright flag (bit 6), as the pick and road
+// grids show cells; bits 3-5 and 7 do not count.
+inline QColor CellScreenColour(Byte cell) {
+    return ScreenColour(cell & 7, (cell & 64) != 0);
+}
+
+// Changes the window's road or view behind its back, as a loaded file or a scroll bar could
+// leave them: `change` edits a copy, which then takes the place of the window's own. Nothing
+// is refreshed.
+template <typename Change> void ChangeRoad(TForm1& f, Change&& change) {
+    RoadImage road = f.image();
+    change(road);
+    f.SetRoadForTesting(road);
+}
+template <typename Change> void ChangeView(TForm1& f, Change&& change) {
+    ViewState view = f.view();
+    change(view);
+    f.SetViewForTesting(view);
+}
+
 // A shown, active window on the new road.
 struct ShownWindow {
     FakeDialogs dialogs;
@@ -76,7 +107,7 @@ struct ShownWindow {
     }
 
     void ShowPage(QWidget* page) {
-        form->PageControl1->setCurrentWidget(page);
+        form->pages->setCurrentWidget(page);
         QApplication::processEvents();
     }
 };
@@ -141,6 +172,27 @@ inline void StepTo(QScrollBar* bar, int position) {
         ClickArrow(bar, position > bar->value());
 }
 
+// Turns the mouse wheel by `delta` (120 is one notch, up when positive) with the pointer at
+// the widget's centre. The turn comes as the window system delivers it, so that a widget that
+// does not take it hands it on to its parent.
+inline void TurnWheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPoint at = over->rect().center();
+    QWheelEvent turn(QPointF(at), QPointF(over->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                     Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    // As QTest delivers its mouse events: sendEvent() would mark the turn as coming from
+    // the program, and Qt hands such a turn to no parent.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(over, &turn);
+}
+
+// Moves the bar to `position` as a user in a hurry does: drags the thumb near it, then takes
+// the last steps with the arrows.
+inline void MoveBarTo(QScrollBar* bar, int position) {
+    if (bar->value() != position)
+        DragThumbTo(bar, position);
+    StepTo(bar, position);
+}
+
 // Where a check box's or radio button's indicator stands; a user clicks its centre.
 inline QRect IndicatorRect(QAbstractButton* button, QStyle::SubElement indicator) {
     QStyleOptionButton option;
@@ -150,6 +202,16 @@ inline QRect IndicatorRect(QAbstractButton* button, QStyle::SubElement indicator
 }
 inline QPoint IndicatorCentre(QAbstractButton* button, QStyle::SubElement indicator) {
     return IndicatorRect(button, indicator).center();
+}
+
+// A click on the check box's or the radio button's indicator, where a user aims.
+inline void ClickBox(QAbstractButton* box) {
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                      IndicatorCentre(box, QStyle::SE_CheckBoxIndicator));
+}
+inline void ClickRadio(QAbstractButton* radio) {
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier,
+                      IndicatorCentre(radio, QStyle::SE_RadioButtonIndicator));
 }
 
 } // namespace brevalt::testing

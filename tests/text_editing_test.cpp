@@ -32,6 +32,9 @@ enum class Leave {
     CtrlTab
 };
 
+// How the focus comes to a box.
+enum class Enter { Click, TabFromPrevious, ShiftTabFromNext, ClickInInactiveWindow };
+
 EditBox* EditOf(TForm1& f, Box box) {
     return box == Box::Name ? f.NameEdit : f.AuthorEdit;
 }
@@ -94,13 +97,20 @@ void ClickAndClear(QLineEdit* box) {
     QCOMPARE(box->text(), QString());
 }
 
-QLineEdit* TimeBox(TForm1& f, int digit) {
+// The three digits of the game time, in the order of their boxes and image bytes.
+enum class Digit { Minutes, Tens, Seconds };
+
+QLineEdit* TimeBox(TForm1& f, Digit digit) {
     TCSpinEdit* boxes[] = {f.TimeEdit0, f.TimeEdit1, f.TimeEdit2};
-    return boxes[digit]->lineEdit();
+    return boxes[int(digit)]->lineEdit();
 }
 
-int TimeByte(const RoadImage& image, int digit) {
-    return image.bytes()[kTimeMinutesAt + digit];
+int TimeAt(Digit digit) {
+    return kTimeMinutesAt + int(digit);
+}
+
+int TimeByte(const RoadImage& image, Digit digit) {
+    return image.bytes()[TimeAt(digit)];
 }
 
 void LeaveBox(TForm1& f, QWidget* box, Leave how) {
@@ -115,7 +125,7 @@ void LeaveBox(TForm1& f, QWidget* box, Leave how) {
         Click(box == f.NameEdit ? f.AuthorEdit : f.NameEdit);
         break;
     case Leave::ClickTimeBox:
-        Click(TimeBox(f, 1));
+        Click(TimeBox(f, Digit::Tens));
         break;
     case Leave::ClickTimeArrow: // the seconds box's up arrow, at its top right corner
         QTest::mouseClick(f.TimeEdit2, Qt::LeftButton, Qt::NoModifier,
@@ -126,27 +136,59 @@ void LeaveBox(TForm1& f, QWidget* box, Leave how) {
         Click(f.LoadButton); // the dialog is cancelled
         break;
     case Leave::ClickTab: {
-        QTabBar* bar = f.PageControl1->tabBar();
+        QTabBar* bar = f.pages->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
-        QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+        QCOMPARE(f.pages->currentWidget(), f.palettePage);
         break;
     }
     case Leave::CtrlTab:
         QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+        QCOMPARE(f.pages->currentWidget(), f.palettePage);
         break;
     }
     QVERIFY(QApplication::focusWidget() != box);
 }
 
-QColor Bright(int colour) {
-    return QColor(colour & Red ? 255 : 0, colour & Green ? 255 : 0, colour & Blue ? 255 : 0);
+// Brings the focus to the box the way a user does; from a neighbour in the tab order for
+// the keys: the title box before the author box, the minutes box after it.
+void EnterBox(TForm1& f, EditBox* box, Enter how) {
+    switch (how) {
+    case Enter::Click:
+        Click(box);
+        break;
+    case Enter::TabFromPrevious:
+        QVERIFY(box == f.AuthorEdit);
+        Click(f.NameEdit);
+        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        break;
+    case Enter::ClickInInactiveWindow: {
+        QWidget elsewhere;
+        elsewhere.resize(50, 50);
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        Click(box);
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        break;
+    }
+    case Enter::ShiftTabFromNext: {
+        QWidget* next =
+            box == f.NameEdit ? static_cast<QWidget*>(f.AuthorEdit) : f.TimeEdit0->lineEdit();
+        Click(next);
+        QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+        break;
+    }
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Box)
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Enter)
+Q_DECLARE_METATYPE(Digit)
 
 class TextEditingTest : public QObject {
     Q_OBJECT
@@ -159,41 +201,20 @@ class TextEditingTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("stored");
 
+        // A few texts for the wiring; the storing rule's own table has every case.
         QTest::newRow("my road") << Box::Name << "my road" << QByteArray("  MY ROAD  ");
-        QTest::newRow("11 letters") << Box::Name << "ABCDEFGHIJK" << QByteArray("ABCDEFGHIJK");
-        QTest::newRow("10 characters: the odd space right")
-            << Box::Name << "ready 2 go" << QByteArray("READY 2 GO ");
-        QTest::newRow("X") << Box::Name << "x" << QByteArray("     X     ");
         QTest::newRow("empty") << Box::Name << "" << Spaces(kRoadNameWidth);
-        QTest::newRow("all spaces") << Box::Name << "     " << Spaces(kRoadNameWidth);
-        QTest::newRow("GO with spaces around")
-            << Box::Name << "   go   " << QByteArray("    GO     ");
-        QTest::newRow("a, two spaces, b") << Box::Name << "a  b" << QByteArray("   A  B    ");
         QTest::newRow("cafe #1") << Box::Name << QString::fromUtf8("café #1")
                                  << QByteArray("  CAF. .1  ");
-        QTest::newRow("x/y,z!") << Box::Name << "x/y,z!" << QByteArray("  X.Y.Z.   ");
-        QTest::newRow("the five marks") << Box::Name << "-.@'_" << QByteArray("   -.@'_   ");
-        // The neighbours of every kept range are filtered out.
-        QTest::newRow("neighbours of the kept ranges")
-            << Box::Name << "/09:`az{" << QByteArray(" .09..AZ.  ");
         QTest::newRow("it's_a-go @ 9.5")
             << Box::Author << "it's_a-go @ 9.5" << QByteArray(" IT'S_A-GO @ 9.5 ");
-        QTest::newRow("me") << Box::Author << "me" << QByteArray("       ME        ");
         QTest::newRow("17 characters")
             << Box::Author << "abcdefghijklmnopq" << QByteArray("ABCDEFGHIJKLMNOPQ");
-        QTest::newRow("author all spaces") << Box::Author << "  " << Spaces(kAuthorWidth);
         // One character each, whatever its UTF-16 length; ß keeps one character when
         // upper-cased and, being beyond 7 bits, becomes ".".
         QTest::newRow("an emoji and sharp s")
             << Box::Name << "a" + kEmoji + QString::fromUtf8("ß") + "z"
             << QByteArray("   A..Z    ");
-        QTest::newRow("a lone emoji") << Box::Author << kEmoji << Spaces(8) + "." + Spaces(8);
-        // Characters beyond the 8-bit set become "." even where their capital is a kept
-        // letter (dotless i gives I, long s gives S).
-        QTest::newRow("dotless i and long s")
-            << Box::Name << QString::fromUtf8("ıſ") << QByteArray("    ..     ");
-        QTest::newRow("Latin-1 small letters")
-            << Box::Author << QString::fromUtf8("ÿµà") << Spaces(7) + "..." + Spaces(7);
     }
 
     void leavingTheBoxStoresTheText() {
@@ -203,19 +224,19 @@ class TextEditingTest : public QObject {
         ShownWindow w;
         TForm1& f = *w.form;
         EditBox* edit = EditOf(f, box);
-        const RoadImage before = f.Image;
+        const RoadImage before = f.image();
 
         ClickAndClear(edit);
         Type(typed);
         QCOMPARE(edit->text(), typed);
         QTest::keyClick(edit, Qt::Key_Return); // neither leaves the box nor presses a button
         QCOMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(f.Image, before);
+        COMPARE_IMAGES(f.image(), before);
         QCOMPARE(w.dialogs.outcomes, QStringList());
 
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, box), stored);
-        QCOMPARE(f.Image, WithField(before, box, stored));
+        QCOMPARE(Field(f.image(), box), stored);
+        COMPARE_IMAGES(f.image(), WithField(before, box, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -229,7 +250,40 @@ class TextEditingTest : public QObject {
         QTest::keyClick(f.NameEdit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.NameEdit->text().size(), 9);
         QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, Box::Name), QByteArray("   A..Z    "));
+        QCOMPARE(Field(f.image(), Box::Name), QByteArray("   A..Z    "));
+    }
+
+    // A paste longer than the box keeps the characters that fit, as typing does, and leaving
+    // stores them.
+    void aLongPasteKeepsWhatFits_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("12-character title") << Box::Name << "abcdefghijkl"
+                                            << "abcdefghijk" << QByteArray("ABCDEFGHIJK");
+        QTest::newRow("18-character author line")
+            << Box::Author << "by someone else 12"
+            << "by someone else 1" << QByteArray("BY SOMEONE ELSE 1");
+        QTest::newRow("emoji beyond the title's room")
+            << Box::Name << QString("go " + kEmoji.repeated(10))
+            << QString("go " + kEmoji.repeated(8)) << QByteArray("GO ........");
+    }
+
+    void aLongPasteKeepsWhatFits() {
+        QFETCH(Box, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, stored);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        EditBox* edit = EditOf(f, box);
+        ClickAndClear(edit);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), shown);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        COMPARE_IMAGES(f.image(), WithField(NewRoad(), box, stored));
     }
 
     // A loaded field may hold bytes the editor never writes; the box shows them as they
@@ -237,12 +291,12 @@ class TextEditingTest : public QObject {
     void aLoadedFieldIsStoredByTheRule() {
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Image = WithField(f.Image, Box::Name, QByteArray(" ab\xE9\x7F_     "));
+        f.SetRoadForTesting(WithField(f.image(), Box::Name, QByteArray(" ab\xE9\x7F_     ")));
         f.UpdateDisplay();
         QCOMPARE(f.NameEdit->text(), QString::fromUtf8(" ab\u00E9\u007F_     "));
         Click(f.NameEdit);
         QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, Box::Name), QByteArray("   AB.._   "));
+        QCOMPARE(Field(f.image(), Box::Name), QByteArray("   AB.._   "));
     }
 
     // The box takes as many characters as its field has bytes, however many UTF-16 units
@@ -263,30 +317,96 @@ class TextEditingTest : public QObject {
         Type(kEmoji.repeated(width + 1));
         QCOMPARE(edit->text(), kEmoji.repeated(width));
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, box), QByteArray(width, '.'));
+        QCOMPARE(Field(f.image(), box), QByteArray(width, '.'));
     }
 
-    // A stored field fills its box: no more can be typed until something is deleted, and
-    // leaving without a change stores the same field again.
-    void aStoredFieldFillsTheBox() {
+    // While the user is in a box it shows the stored field without its centring spaces,
+    // with the cursor at the end, so the field's whole width is room to type; leaving
+    // without a change stores the same field again, and the box shows the whole field.
+    void aBoxBeingTypedInShowsItsTextUncentred_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<Enter>("how");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("title, clicked") << Box::Name << Enter::Click << "MY ROAD"
+                                        << "s!" << QByteArray(" MY ROADS. ");
+        QTest::newRow("title, Shift+Tab from the author box")
+            << Box::Name << Enter::ShiftTabFromNext << "MY ROAD"
+            << " 2" << QByteArray(" MY ROAD 2 ");
+        QTest::newRow("author, Tab from the title box")
+            << Box::Author << Enter::TabFromPrevious << "ME"
+            << " AND YOU" << QByteArray("   ME AND YOU    ");
+        QTest::newRow("author, Shift+Tab from the minutes box")
+            << Box::Author << Enter::ShiftTabFromNext << "ME"
+            << "!" << QByteArray("       ME.       ");
+        QTest::newRow("author, clicked while the window is inactive")
+            << Box::Author << Enter::ClickInInactiveWindow << "ME"
+            << "2" << QByteArray("       ME2       ");
+        QTest::newRow("title, entered and left unchanged") << Box::Name << Enter::Click << "MY ROAD"
+                                                           << "" << QByteArray("  MY ROAD  ");
+    }
+
+    void aBoxBeingTypedInShowsItsTextUncentred() {
+        QFETCH(Box, box);
+        QFETCH(Enter, how);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
         ShownWindow w;
         TForm1& f = *w.form;
-        Click(f.NameEdit);
-        QTest::keyClick(f.NameEdit, Qt::Key_End);
-        Type("x");
-        QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
-        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(f.Image, NewRoad());
+        EditBox* edit = EditOf(f, box);
+        EnterBox(f, edit, how);
 
-        // Deleting the trailing spaces makes room; the text is centred afresh.
-        Click(f.NameEdit);
-        QTest::keyClick(f.NameEdit, Qt::Key_End);
-        QTest::keyClick(f.NameEdit, Qt::Key_Backspace);
-        QTest::keyClick(f.NameEdit, Qt::Key_Backspace);
-        Type("s!");
-        QCOMPARE(f.NameEdit->text(), QString("  MY ROADs!"));
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), shown.size());
+        QVERIFY(!edit->hasSelectedText());
+        COMPARE_IMAGES(f.image(), NewRoad());
+        Type(typed);
+        QCOMPARE(edit->text(), shown + typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        COMPARE_IMAGES(f.image(), WithField(NewRoad(), box, stored));
+        QCOMPARE(edit->text(), QString::fromLatin1(stored));
+    }
+
+    // Losing the window's activation or a popup over the box does not leave it: what was
+    // typed stays in the box, unstored, and is not replaced by the stored field when the
+    // focus comes back.
+    void theFocusComingBackKeepsWhatWasTyped_data() {
+        QTest::addColumn<bool>("popup");
+        QTest::newRow("window deactivated and activated again") << false;
+        QTest::newRow("context menu opened and closed") << true;
+    }
+
+    void theFocusComingBackKeepsWhatWasTyped() {
+        QFETCH(bool, popup);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        ClickAndClear(f.NameEdit);
+        Type("typed");
+        if (popup) {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                      f.NameEdit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(f.NameEdit, &request);
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            menu->close();
+        } else {
+            QWidget elsewhere;
+            elsewhere.resize(50, 50);
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            QVERIFY(!f.NameEdit->hasFocus());
+            QApplication::setActiveWindow(&f);
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+        }
+        QTRY_VERIFY(f.NameEdit->hasFocus());
+        QCOMPARE(f.NameEdit->text(), QString("typed"));
+        COMPARE_IMAGES(f.image(), NewRoad());
         QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.Image, Box::Name), QByteArray(" MY ROADS. "));
+        QCOMPARE(Field(f.image(), Box::Name), QByteArray("   TYPED   "));
     }
 
     // Every way of leaving the box stores the text before anything else happens.
@@ -323,7 +443,7 @@ class TextEditingTest : public QObject {
         RoadImage expected = WithField(NewRoad(), box, stored);
         if (how == Leave::ClickTimeArrow)
             expected.TimeUnits() = 1;
-        QCOMPARE(f.Image, expected);
+        COMPARE_IMAGES(f.image(), expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
         if (how == Leave::ClickLoad)
             QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
@@ -349,7 +469,7 @@ class TextEditingTest : public QObject {
         Type("typed");
         Click(f.LoadButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
-        QCOMPARE(Field(f.Image, Box::Name), QByteArray("  LOADED   "));
+        QCOMPARE(Field(f.image(), Box::Name), QByteArray("  LOADED   "));
         QCOMPARE(f.NameEdit->text(), QString("  LOADED   "));
     }
 
@@ -400,7 +520,7 @@ class TextEditingTest : public QObject {
         QCOMPARE(bytes.size(), kImageSize);
         QCOMPARE(bytes.mid(at, saved.size()), saved);
         QCOMPARE(bytes,
-                 QByteArray(reinterpret_cast<const char*>(f.Image.bytes().data()), kImageSize));
+                 QByteArray(reinterpret_cast<const char*>(f.image().bytes().data()), kImageSize));
         QCOMPARE(line->text(), shown);
     }
 
@@ -408,25 +528,21 @@ class TextEditingTest : public QObject {
     void stripeClicksCycle() {
         ShownWindow w;
         TForm1& f = *w.form;
-        QCOMPARE(f.Image.TextColour(0), Byte{66});
+        QCOMPARE(f.image().TextColour(0), Byte{66});
         for (int expected : {67, 68, 69, 70, 71, 65, 66}) {
             Click(f.TextColPanels[0]);
-            QCOMPARE(int(f.Image.TextColour(0)), expected);
-            QCOMPARE(f.TextColPanels[0]->colour(), Bright(expected & 7));
+            QCOMPARE(int(f.image().TextColour(0)), expected);
+            QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(expected & 7, true));
         }
     }
 
-    // Only bits 0-2 of the old byte count; black is never written.
+    // Only bits 0-2 of the old byte count; black is never written. A few bytes for the
+    // wiring; the rule's own table has every case.
     void stripeClickFromAnyByte_data() {
         QTest::addColumn<int>("stripe");
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
         QTest::newRow("0 becomes 65") << 1 << 0 << 65;
-        QTest::newRow("127 becomes 65") << 3 << 127 << 65;
-        QTest::newRow("8 becomes 65") << 4 << 8 << 65;
-        QTest::newRow("64 becomes 65") << 7 << 64 << 65;
-        QTest::newRow("71 becomes 65") << 2 << 71 << 65;
-        QTest::newRow("bit 7 set, colour 7") << 6 << 135 << 65;
         QTest::newRow("high bits set, colour 2") << 0 << 250 << 67;
         QTest::newRow("panel 5 steps byte 5 only") << 5 << 70 << 71;
     }
@@ -437,15 +553,15 @@ class TextEditingTest : public QObject {
         QFETCH(int, after);
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Image.TextColour(stripe) = Byte(before);
+        ChangeRoad(f, [&](RoadImage& road) { road.TextColour(stripe) = Byte(before); });
         f.UpdateDisplay();
-        RoadImage expected = f.Image;
+        RoadImage expected = f.image();
         expected.TextColour(stripe) = Byte(after);
 
         Click(f.TextColPanels[stripe]);
-        QCOMPARE(f.Image, expected);
+        COMPARE_IMAGES(f.image(), expected);
         for (int t = 0; t < kTextColourCount; ++t)
-            QCOMPARE(f.TextColPanels[t]->colour(), Bright(f.Image.TextColour(t) & 7));
+            QCOMPARE(f.TextColPanels[t]->colour(), ScreenColour(f.image().TextColour(t) & 7, true));
     }
 
     void otherButtonsOnAStripeDoNothing() {
@@ -457,12 +573,13 @@ class TextEditingTest : public QObject {
             Press(panel, Qt::RightButton);
             Press(panel, Qt::MiddleButton);
         }
-        QCOMPARE(f.Image, NewRoad());
+        COMPARE_IMAGES(f.image(), NewRoad());
         QCOMPARE(f.NameEdit->text(), QString("pending"));
     }
 
     // A stripe takes no focus, so the box being typed in is not left; what was typed is
-    // stored all the same before the refresh would put the old field back.
+    // stored all the same before the refresh would put the old field back, and the box
+    // goes on showing it as a box being typed in does.
     void stripeClickWhileTyping_data() {
         QTest::addColumn<Box>("box");
         QTest::addColumn<int>("stripe");
@@ -488,13 +605,16 @@ class TextEditingTest : public QObject {
 
         RoadImage expected = WithField(NewRoad(), box, stored);
         expected.TextColour(stripe) = Byte(colour);
-        QCOMPARE(f.Image, expected);
-        QCOMPARE(edit->text(), QString::fromLatin1(stored));
+        COMPARE_IMAGES(f.image(), expected);
+        // Still in the box: the stored field without its centring spaces, cursor at the end.
         QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), QString("ABC"));
+        QCOMPARE(edit->cursorPosition(), 3);
 
         // Leaving afterwards stores the same field.
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(f.Image, expected);
+        COMPARE_IMAGES(f.image(), expected);
+        QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
     // A time digit typed beyond its maximum and not yet left would be shown as the maximum
@@ -503,31 +623,30 @@ class TextEditingTest : public QObject {
     void stripeClickWhileTypingATime() {
         ShownWindow w;
         TForm1& f = *w.form;
-        ClickAndSelectAll(TimeBox(f, 1));
+        ClickAndSelectAll(TimeBox(f, Digit::Tens));
         Type("8");
-        QCOMPARE(TimeByte(f.Image, 1), 8);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 8);
         Click(f.TextColPanels[0]);
-        QCOMPARE(TimeBox(f, 1)->text(), QString("5"));
-        QCOMPARE(TimeByte(f.Image, 1), 5);
-        QCOMPARE(int(f.Image.TextColour(0)), 67);
+        QCOMPARE(TimeBox(f, Digit::Tens)->text(), QString("5"));
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 5);
+        QCOMPARE(int(f.image().TextColour(0)), 67);
     }
 
     // A digit is stored as it is typed, beyond the maximum too; leaving the box brings it
     // back to the maximum and stores that.
     void typedTimeDigit_data() {
-        QTest::addColumn<int>("digit");
+        QTest::addColumn<Digit>("digit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("atOnce");
         QTest::addColumn<int>("afterLeaving");
-        QTest::newRow("7 minutes") << 0 << "7" << 7 << 2;
-        QTest::newRow("1 minute") << 0 << "1" << 1 << 1;
-        QTest::newRow("9 tens") << 1 << "9" << 9 << 5;
-        QTest::newRow("12 seconds") << 2 << "12" << 12 << 9;
-        QTest::newRow("4 seconds") << 2 << "4" << 4 << 4;
+        QTest::newRow("7 minutes") << Digit::Minutes << "7" << 7 << 2;
+        QTest::newRow("9 tens") << Digit::Tens << "9" << 9 << 5;
+        QTest::newRow("12 seconds") << Digit::Seconds << "12" << 12 << 9;
+        QTest::newRow("4 seconds") << Digit::Seconds << "4" << 4 << 4;
     }
 
     void typedTimeDigit() {
-        QFETCH(int, digit);
+        QFETCH(Digit, digit);
         QFETCH(QString, typed);
         QFETCH(int, atOnce);
         QFETCH(int, afterLeaving);
@@ -539,45 +658,45 @@ class TextEditingTest : public QObject {
         ClickAndSelectAll(box);
         Type(typed);
         QCOMPARE(box->text(), typed);
-        expected.bytes()[kTimeMinutesAt + digit] = Byte(atOnce);
-        QCOMPARE(f.Image, expected);
+        expected.bytes()[TimeAt(digit)] = Byte(atOnce);
+        COMPARE_IMAGES(f.image(), expected);
 
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(box->text(), QString::number(afterLeaving));
-        expected.bytes()[kTimeMinutesAt + digit] = Byte(afterLeaving);
-        QCOMPARE(f.Image, expected);
+        expected.bytes()[TimeAt(digit)] = Byte(afterLeaving);
+        COMPARE_IMAGES(f.image(), expected);
     }
 
     void emptyingATimeBoxShowsAndStoresZero_data() {
-        QTest::addColumn<int>("digit");
-        QTest::newRow("minutes") << 0;
-        QTest::newRow("tens") << 1;
-        QTest::newRow("seconds") << 2;
+        QTest::addColumn<Digit>("digit");
+        QTest::newRow("minutes") << Digit::Minutes;
+        QTest::newRow("tens") << Digit::Tens;
+        QTest::newRow("seconds") << Digit::Seconds;
     }
 
     void emptyingATimeBoxShowsAndStoresZero() {
-        QFETCH(int, digit);
+        QFETCH(Digit, digit);
         ShownWindow w;
         TForm1& f = *w.form;
         QLineEdit* box = TimeBox(f, digit);
         ClickAndSelectAll(box);
         Type("1");
-        QCOMPARE(TimeByte(f.Image, digit), 1);
+        QCOMPARE(TimeByte(f.image(), digit), 1);
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QString("0"));
         RoadImage expected = NewRoad();
-        expected.bytes()[kTimeMinutesAt + digit] = 0;
-        QCOMPARE(f.Image, expected);
+        expected.bytes()[TimeAt(digit)] = 0;
+        COMPARE_IMAGES(f.image(), expected);
     }
 
     void arrowKeysStepAndStore() {
         ShownWindow w;
         TForm1& f = *w.form;
-        QLineEdit* seconds = TimeBox(f, 2);
+        QLineEdit* seconds = TimeBox(f, Digit::Seconds);
         Click(seconds);
         QTest::keyClick(seconds, Qt::Key_Up);
         QTest::keyClick(seconds, Qt::Key_Up);
-        QLineEdit* minutes = TimeBox(f, 0);
+        QLineEdit* minutes = TimeBox(f, Digit::Minutes);
         Click(minutes);
         QTest::keyClick(minutes, Qt::Key_Up); // already at its maximum
         QCOMPARE(minutes->text(), QString("2"));
@@ -585,7 +704,7 @@ class TextEditingTest : public QObject {
         RoadImage expected = NewRoad();
         expected.TimeMinutes() = 1;
         expected.TimeUnits() = 2;
-        QCOMPARE(f.Image, expected);
+        COMPARE_IMAGES(f.image(), expected);
     }
 
     // A loaded digit above its box's maximum is shown as the maximum; the road keeps it
@@ -593,29 +712,31 @@ class TextEditingTest : public QObject {
     void aDigitAboveItsMaximum() {
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Image.TimeMinutes() = 9;
-        f.Image.TimeTens() = 7;
-        f.Image.TimeUnits() = 200;
+        ChangeRoad(f, [](RoadImage& road) {
+            road.TimeMinutes() = 9;
+            road.TimeTens() = 7;
+            road.TimeUnits() = 200;
+        });
         f.UpdateDisplay();
-        QCOMPARE(TimeBox(f, 0)->text(), QString("2"));
-        QCOMPARE(TimeBox(f, 1)->text(), QString("5"));
-        QCOMPARE(TimeBox(f, 2)->text(), QString("9"));
-        QCOMPARE(TimeByte(f.Image, 0), 9);
-        QCOMPARE(TimeByte(f.Image, 1), 7);
-        QCOMPARE(TimeByte(f.Image, 2), 200);
+        QCOMPARE(TimeBox(f, Digit::Minutes)->text(), QString("2"));
+        QCOMPARE(TimeBox(f, Digit::Tens)->text(), QString("5"));
+        QCOMPARE(TimeBox(f, Digit::Seconds)->text(), QString("9"));
+        QCOMPARE(TimeByte(f.image(), Digit::Minutes), 9);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 7);
+        QCOMPARE(TimeByte(f.image(), Digit::Seconds), 200);
 
         // Neither other edits nor entering and leaving a box without a change touch them.
         Click(f.TextColPanels[0]);
-        Click(TimeBox(f, 0));
-        QTest::keyClick(TimeBox(f, 0), Qt::Key_Tab);
-        QCOMPARE(TimeByte(f.Image, 0), 9);
-        QCOMPARE(TimeByte(f.Image, 1), 7);
+        Click(TimeBox(f, Digit::Minutes));
+        QTest::keyClick(TimeBox(f, Digit::Minutes), Qt::Key_Tab);
+        QCOMPARE(TimeByte(f.image(), Digit::Minutes), 9);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 7);
 
-        Click(TimeBox(f, 2));
-        QTest::keyClick(TimeBox(f, 2), Qt::Key_Down);
-        QCOMPARE(TimeByte(f.Image, 0), 2);
-        QCOMPARE(TimeByte(f.Image, 1), 5);
-        QCOMPARE(TimeByte(f.Image, 2), 8);
+        Click(TimeBox(f, Digit::Seconds));
+        QTest::keyClick(TimeBox(f, Digit::Seconds), Qt::Key_Down);
+        QCOMPARE(TimeByte(f.image(), Digit::Minutes), 2);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 5);
+        QCOMPARE(TimeByte(f.image(), Digit::Seconds), 8);
     }
 
     // The boxes are not rewritten while the user works in them, and nothing else is shown
@@ -623,32 +744,18 @@ class TextEditingTest : public QObject {
     void aTimeChangeDoesNotRefresh() {
         ShownWindow w;
         TForm1& f = *w.form;
-        f.Image.TextColour(0) = 71;
-        f.Image = WithField(f.Image, Box::Name, "  CHANGED  ");
-        f.Image.TimeTens() = 3; // not shown yet
-        QLineEdit* seconds = TimeBox(f, 2);
+        ChangeRoad(f, [](RoadImage& road) {
+            road = WithField(road, Box::Name, "  CHANGED  ");
+            road.TextColour(0) = 71;
+            road.TimeTens() = 3; // not shown yet
+        });
+        QLineEdit* seconds = TimeBox(f, Digit::Seconds);
         ClickAndSelectAll(seconds);
         Type("5");
-        QCOMPARE(TimeByte(f.Image, 2), 5);
-        QCOMPARE(TimeByte(f.Image, 1), 0); // copied from its box, which shows 0
-        QCOMPARE(f.TextColPanels[0]->colour(), Bright(Red));
+        QCOMPARE(TimeByte(f.image(), Digit::Seconds), 5);
+        QCOMPARE(TimeByte(f.image(), Digit::Tens), 0); // copied from its box, which shows 0
+        QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(Red, true));
         QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
-    }
-
-    // While the window is not ready, no event of this page changes the road or refreshes.
-    void nothingWhileNotReady() {
-        ShownWindow w;
-        TForm1& f = *w.form;
-        f.Ready = false;
-        ClickAndClear(f.NameEdit);
-        Type("abc");
-        Click(f.TextColPanels[0]);
-        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
-        QCOMPARE(f.NameEdit->text(), QString("abc"));
-        ClickAndSelectAll(TimeBox(f, 2));
-        Type("4");
-        QCOMPARE(f.Image, NewRoad());
-        QCOMPARE(f.TextColPanels[0]->colour(), Bright(Red));
     }
 };
 

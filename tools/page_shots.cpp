@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     const char* names[] = {"palette", "road", "information"};
-    for (int page = 0; page < form.PageControl1->count(); ++page) {
-        form.PageControl1->setCurrentIndex(page);
+    for (int page = 0; page < form.pages->count(); ++page) {
+        form.pages->setCurrentIndex(page);
         QApplication::processEvents();
         const QString path = folder.filePath(QStringLiteral("%1.png").arg(names[page]));
         if (!form.grab().save(path)) {

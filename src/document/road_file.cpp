@@ -117,28 +117,32 @@ std::optional<RoadImage::Bytes> ReadRoadFile(const QString& path) {
     return ReadRoadFileWithReason(path).bytes;
 }
 
-bool WriteRoadFile(const QString& path, const RoadImage& image) {
-    // A save replaces the file by renaming over it, which would turn a FIFO or a device
-    // node into a plain file. Such a name is no road file to overwrite.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    // The new content replaces the file by renaming over it, which would turn a FIFO or a
+    // device node into a plain file. Such a name is no file of ours to overwrite.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
         return false;
 
     QSaveFile file(path);
-    // Writing in place would destroy the old road on a failed save.
+    // Writing in place would destroy the old file on a failed write.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
 
-    const auto& bytes = image.bytes();
     // The write only fills Qt's buffer; a full disk shows first in flush(). commit() would
     // still report success and install an empty file, so flush() is checked before it.
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), kImageSize) != kImageSize ||
-        !file.flush()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool WriteRoadFile(const QString& path, const RoadImage& image) {
+    const auto& bytes = image.bytes();
+    return WriteFileAtomically(path,
+                               QByteArray(reinterpret_cast<const char*>(bytes.data()), kImageSize));
 }
 
 } // namespace brevalt

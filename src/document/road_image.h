@@ -119,25 +119,25 @@ class RoadImage {
     const Bytes& bytes() const { return bytes_; }
     Bytes& bytes() { return bytes_; }
 
-    Byte& at(int index) { return bytes_.at(checked(index)); }
-    Byte at(int index) const { return bytes_.at(checked(index)); }
+    Byte& at(int index) { return bytes_.at(Checked(index)); }
+    Byte at(int index) const { return bytes_.at(Checked(index)); }
 
-    std::span<Byte, kTextColourCount> TextColours() { return region<kTextColoursAt, 8>(); }
-    std::span<Byte, kRoadNameWidth> RoadName() { return region<kRoadNameAt, kRoadNameWidth>(); }
-    std::span<Byte, kAuthorWidth> Author() { return region<kAuthorAt, kAuthorWidth>(); }
-    std::span<Byte, kPaletteSize> Palette() { return region<kPaletteAt, kPaletteSize>(); }
-    std::span<Byte, kRoadRowCount> Rows() { return region<kRowsAt, kRoadRowCount>(); }
+    std::span<Byte, kTextColourCount> TextColours() { return Region<kTextColoursAt, 8>(); }
+    std::span<Byte, kRoadNameWidth> RoadName() { return Region<kRoadNameAt, kRoadNameWidth>(); }
+    std::span<Byte, kAuthorWidth> Author() { return Region<kAuthorAt, kAuthorWidth>(); }
+    std::span<Byte, kPaletteSize> Palette() { return Region<kPaletteAt, kPaletteSize>(); }
+    std::span<Byte, kRoadRowCount> Rows() { return Region<kRowsAt, kRoadRowCount>(); }
     std::span<const Byte, kRoadNameWidth> RoadName() const {
-        return region<kRoadNameAt, kRoadNameWidth>();
+        return Region<kRoadNameAt, kRoadNameWidth>();
     }
-    std::span<const Byte, kAuthorWidth> Author() const { return region<kAuthorAt, kAuthorWidth>(); }
+    std::span<const Byte, kAuthorWidth> Author() const { return Region<kAuthorAt, kAuthorWidth>(); }
 
-    Byte& TextColour(int stripe) { return at(TextColourAt(inRange(stripe, kTextColourCount))); }
+    Byte& TextColour(int stripe) { return at(TextColourAt(InRange(stripe, kTextColourCount))); }
     Byte TextColour(int stripe) const {
-        return at(TextColourAt(inRange(stripe, kTextColourCount)));
+        return at(TextColourAt(InRange(stripe, kTextColourCount)));
     }
-    Byte& RoadNameChar(int n) { return at(kRoadNameAt + inRange(n, kRoadNameWidth)); }
-    Byte& AuthorChar(int n) { return at(kAuthorAt + inRange(n, kAuthorWidth)); }
+    Byte& RoadNameChar(int n) { return at(kRoadNameAt + InRange(n, kRoadNameWidth)); }
+    Byte& AuthorChar(int n) { return at(kAuthorAt + InRange(n, kAuthorWidth)); }
 
     Byte& BoostColour() { return bytes_[kBoostColourAt]; }
     Byte BoostColour() const { return bytes_[kBoostColourAt]; }
@@ -157,40 +157,40 @@ class RoadImage {
     Byte TimeTens() const { return bytes_[kTimeTensAt]; }
     Byte TimeUnits() const { return bytes_[kTimeUnitsAt]; }
 
-    Byte& PaletteCell(int row, int column) { return at(cellAt(row, column)); }
-    Byte PaletteCell(int row, int column) const { return at(cellAt(row, column)); }
+    Byte& PaletteCell(int row, int column) { return at(CellAt(row, column)); }
+    Byte PaletteCell(int row, int column) const { return at(CellAt(row, column)); }
 
-    Byte& RoadRow(int row) { return at(RoadRowAt(inRange(row, kRoadRowCount))); }
-    Byte RoadRow(int row) const { return at(RoadRowAt(inRange(row, kRoadRowCount))); }
+    Byte& RoadRow(int row) { return at(RoadRowAt(InRange(row, kRoadRowCount))); }
+    Byte RoadRow(int row) const { return at(RoadRowAt(InRange(row, kRoadRowCount))); }
 
     // The image byte shown as cell `column` of road row `row`. The row's value is used as a
     // byte offset into the palette without dividing it by five, so a value that is no
     // multiple of five, or above 215, reads whatever bytes lie there (at most byte 301).
     int RoadCellAt(int row, int column) const {
-        return kPaletteAt + RoadRow(row) + inRange(column, kCellsPerRow);
+        return kPaletteAt + RoadRow(row) + InRange(column, kCellsPerRow);
     }
     Byte RoadCell(int row, int column) const { return at(RoadCellAt(row, column)); }
 
     friend bool operator==(const RoadImage&, const RoadImage&) = default;
 
   private:
-    static int checked(int index) {
+    static int Checked(int index) {
         if (index < 0 || index >= kImageSize)
             throw std::out_of_range("road image byte out of range");
         return index;
     }
-    static int inRange(int value, int count) {
+    static int InRange(int value, int count) {
         if (value < 0 || value >= count)
             throw std::out_of_range("road image index out of range");
         return value;
     }
-    static int cellAt(int row, int column) {
-        return PaletteCellAt(inRange(row, kPaletteRowCount), inRange(column, kCellsPerRow));
+    static int CellAt(int row, int column) {
+        return PaletteCellAt(InRange(row, kPaletteRowCount), InRange(column, kCellsPerRow));
     }
-    template <int At, int Size> std::span<Byte, Size> region() {
+    template <int At, int Size> std::span<Byte, Size> Region() {
         return std::span<Byte, Size>(bytes_.data() + At, Size);
     }
-    template <int At, int Size> std::span<const Byte, Size> region() const {
+    template <int At, int Size> std::span<const Byte, Size> Region() const {
         return std::span<const Byte, Size>(bytes_.data() + At, Size);
     }
 

@@ -1,9 +1,9 @@
 #include "brevalt_application.h"
 
+#include "error_reporting.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <exception>
 
 namespace brevalt {
 
@@ -16,14 +16,10 @@ void BrevaltApplication::SetErrorReporter(std::function<void(const QString&)> re
 }
 
 bool BrevaltApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        Report(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        Report(QStringLiteral("Unknown error"));
-    }
-    return false;
+    bool handled = false;
+    RunReportingErrors([&] { handled = QApplication::notify(receiver, event); },
+                       [this](const QString& message) { Report(message); });
+    return handled;
 }
 
 void BrevaltApplication::Report(const QString& message) {

@@ -1,8 +1,10 @@
 #include "qt_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QSettings>
 
@@ -16,9 +18,53 @@ const QString kTitle = QStringLiteral("Brevalt");
 // for one finds it empty and cannot create it.
 const QString kNoSettings = QStringLiteral("/dev/null/brevalt-keeps-no-settings");
 
-class RoadFileDialog : public QFileDialog {
+// Describes a listed file by its name alone. Qt's own provider reads the start of every
+// file it lists to tell its type, and the desktop theme does the same for its icon, on the
+// event thread: one file whose read never returns (/proc/kmsg, a file on a stalled network
+// or FUSE mount) would hang the whole editor, and take its unsaved road with it.
+class DescribedByName : public QFileIconProvider {
   public:
-    RoadFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {}
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot())
+            return QFileIconProvider::icon(Drive);
+        if (info.isDir())
+            return QFileIconProvider::icon(Folder);
+        const QMimeType type = TypeOf(info);
+        return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(),
+                                                                  QFileIconProvider::icon(File)));
+    }
+
+    QString type(const QFileInfo& info) const override {
+        // Folders, drives and links are told apart by what the file system says of them,
+        // which never opens them.
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType type = TypeOf(info);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+  private:
+    QMimeType TypeOf(const QFileInfo& info) const {
+        return types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase types_;
+};
+
+// The provider as a base that is built before the dialog and destroyed after it: the
+// dialog's file list and its gatherer refer to the provider for as long as they exist.
+struct DescribedByNameHolder {
+    DescribedByName describedByName_;
+};
+
+class RoadFileDialog : private DescribedByNameHolder, public QFileDialog {
+  public:
+    RoadFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+        // Qt's own dialog on every desktop, so that the settings made here and in
+        // MakeRoadFileDialog hold everywhere: a desktop's own dialog would take none of them.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setIconProvider(&describedByName_);
+    }
 
     void accept() override {
         // Qt's save dialog hands back a name in a folder that is not there, and the save
@@ -65,8 +111,6 @@ class OutcomeBox : public QMessageBox {
 std::unique_ptr<QFileDialog> MakeRoadFileDialog(QWidget* parent, const QString& title,
                                                 const QString& lastPath) {
     auto dialog = std::make_unique<RoadFileDialog>(parent, title);
-    // Qt's own dialog on every desktop, so that the settings below hold everywhere.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilter(QStringLiteral("*.bin"));
     dialog->setDefaultSuffix(QStringLiteral("bin"));
     dialog->setSizeGripEnabled(true);

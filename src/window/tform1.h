@@ -5,16 +5,15 @@
 // calls `UpdateDisplay`, which sets every control anew from the two.
 
 #include "display_model.h"
+#include "error_reporting.h"
 #include "road_image.h"
 #include "view_state.h"
 
 #include <QDialog>
 
 #include <array>
-#include <exception>
+#include <cstdint>
 
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -42,6 +41,18 @@ class TForm1 : public QDialog {
 
     void UpdateDisplay();
 
+    // What the window holds, for reading.
+    const RoadImage& image() const { return Image; }
+    const ViewState& view() const { return View; }
+    bool ready() const { return Ready; }
+
+    // For tests and the benchmark only: put a road, a view or the Ready flag in place as a
+    // loaded file, the scroll bars or a refresh would, without the events that bring them
+    // there and without a refresh.
+    void SetRoadForTesting(const RoadImage& road) { Image = road; }
+    void SetViewForTesting(const ViewState& view) { View = view; }
+    void SetReadyForTesting(bool ready) { Ready = ready; }
+
     // Event handlers, one per control family and event.
     void FormShow();
     void ColourPanelClick(Panel* Sender);
@@ -56,52 +67,36 @@ class TForm1 : public QDialog {
     void InsertButtonClick();
     void DeleteButtonClick();
     void TextColPanelClick(Panel* Sender);
+    void TextEditEnter(EditBox* Sender);
     void NameEditExit();
     void AuthorEditExit();
     void TimeEditChange();
     void LoadButtonClick();
     void SaveButtonClick();
 
-    // Controls, named as the user's road files and documentation name them.
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QWidget* TabSheet3 = nullptr;
+    // Controls that more than the layout works with. Those the design names keep their names;
+    // the others carry the role they play. Each control's objectName is its name in the stored
+    // layout ("PageControl1", "TabSheet3", ...), by which layouts and tests find it.
+    QTabWidget* pages = nullptr;
+    QWidget* palettePage = nullptr;
+    QWidget* roadPage = nullptr;
+    QWidget* informationPage = nullptr;
 
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label2 = nullptr;
     ScrollBar* PaletteScrollBar = nullptr;
 
-    QGroupBox* GroupBox6 = nullptr;
     ScrollBar* PickScrollBar = nullptr;
-    QGroupBox* GroupBox7 = nullptr;
-    Panel* Panel3 = nullptr;
     QPushButton* InsertButton = nullptr;
     QPushButton* DeleteButton = nullptr;
     ScrollBar* RoadScrollBar = nullptr;
 
-    QLabel* Label3 = nullptr;
     EditBox* NameEdit = nullptr;
-    QLabel* Label4 = nullptr;
     EditBox* AuthorEdit = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    Panel* Panel1 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    Panel* Panel6 = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
     TCSpinEdit* TimeEdit0 = nullptr;
-    QLabel* Label5 = nullptr;
     TCSpinEdit* TimeEdit1 = nullptr;
     TCSpinEdit* TimeEdit2 = nullptr;
-    QLabel* Label6 = nullptr;
-    Panel* Panel2 = nullptr;
     QPushButton* LoadButton = nullptr;
     QPushButton* SaveButton = nullptr;
 
-    RoadImage Image;
     const brevalt::ColourTable ColourTable = MakeColourTable();
 
     // Control arrays: grid entries by [column][visual row]. They refer to controls the
@@ -116,37 +111,61 @@ class TForm1 : public QDialog {
     std::array<QLabel*, kPickGridRows> PickRLabels{};
     Grid<Panel, kRoadGridRows> RoadPanels{};
 
-    ViewState View;
-    bool Ready = false;
-
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Whether a handler acts only while the window is Ready. The show handler does not ask,
+    // since it is what first makes the window ready, nor do Load and Save.
+    enum class Readiness { Required, NotRequired };
+
+    // Clears Ready while it lives and sets it when it goes, however its scope ends, so that
+    // an error thrown meanwhile cannot leave the window deaf to every event.
+    class NotReady {
+      public:
+        explicit NotReady(bool& ready) : ready_(ready) { ready_ = false; }
+        ~NotReady() { ready_ = true; }
+        NotReady(const NotReady&) = delete;
+        NotReady& operator=(const NotReady&) = delete;
+
+      private:
+        bool& ready_;
+    };
+
     void CreatePalettePage();
     void CreateRoadPage();
     void CreateInformationPage();
     void SetTabOrder();
     void ConnectEvents();
     void ApplyDisplay(const DisplayModel& model);
+    void ApplyEditText(EditBox* box, const std::string& field);
+    // The bodies the scroll bars' handlers and the text boxes' exit handlers share.
+    void ScrollGrid(std::int32_t& offset, const ScrollBar* bar);
+    void StoreBoxText(TextField field, const EditBox* box);
 
-    // The handler as a slot that shows any error escaping it and lets the program go on.
-    // Caught here, before it could unwind through Qt's own event dispatch.
-    template <typename... Args> auto Guarded(void (TForm1::*handler)(Args...)) {
-        return [this, handler](Args... args) {
-            try {
-                (this->*handler)(args...);
-            } catch (const std::exception& error) {
-                ReportError(QString::fromLocal8Bit(error.what()));
-            } catch (...) {
-                ReportError(QStringLiteral("Unknown error"));
-            }
+    // The handler as a slot. While the window is not Ready it does nothing, when the handler
+    // requires readiness: the events that the window's own changes to its controls raise, and
+    // those before the first show, change nothing. An error escaping the handler is shown and
+    // the program goes on; it is caught here, before it could unwind through Qt's dispatch.
+    template <typename... Args>
+    auto Guarded(void (TForm1::*handler)(Args...), Readiness readiness = Readiness::Required) {
+        return [this, handler, readiness](Args... args) {
+            if (readiness == Readiness::Required && !Ready)
+                return;
+            RunReportingErrors([&] { (this->*handler)(args...); },
+                               [this](const QString& message) { ReportError(message); });
         };
     }
     void ReportError(const QString& message);
 
     Dialogs& dialogs_;
+
+    // The road, the view of it, and whether the handlers may act: the window's state, which
+    // only its handlers change.
+    RoadImage Image;
+    ViewState View;
+    bool Ready = false;
 };
 
 } // namespace brevalt

@@ -25,12 +25,11 @@ void TForm1::FormShow() {
 }
 
 void TForm1::UpdateDisplay() {
-    const DisplayModel model = ComputeDisplay(Image, View, ColourTable);
     // The check boxes, the radio and the spin boxes raise their events when set; with Ready
-    // false those events change nothing, so showing the road never writes to it.
-    Ready = false;
-    ApplyDisplay(model);
-    Ready = true;
+    // false those events change nothing, so showing the road never writes to it. Ready is
+    // set when the refresh ends, the first one included, which makes the window ready.
+    const NotReady refreshing(Ready);
+    ApplyDisplay(ComputeDisplay(Image, View, ColourTable));
 }
 
 void TForm1::ApplyDisplay(const DisplayModel& model) {
@@ -70,12 +69,18 @@ void TForm1::ApplyDisplay(const DisplayModel& model) {
     for (int t = 0; t < kTextColourCount; ++t)
         TextColPanels[t]->setColour(ToQColor(model.textColours[t]));
 
-    NameEdit->setText(QString::fromLatin1(model.title));
-    AuthorEdit->setText(QString::fromLatin1(model.author));
+    ApplyEditText(NameEdit, model.title);
+    ApplyEditText(AuthorEdit, model.author);
 
     TimeEdit2->setValue(model.timeUnits);
     TimeEdit1->setValue(model.timeTens);
     TimeEdit0->setValue(model.timeMinutes);
+}
+
+void TForm1::ApplyEditText(EditBox* box, const std::string& field) {
+    // The focus decides only how the stored field is shown: while the user is in the box,
+    // the centring spaces would fill it and leave no room to type.
+    box->setText(QString::fromLatin1(box->hasFocus() ? WithoutCentringSpaces(field) : field));
 }
 
 } // namespace brevalt

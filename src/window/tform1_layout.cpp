@@ -90,6 +90,21 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
     return button;
 }
 
+// A wheel turned over a grid scrolls it exactly as over its scroll bar: the bar moves and
+// raises its change event, which brings the grid along.
+template <typename PanelGrid> void TurnWheelOn(const PanelGrid& grid, ScrollBar* bar) {
+    for (const auto& column : grid)
+        for (Panel* panel : column)
+            panel->setWheelTarget(bar);
+}
+
+QWidget* AddPage(QTabWidget* pages, const QString& name, const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    pages->addTab(page, caption);
+    return page;
+}
+
 QString Numbered(const char* family, int c, int j) {
     return QStringLiteral("%1_%2_%3").arg(QLatin1String(family)).arg(c).arg(j);
 }
@@ -108,22 +123,16 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
 
-    PageControl1 = Make<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(8, 8, 625, 457));
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Palette"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Road"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("Information"));
+    pages = Make<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(8, 8, 625, 457));
+    palettePage = AddPage(pages, QStringLiteral("TabSheet1"), QStringLiteral("Palette"));
+    roadPage = AddPage(pages, QStringLiteral("TabSheet2"), QStringLiteral("Road"));
+    informationPage = AddPage(pages, QStringLiteral("TabSheet3"), QStringLiteral("Information"));
 
     CreatePalettePage();
     CreateRoadPage();
     CreateInformationPage();
     SetTabOrder();
-    PageControl1->setCurrentWidget(TabSheet3);
+    pages->setCurrentWidget(informationPage);
 
     ConnectEvents();
 
@@ -144,19 +153,18 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::CreatePalettePage() {
-    QWidget* page = TabSheet1;
-
-    GroupBox1 = MakeGroup(page, QStringLiteral("GroupBox1"), {16, 16, 113, 393}, "Colour");
-    Label1 = MakeLabel(GroupBox1, QStringLiteral("Label1"), {72, 24, 35, 16}, "Boost");
+    QGroupBox* colourGroup =
+        MakeGroup(palettePage, QStringLiteral("GroupBox1"), {16, 16, 113, 393}, "Colour");
+    MakeLabel(colourGroup, QStringLiteral("Label1"), {72, 24, 35, 16}, "Boost");
     const QString fixedCaptions[kColourCount] = {"-X-", "", "", "", "Slow", "", "", "Jump"};
     for (int i = 0; i < kColourCount; ++i) {
-        Panel* panel = MakePanel(GroupBox1, QStringLiteral("ColourPanel%1").arg(i),
+        Panel* panel = MakePanel(colourGroup, QStringLiteral("ColourPanel%1").arg(i),
                                  {16, 40 + 40 * i, 41, 41}, i);
         panel->setBevelWidth(2);
         panel->setCaption(fixedCaptions[i]);
         ColourPanels[i] = panel;
         if (HasBoostRadio(i)) {
-            auto* radio = Make<RadioButton>(GroupBox1, QStringLiteral("BoostRadio%1").arg(i),
+            auto* radio = Make<RadioButton>(colourGroup, QStringLiteral("BoostRadio%1").arg(i),
                                             {80, 48 + 40 * i, 25, 25});
             radio->Tag = i;
             BoostRadios[i] = radio;
@@ -165,12 +173,13 @@ void TForm1::CreatePalettePage() {
     ColourPanels[Black]->setCaptionColour(Qt::red);
     BoostRadios[Yellow]->setChecked(true);
 
-    GroupBox2 = MakeGroup(page, QStringLiteral("GroupBox2"), {144, 16, 457, 393}, "Road Palette");
-    Bevel1 = Make<QFrame>(GroupBox2, QStringLiteral("Bevel1"), {16, 24, 393, 353});
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label2 = MakeLabel(GroupBox2, QStringLiteral("Label2"), {72, 32, 34, 16}, "Bright");
+    QGroupBox* paletteGroup =
+        MakeGroup(palettePage, QStringLiteral("GroupBox2"), {144, 16, 457, 393}, "Road Palette");
+    auto* paletteFrame = Make<QFrame>(paletteGroup, QStringLiteral("Bevel1"), {16, 24, 393, 353});
+    paletteFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    MakeLabel(paletteGroup, QStringLiteral("Label2"), {72, 32, 34, 16}, "Bright");
     for (int j = 0; j < kPaletteGridRows; ++j) {
-        auto* check = Make<CheckBox>(GroupBox2, QStringLiteral("PaletteCheck%1").arg(j),
+        auto* check = Make<CheckBox>(paletteGroup, QStringLiteral("PaletteCheck%1").arg(j),
                                      {24, 48 + 56 * j, 73, 25});
         check->Tag = j;
         check->setText(QString::number(kPaletteGridRows - 1 - j));
@@ -181,7 +190,7 @@ void TForm1::CreatePalettePage() {
         for (int c = 0; c < kGridColumns; ++c) {
             // 57 pixels square, 56 apart: neighbours overlap by one pixel, which makes
             // Left div Width = c + 1 and Top div Height = j for every panel.
-            Panel* panel = MakePanel(GroupBox2, Numbered("PalettePanel", c, j),
+            Panel* panel = MakePanel(paletteGroup, Numbered("PalettePanel", c, j),
                                      {112 + 56 * c, 32 + 56 * j, 57, 57});
             panel->setBevelOuter(Panel::Bevel::Lowered);
             panel->setBorderWidth(1);
@@ -189,78 +198,84 @@ void TForm1::CreatePalettePage() {
         }
     }
     PaletteScrollBar =
-        MakeScrollBar(GroupBox2, QStringLiteral("PaletteScrollBar"), {424, 24, 17, 353});
+        MakeScrollBar(paletteGroup, QStringLiteral("PaletteScrollBar"), {424, 24, 17, 353});
+    TurnWheelOn(PalettePanels, PaletteScrollBar);
 }
 
 void TForm1::CreateRoadPage() {
-    QWidget* page = TabSheet2;
-
-    GroupBox6 = MakeGroup(page, QStringLiteral("GroupBox6"), {8, 16, 257, 393}, "Palette");
+    QGroupBox* pickGroup =
+        MakeGroup(roadPage, QStringLiteral("GroupBox6"), {8, 16, 257, 393}, "Palette");
     for (int j = 0; j < kPickGridRows; ++j) {
         for (int c = 0; c < kGridColumns; ++c)
-            PickPanels[c][j] = MakePanel(GroupBox6, Numbered("PickPanel", c, j),
+            PickPanels[c][j] = MakePanel(pickGroup, Numbered("PickPanel", c, j),
                                          {32 + 32 * c, 24 + 32 * j, 33, 33});
-        PickLLabels[j] = MakeLabel(GroupBox6, QStringLiteral("PickLLabel_%1").arg(j),
+        PickLLabels[j] = MakeLabel(pickGroup, QStringLiteral("PickLLabel_%1").arg(j),
                                    {11, 32 + 32 * j, 14, 16}, ">>", Qt::AlignRight | Qt::AlignTop);
-        PickRLabels[j] = MakeLabel(GroupBox6, QStringLiteral("PickRLabel_%1").arg(j),
+        PickRLabels[j] = MakeLabel(pickGroup, QStringLiteral("PickRLabel_%1").arg(j),
                                    {200, 32 + 32 * j, 14, 16}, "<<", Qt::AlignLeft | Qt::AlignTop);
     }
-    PickScrollBar = MakeScrollBar(GroupBox6, QStringLiteral("PickScrollBar"), {224, 24, 17, 353});
+    PickScrollBar = MakeScrollBar(pickGroup, QStringLiteral("PickScrollBar"), {224, 24, 17, 353});
+    TurnWheelOn(PickPanels, PickScrollBar);
 
-    GroupBox7 = MakeGroup(page, QStringLiteral("GroupBox7"), {280, 16, 321, 393}, "Road");
-    Panel3 = MakePanel(GroupBox7, QStringLiteral("Panel3"), {16, 24, 257, 353});
-    Panel3->setColour(Qt::black);
-    Panel3->setBevelOuter(Panel::Bevel::Lowered);
+    QGroupBox* roadGroup =
+        MakeGroup(roadPage, QStringLiteral("GroupBox7"), {280, 16, 321, 393}, "Road");
+    Panel* roadPanel = MakePanel(roadGroup, QStringLiteral("Panel3"), {16, 24, 257, 353});
+    roadPanel->setColour(Qt::black);
+    roadPanel->setBevelOuter(Panel::Bevel::Lowered);
     for (int j = 0; j < kRoadGridRows; ++j) {
         for (int c = 0; c < kGridColumns; ++c)
             RoadPanels[c][j] =
-                MakePanel(Panel3, Numbered("RoadPanel", c, j), {48 + 32 * c, 32 * j, 33, 33});
+                MakePanel(roadPanel, Numbered("RoadPanel", c, j), {48 + 32 * c, 32 * j, 33, 33});
         RoadPanels[0][j]->setCaptionColour(Qt::gray);
     }
-    InsertButton = MakeButton(Panel3, QStringLiteral("InsertButton"), {8, 176, 33, 33}, "Ins>");
-    DeleteButton = MakeButton(Panel3, QStringLiteral("DeleteButton"), {216, 160, 33, 33}, "<Del");
+    InsertButton = MakeButton(roadPanel, QStringLiteral("InsertButton"), {8, 176, 33, 33}, "Ins>");
+    DeleteButton =
+        MakeButton(roadPanel, QStringLiteral("DeleteButton"), {216, 160, 33, 33}, "<Del");
     const QPoint dots[] = {{8, 80}, {24, 216}, {1, 304}, {217, 264}, {241, 8}, {217, 136}};
     for (int d = 0; d < 6; ++d) {
-        QLabel* dot = MakeLabel(Panel3, QStringLiteral("Label%1").arg(7 + d),
+        QLabel* dot = MakeLabel(roadPanel, QStringLiteral("Label%1").arg(7 + d),
                                 QRect(dots[d], QSize(3, 16)), ".");
         QPalette white = dot->palette();
         white.setColor(QPalette::WindowText, Qt::white);
         dot->setPalette(white);
     }
-    RoadScrollBar = MakeScrollBar(GroupBox7, QStringLiteral("RoadScrollBar"), {288, 24, 17, 353});
+    RoadScrollBar = MakeScrollBar(roadGroup, QStringLiteral("RoadScrollBar"), {288, 24, 17, 353});
+    TurnWheelOn(RoadPanels, RoadScrollBar);
 }
 
 void TForm1::CreateInformationPage() {
-    QWidget* page = TabSheet3;
+    QWidget* page = informationPage;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
-    Label3 = MakeLabel(page, QStringLiteral("Label3"), {68, 48, 77, 16}, "Road Name:", right);
+    MakeLabel(page, QStringLiteral("Label3"), {68, 48, 77, 16}, "Road Name:", right);
     NameEdit = Make<EditBox>(page, QStringLiteral("NameEdit"), {152, 48, 201, 24});
     NameEdit->setMaxLength(kRoadNameWidth);
-    Label4 = MakeLabel(page, QStringLiteral("Label4"), {127, 208, 18, 16}, "by:", right);
+    MakeLabel(page, QStringLiteral("Label4"), {127, 208, 18, 16}, "by:", right);
     AuthorEdit = Make<EditBox>(page, QStringLiteral("AuthorEdit"), {152, 208, 201, 24});
     AuthorEdit->setMaxLength(kAuthorWidth);
 
     const QRect stripes[4] = {
         {16, 16, 73, 25}, {32, 40, 41, 25}, {32, 64, 41, 25}, {16, 88, 73, 25}};
-    GroupBox3 =
+    QGroupBox* titleColourGroup =
         MakeGroup(page, QStringLiteral("GroupBox3"), {432, 8, 169, 161}, "Text Colour (Click)");
-    Panel1 = MakePanel(GroupBox3, QStringLiteral("Panel1"), {32, 16, 105, 129});
-    Panel1->setColour(Qt::black);
-    GroupBox4 =
+    Panel* titleStripes = MakePanel(titleColourGroup, QStringLiteral("Panel1"), {32, 16, 105, 129});
+    titleStripes->setColour(Qt::black);
+    QGroupBox* authorColourGroup =
         MakeGroup(page, QStringLiteral("GroupBox4"), {432, 176, 169, 161}, "Text Colour (Click)");
-    Panel6 = MakePanel(GroupBox4, QStringLiteral("Panel6"), {32, 16, 105, 129});
-    Panel6->setColour(Qt::black);
+    Panel* authorStripes =
+        MakePanel(authorColourGroup, QStringLiteral("Panel6"), {32, 16, 105, 129});
+    authorStripes->setColour(Qt::black);
     for (int t = 0; t < kTextColourCount; ++t)
-        TextColPanels[t] = MakePanel(t < 4 ? Panel1 : Panel6,
+        TextColPanels[t] = MakePanel(t < 4 ? titleStripes : authorStripes,
                                      QStringLiteral("TextColPanel%1").arg(t), stripes[t % 4], t);
 
-    GroupBox5 = MakeGroup(page, QStringLiteral("GroupBox5"), {8, 336, 409, 81}, "Game Time");
-    TimeEdit0 = Make<TCSpinEdit>(GroupBox5, QStringLiteral("TimeEdit0"), {56, 32, 41, 26});
-    Label5 = MakeLabel(GroupBox5, QStringLiteral("Label5"), {104, 40, 46, 16}, "minutes");
-    TimeEdit1 = Make<TCSpinEdit>(GroupBox5, QStringLiteral("TimeEdit1"), {192, 32, 41, 26});
-    TimeEdit2 = Make<TCSpinEdit>(GroupBox5, QStringLiteral("TimeEdit2"), {240, 32, 41, 26});
-    Label6 = MakeLabel(GroupBox5, QStringLiteral("Label6"), {288, 40, 52, 16}, "seconds");
+    QGroupBox* gameTimeGroup =
+        MakeGroup(page, QStringLiteral("GroupBox5"), {8, 336, 409, 81}, "Game Time");
+    TimeEdit0 = Make<TCSpinEdit>(gameTimeGroup, QStringLiteral("TimeEdit0"), {56, 32, 41, 26});
+    MakeLabel(gameTimeGroup, QStringLiteral("Label5"), {104, 40, 46, 16}, "minutes");
+    TimeEdit1 = Make<TCSpinEdit>(gameTimeGroup, QStringLiteral("TimeEdit1"), {192, 32, 41, 26});
+    TimeEdit2 = Make<TCSpinEdit>(gameTimeGroup, QStringLiteral("TimeEdit2"), {240, 32, 41, 26});
+    MakeLabel(gameTimeGroup, QStringLiteral("Label6"), {288, 40, 52, 16}, "seconds");
     const int maxima[] = {kTimeMinutesMax, kTimeTensMax, kTimeUnitsMax};
     const int stored[] = {1, 3, 5};
     TCSpinEdit* boxes[] = {TimeEdit0, TimeEdit1, TimeEdit2};
@@ -269,11 +284,11 @@ void TForm1::CreateInformationPage() {
         boxes[b]->setValue(stored[b]);
     }
 
-    Panel2 = MakePanel(page, QStringLiteral("Panel2"), {432, 344, 169, 73});
-    Panel2->setBevelOuter(Panel::Bevel::Lowered);
-    Panel2->setBevelInner(Panel::Bevel::Raised);
-    LoadButton = MakeButton(Panel2, QStringLiteral("LoadButton"), {14, 8, 139, 25}, "Load");
-    SaveButton = MakeButton(Panel2, QStringLiteral("SaveButton"), {16, 40, 137, 25}, "Save");
+    Panel* filePanel = MakePanel(page, QStringLiteral("Panel2"), {432, 344, 169, 73});
+    filePanel->setBevelOuter(Panel::Bevel::Lowered);
+    filePanel->setBevelInner(Panel::Bevel::Raised);
+    LoadButton = MakeButton(filePanel, QStringLiteral("LoadButton"), {14, 8, 139, 25}, "Load");
+    SaveButton = MakeButton(filePanel, QStringLiteral("SaveButton"), {16, 40, 137, 25}, "Save");
 }
 
 void TForm1::SetTabOrder() {
@@ -284,7 +299,7 @@ void TForm1::SetTabOrder() {
         PaletteChecks[3], PaletteChecks[4], PaletteChecks[5], PickScrollBar,    InsertButton,
         DeleteButton,     RoadScrollBar,    NameEdit,         AuthorEdit,       TimeEdit0,
         TimeEdit1,        TimeEdit2,        LoadButton,       SaveButton};
-    QWidget::setTabOrder(PageControl1, order.front());
+    QWidget::setTabOrder(pages, order.front());
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     for (int i : {1, 2, 3, 5, 6})
@@ -316,17 +331,21 @@ void TForm1::ConnectEvents() {
     connect(DeleteButton, &QPushButton::clicked, this, Guarded(&TForm1::DeleteButtonClick));
     for (Panel* panel : TextColPanels)
         connect(panel, &Panel::Click, this, Guarded(&TForm1::TextColPanelClick));
+    for (EditBox* box : {NameEdit, AuthorEdit})
+        connect(box, &EditBox::Enter, this, Guarded(&TForm1::TextEditEnter));
     connect(NameEdit, &EditBox::Exit, this, Guarded(&TForm1::NameEditExit));
     connect(AuthorEdit, &EditBox::Exit, this, Guarded(&TForm1::AuthorEditExit));
     for (TCSpinEdit* box : {TimeEdit0, TimeEdit1, TimeEdit2})
         connect(box, &TCSpinEdit::Change, this, Guarded(&TForm1::TimeEditChange));
-    connect(LoadButton, &QPushButton::clicked, this, Guarded(&TForm1::LoadButtonClick));
-    connect(SaveButton, &QPushButton::clicked, this, Guarded(&TForm1::SaveButtonClick));
+    connect(LoadButton, &QPushButton::clicked, this,
+            Guarded(&TForm1::LoadButtonClick, Readiness::NotRequired));
+    connect(SaveButton, &QPushButton::clicked, this,
+            Guarded(&TForm1::SaveButtonClick, Readiness::NotRequired));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Guarded (&TForm1::FormShow)();
+    Guarded(&TForm1::FormShow, Readiness::NotRequired)();
 }
 
 void TForm1::ReportError(const QString& message) {

@@ -10,22 +10,16 @@
 namespace brevalt {
 
 void TForm1::ColourPanelClick(Panel* Sender) {
-    if (!Ready)
-        return;
     View.SelectedColour = Sender->Tag;
     UpdateDisplay();
 }
 
 void TForm1::BoostRadioClick(RadioButton* Sender) {
-    if (!Ready)
-        return;
     Image.BoostColour() = static_cast<Byte>(Sender->Tag);
     UpdateDisplay();
 }
 
 void TForm1::PalettePanelClick(Panel* Sender) {
-    if (!Ready)
-        return;
     // The grid's geometry (57-pixel panels, 56 apart, first column at x = 112) makes these
     // divisions exact for every panel.
     const int column = Sender->Left() / Sender->Width() - 1;
@@ -38,15 +32,12 @@ void TForm1::PalettePanelClick(Panel* Sender) {
 }
 
 void TForm1::BrightCheckClick(CheckBox* Sender) {
-    if (!Ready)
-        return;
     const int row = RowAtVisualRow(View.PaletteOffset, kPaletteGridRows, Sender->Tag);
     if (!ToggleBright(Image, row)) {
         // The empty row has no flag to switch: put its box back without a refresh. Unticking
         // it raises its click once more, which the cleared Ready turns away.
-        Ready = false;
+        const NotReady unticking(Ready);
         Sender->setChecked(false);
-        Ready = true;
         return;
     }
     UpdateDisplay();

@@ -23,8 +23,6 @@ PickButton PickButtonOf(Qt::MouseButton button) {
 } // namespace
 
 void TForm1::PickPanelMouseDown(Panel* Sender, Qt::MouseButton Button) {
-    if (!Ready)
-        return;
     const int visualRow = Sender->Top() / Sender->Height();
     PickPaletteRow(View, RowAtVisualRow(View.PickOffset, kPickGridRows, visualRow),
                    PickButtonOf(Button));
@@ -32,8 +30,6 @@ void TForm1::PickPanelMouseDown(Panel* Sender, Qt::MouseButton Button) {
 }
 
 void TForm1::RoadPanelMouseDown(Panel* Sender, Qt::MouseButton Button) {
-    if (!Ready)
-        return;
     // The road grid's first row stands at the frame's top edge (Top = 32 j, Height 33):
     // without the 30 every row below the first would come out one too high.
     const int visualRow = (Sender->Top() + 30) / Sender->Height();
@@ -43,15 +39,11 @@ void TForm1::RoadPanelMouseDown(Panel* Sender, Qt::MouseButton Button) {
 }
 
 void TForm1::InsertButtonClick() {
-    if (!Ready)
-        return;
     InsertRoadRow(Image, View, MiddleRoadRow(View));
     UpdateDisplay();
 }
 
 void TForm1::DeleteButtonClick() {
-    if (!Ready)
-        return;
     DeleteRoadRow(Image, MiddleRoadRow(View));
     UpdateDisplay();
 }

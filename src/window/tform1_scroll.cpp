@@ -8,23 +8,19 @@
 namespace brevalt {
 
 void TForm1::PaletteScrollBarChange(ScrollBar* Sender) {
-    if (!Ready)
-        return;
-    View.PaletteOffset = Sender->Max() - Sender->Position();
-    UpdateDisplay();
+    ScrollGrid(View.PaletteOffset, Sender);
 }
 
 void TForm1::PickScrollBarChange(ScrollBar* Sender) {
-    if (!Ready)
-        return;
-    View.PickOffset = Sender->Max() - Sender->Position();
-    UpdateDisplay();
+    ScrollGrid(View.PickOffset, Sender);
 }
 
 void TForm1::RoadScrollBarChange(ScrollBar* Sender) {
-    if (!Ready)
-        return;
-    View.RoadOffset = Sender->Max() - Sender->Position();
+    ScrollGrid(View.RoadOffset, Sender);
+}
+
+void TForm1::ScrollGrid(std::int32_t& offset, const ScrollBar* bar) {
+    offset = bar->Max() - bar->Position();
     UpdateDisplay();
 }
 

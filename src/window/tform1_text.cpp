@@ -21,8 +21,6 @@ void StoreEditText(RoadImage& image, TextField field, const EditBox* edit) {
 } // namespace
 
 void TForm1::TextColPanelClick(Panel* Sender) {
-    if (!Ready)
-        return;
     // A stripe takes no focus, so the box being typed in is not left by this click, and the
     // refresh below would show the stored field over what the user typed. Settle the box
     // now, as leaving it would: an edit box stores its text, and a time box brings a number
@@ -40,23 +38,25 @@ void TForm1::TextColPanelClick(Panel* Sender) {
     UpdateDisplay();
 }
 
+void TForm1::TextEditEnter(EditBox* Sender) {
+    const TextField field = Sender == NameEdit ? TextField::RoadName : TextField::Author;
+    ApplyEditText(Sender, FieldBoxText(Image, field));
+}
+
 void TForm1::NameEditExit() {
-    if (!Ready)
-        return;
-    StoreEditText(Image, TextField::RoadName, NameEdit);
-    UpdateDisplay();
+    StoreBoxText(TextField::RoadName, NameEdit);
 }
 
 void TForm1::AuthorEditExit() {
-    if (!Ready)
-        return;
-    StoreEditText(Image, TextField::Author, AuthorEdit);
+    StoreBoxText(TextField::Author, AuthorEdit);
+}
+
+void TForm1::StoreBoxText(TextField field, const EditBox* box) {
+    StoreEditText(Image, field, box);
     UpdateDisplay();
 }
 
 void TForm1::TimeEditChange() {
-    if (!Ready)
-        return;
     // One at a time and in this order: reading a box whose text is no number resets it,
     // which raises this event again inside the read.
     const int minutes = TimeEdit0->Value();

@@ -7,8 +7,8 @@ namespace brevalt {
 class CodePointLimit;
 
 // A one-line text box that limits its text to a number of characters as the
-// user sees them, and raises Exit when the focus moves from it to another
-// control of its window.
+// user sees them. It raises Enter when the focus comes to it from another control
+// of its window and Exit when the focus moves from it to another one.
 class EditBox : public QLineEdit {
     Q_OBJECT
 
@@ -16,19 +16,23 @@ class EditBox : public QLineEdit {
     explicit EditBox(QWidget* parent = nullptr);
 
     // Hides QLineEdit's limit, which counts UTF-16 units and can split a
-    // surrogate pair: this one counts Unicode code points. Typing or pasting
-    // beyond it is refused; setText() is not held to it.
+    // surrogate pair: this one counts Unicode code points. Of a text typed,
+    // pasted or dropped beyond it, the characters that still fit are taken;
+    // setText() is not held to it.
     void setMaxLength(int characters);
     int maxLength() const;
 
   signals:
+    void Enter(brevalt::EditBox* sender);
     void Exit(brevalt::EditBox* sender);
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    CodePointLimit* m_limit;
+    CodePointLimit* limit_;
+    bool entered_ = false; // Enter raised, Exit not yet
 };
 
 } // namespace brevalt

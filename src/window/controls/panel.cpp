@@ -1,22 +1,24 @@
 #include "controls/panel.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace brevalt {
 
 namespace {
 
-const QColor bevelLight(255, 255, 255);
-const QColor bevelDark(128, 128, 128);
+const QColor kBevelLight(255, 255, 255);
+const QColor kBevelDark(128, 128, 128);
 
 // Draws `width` rings of bevel just inside `area` and shrinks `area` past them.
-void drawBevel(QPainter& painter, QRect& area, Panel::Bevel bevel, int width) {
+void DrawBevel(QPainter& painter, QRect& area, Panel::Bevel bevel, int width) {
     if (bevel == Panel::Bevel::None)
         return;
     const bool raised = bevel == Panel::Bevel::Raised;
-    const QColor& topLeft = raised ? bevelLight : bevelDark;
-    const QColor& bottomRight = raised ? bevelDark : bevelLight;
+    const QColor& topLeft = raised ? kBevelLight : kBevelDark;
+    const QColor& bottomRight = raised ? kBevelDark : kBevelLight;
     for (int i = 0; i < width && area.width() > 0 && area.height() > 0; ++i) {
         painter.fillRect(area.left(), area.top(), area.width(), 1, topLeft);
         painter.fillRect(area.left(), area.top(), 1, area.height(), topLeft);
@@ -28,77 +30,81 @@ void drawBevel(QPainter& painter, QRect& area, Panel::Bevel bevel, int width) {
 
 } // namespace
 
-Panel::Panel(QWidget* parent) : QWidget(parent), m_colour(palette().color(QPalette::Button)) {
+Panel::Panel(QWidget* parent) : QWidget(parent), colour_(palette().color(QPalette::Button)) {
     setFocusPolicy(Qt::NoFocus);
     // The fill covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Panel::setColour(const QColor& colour) {
-    if (colour == m_colour)
+    if (colour == colour_)
         return;
-    m_colour = colour;
+    colour_ = colour;
     update();
 }
 
 void Panel::setCaption(const QString& caption) {
-    if (caption == m_caption)
+    if (caption == caption_)
         return;
-    m_caption = caption;
+    caption_ = caption;
     update();
 }
 
 void Panel::setCaptionColour(const QColor& colour) {
-    if (colour == m_captionColour)
+    if (colour == captionColour_)
         return;
-    m_captionColour = colour;
+    captionColour_ = colour;
     update();
 }
 
 QColor Panel::captionColour() const {
-    return m_captionColour.isValid() ? m_captionColour : palette().color(QPalette::WindowText);
+    return captionColour_.isValid() ? captionColour_ : palette().color(QPalette::WindowText);
 }
 
 void Panel::setBevelOuter(Bevel bevel) {
-    if (bevel == m_bevelOuter)
+    if (bevel == bevelOuter_)
         return;
-    m_bevelOuter = bevel;
+    bevelOuter_ = bevel;
     update();
 }
 
 void Panel::setBevelInner(Bevel bevel) {
-    if (bevel == m_bevelInner)
+    if (bevel == bevelInner_)
         return;
-    m_bevelInner = bevel;
+    bevelInner_ = bevel;
     update();
 }
 
 void Panel::setBevelWidth(int width) {
     width = std::max(width, 0);
-    if (width == m_bevelWidth)
+    if (width == bevelWidth_)
         return;
-    m_bevelWidth = width;
+    bevelWidth_ = width;
     update();
 }
 
 void Panel::setBorderWidth(int width) {
     width = std::max(width, 0);
-    if (width == m_borderWidth)
+    if (width == borderWidth_)
         return;
-    m_borderWidth = width;
+    borderWidth_ = width;
     update();
+}
+
+void Panel::setWheelTarget(QWidget* target) {
+    wheelTarget_ = target;
 }
 
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect area = rect();
-    painter.fillRect(area, m_colour);
-    drawBevel(painter, area, m_bevelOuter, m_bevelWidth);
-    area.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
-    drawBevel(painter, area, m_bevelInner, m_bevelWidth);
-    if (!m_caption.isEmpty() && area.isValid()) {
+    painter.fillRect(area, colour_);
+    DrawBevel(painter, area, bevelOuter_, bevelWidth_);
+    area.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+    DrawBevel(painter, area, bevelInner_, bevelWidth_);
+    if (!caption_.isEmpty() && area.isValid()) {
         painter.setPen(captionColour());
-        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, caption_);
     }
 }
 
@@ -109,7 +115,7 @@ void Panel::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (button == Qt::LeftButton)
-        m_leftPressed = true;
+        leftPressed_ = true;
     emit MouseDown(this, button);
 }
 
@@ -118,10 +124,21 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    const bool wasPressed = m_leftPressed;
-    m_leftPressed = false;
+    const bool wasPressed = leftPressed_;
+    leftPressed_ = false;
     if (wasPressed && rect().contains(event->position().toPoint()))
         emit Click(this);
+}
+
+void Panel::wheelEvent(QWheelEvent* event) {
+    if (!wheelTarget_) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(wheelTarget_, event);
+    // The turn was the target's to take or leave; it must not go on to the panel's parents
+    // as well.
+    event->accept();
 }
 
 } // namespace brevalt

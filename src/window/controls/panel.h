@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -21,23 +22,28 @@ class Panel : public QWidget {
     int Tag = 0;
 
     void setColour(const QColor& colour);
-    QColor colour() const { return m_colour; }
+    QColor colour() const { return colour_; }
 
     void setCaption(const QString& caption);
-    QString caption() const { return m_caption; }
+    QString caption() const { return caption_; }
     // Until set, the caption takes the palette's window-text colour.
     void setCaptionColour(const QColor& colour);
     QColor captionColour() const;
 
     void setBevelOuter(Bevel bevel);
-    Bevel bevelOuter() const { return m_bevelOuter; }
+    Bevel bevelOuter() const { return bevelOuter_; }
     void setBevelInner(Bevel bevel);
-    Bevel bevelInner() const { return m_bevelInner; }
+    Bevel bevelInner() const { return bevelInner_; }
     void setBevelWidth(int width);
-    int bevelWidth() const { return m_bevelWidth; }
+    int bevelWidth() const { return bevelWidth_; }
     // Gap in the fill colour between the outer and the inner bevel.
     void setBorderWidth(int width);
-    int borderWidth() const { return m_borderWidth; }
+    int borderWidth() const { return borderWidth_; }
+
+    // A wheel turned over the panel turns it over `target` instead, as if the pointer stood
+    // there: the panels of a grid hand it to the grid's scroll bar. Without a target the
+    // turn goes on to the panel's parent, as Qt's widgets do.
+    void setWheelTarget(QWidget* target);
 
     // Geometry relative to the parent.
     int Left() const { return x(); }
@@ -55,16 +61,18 @@ class Panel : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
-    QColor m_colour;
-    QColor m_captionColour; // invalid: follow the palette
-    QString m_caption;
-    Bevel m_bevelOuter = Bevel::Raised;
-    Bevel m_bevelInner = Bevel::None;
-    int m_bevelWidth = 1;
-    int m_borderWidth = 0;
-    bool m_leftPressed = false;
+    QColor colour_;
+    QColor captionColour_; // invalid: follow the palette
+    QString caption_;
+    Bevel bevelOuter_ = Bevel::Raised;
+    Bevel bevelInner_ = Bevel::None;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 0;
+    bool leftPressed_ = false;
+    QPointer<QWidget> wheelTarget_;
 };
 
 } // namespace brevalt

@@ -14,14 +14,14 @@ namespace brevalt {
 namespace {
 
 // Nine digits keep every number the user can type inside an int.
-constexpr int maxDigits = 9;
+constexpr int kMaxDigits = 9;
 
-bool isNumberText(QStringView text, bool allowIncomplete) {
+bool IsNumberText(QStringView text, bool allowIncomplete) {
     qsizetype i = 0;
     if (i < text.size() && text[i] == u'-')
         ++i;
     const qsizetype digits = text.size() - i;
-    if (digits > maxDigits || (digits == 0 && !allowIncomplete))
+    if (digits > kMaxDigits || (digits == 0 && !allowIncomplete))
         return false;
     for (; i < text.size(); ++i) {
         if (text[i] < u'0' || text[i] > u'9')
@@ -37,41 +37,41 @@ class NumberTextValidator : public QValidator {
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
-        return isNumberText(input, true) ? Acceptable : Invalid;
+        return IsNumberText(input, true) ? Acceptable : Invalid;
     }
 };
 
 } // namespace
 
-TCSpinEdit::TCSpinEdit(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(this)) {
-    m_edit->setFrame(false);
-    m_edit->setValidator(new NumberTextValidator(m_edit));
-    m_edit->setText(QStringLiteral("0"));
-    m_edit->installEventFilter(this);
-    m_shownText = m_edit->text();
-    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+TCSpinEdit::TCSpinEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
+    edit_->setFrame(false);
+    edit_->setValidator(new NumberTextValidator(edit_));
+    edit_->setText(QStringLiteral("0"));
+    edit_->installEventFilter(this);
+    shownText_ = edit_->text();
+    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
         // QLineEdit also reports an edit that ends where it began (a selected "5"
         // overtyped with "5"); that is no change of the text.
-        if (text == m_shownText)
+        if (text == shownText_)
             return;
-        m_shownText = text;
+        shownText_ = text;
         update(); // the arrows' enabled look follows the number
         emit Change(this);
     });
 
     setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(m_edit);
+    setFocusProxy(edit_);
     setAttribute(Qt::WA_InputMethodEnabled);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 
-    m_repeat.setSingleShot(false);
-    connect(&m_repeat, &QTimer::timeout, this, &TCSpinEdit::repeatStep);
+    repeat_.setSingleShot(false);
+    connect(&repeat_, &QTimer::timeout, this, &TCSpinEdit::RepeatStep);
 }
 
 void TCSpinEdit::setMaxValue(int max) {
-    m_max = std::max(max, 0);
-    if (const std::optional<int> value = number(); value && *value > m_max)
-        setNumber(m_max);
+    max_ = std::max(max, 0);
+    if (const std::optional<int> value = number(); value && *value > max_)
+        setNumber(max_);
     update();
 }
 
@@ -83,39 +83,39 @@ int TCSpinEdit::Value() {
 }
 
 void TCSpinEdit::setValue(int value) {
-    setNumber(bounded(value));
+    setNumber(Bounded(value));
 }
 
 QString TCSpinEdit::text() const {
-    return m_edit->text();
+    return edit_->text();
 }
 
 std::optional<int> TCSpinEdit::number() const {
-    const QString text = m_edit->text();
-    if (!isNumberText(text, false))
+    const QString text = edit_->text();
+    if (!IsNumberText(text, false))
         return std::nullopt;
     return text.toInt();
 }
 
-int TCSpinEdit::bounded(int value) const {
-    return std::clamp(value, 0, m_max);
+int TCSpinEdit::Bounded(int value) const {
+    return std::clamp(value, 0, max_);
 }
 
 void TCSpinEdit::setNumber(int value) {
     // QLineEdit reports textChanged only when the text really changes, which is
     // exactly when Change is due.
-    m_edit->setText(QString::number(value));
+    edit_->setText(QString::number(value));
 }
 
-void TCSpinEdit::stepBy(int steps) {
+void TCSpinEdit::StepBy(int steps) {
     // A box that spells no number steps from 0, in a single change of text.
     const int from = number().value_or(0);
-    setNumber(bounded(from + steps));
+    setNumber(Bounded(from + steps));
 }
 
-void TCSpinEdit::fixOnLeaving() {
+void TCSpinEdit::FixOnLeaving() {
     const std::optional<int> value = number();
-    setNumber(value ? bounded(*value) : 0);
+    setNumber(value ? Bounded(*value) : 0);
 }
 
 void TCSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
@@ -126,32 +126,32 @@ void TCSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
                           QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
     const std::optional<int> value = number();
     option->stepEnabled = QAbstractSpinBox::StepNone;
-    if (!value || bounded(*value + 1) != *value)
+    if (!value || Bounded(*value + 1) != *value)
         option->stepEnabled |= QAbstractSpinBox::StepUpEnabled;
-    if (!value || bounded(*value - 1) != *value)
+    if (!value || Bounded(*value - 1) != *value)
         option->stepEnabled |= QAbstractSpinBox::StepDownEnabled;
-    if (m_pressed != QStyle::SC_None) {
-        option->activeSubControls = m_pressed;
+    if (pressed_ != QStyle::SC_None) {
+        option->activeSubControls = pressed_;
         option->state |= QStyle::State_Sunken;
     } else {
         option->activeSubControls = QStyle::SC_None;
     }
 }
 
-void TCSpinEdit::placeEditor() {
+void TCSpinEdit::PlaceEditor() {
     QStyleOptionSpinBox option;
     initStyleOption(&option);
-    m_edit->setGeometry(
+    edit_->setGeometry(
         style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this));
 }
 
-void TCSpinEdit::repeatStep() {
-    if (m_pressed == QStyle::SC_None) {
-        m_repeat.stop();
+void TCSpinEdit::RepeatStep() {
+    if (pressed_ == QStyle::SC_None) {
+        repeat_.stop();
         return;
     }
-    stepBy(m_pressed == QStyle::SC_SpinBoxUp ? 1 : -1);
-    m_repeat.setInterval(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
+    StepBy(pressed_ == QStyle::SC_SpinBoxUp ? 1 : -1);
+    repeat_.setInterval(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
 }
 
 QSize TCSpinEdit::sizeHint() const {
@@ -159,7 +159,7 @@ QSize TCSpinEdit::sizeHint() const {
     const QFontMetrics metrics(font());
     // Room for three digits and the cursor.
     const QSize content(metrics.horizontalAdvance(QStringLiteral("000")) + 4,
-                        m_edit->sizeHint().height());
+                        edit_->sizeHint().height());
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_SpinBox, &option, content, this);
@@ -178,7 +178,7 @@ void TCSpinEdit::paintEvent(QPaintEvent*) {
 
 void TCSpinEdit::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    placeEditor();
+    PlaceEditor();
 }
 
 void TCSpinEdit::changeEvent(QEvent* event) {
@@ -186,12 +186,12 @@ void TCSpinEdit::changeEvent(QEvent* event) {
     case QEvent::StyleChange:
     case QEvent::FontChange:
     case QEvent::LayoutDirectionChange:
-        placeEditor();
+        PlaceEditor();
         break;
     case QEvent::EnabledChange:
         if (!isEnabled()) {
-            m_pressed = QStyle::SC_None;
-            m_repeat.stop();
+            pressed_ = QStyle::SC_None;
+            repeat_.stop();
         }
         break;
     default:
@@ -211,10 +211,10 @@ void TCSpinEdit::mousePressEvent(QMouseEvent* event) {
         QStyle::CC_SpinBox, &option, event->position().toPoint(), this);
     if (hit != QStyle::SC_SpinBoxUp && hit != QStyle::SC_SpinBoxDown)
         return;
-    m_pressed = hit;
-    stepBy(hit == QStyle::SC_SpinBoxUp ? 1 : -1);
+    pressed_ = hit;
+    StepBy(hit == QStyle::SC_SpinBoxUp ? 1 : -1);
     // Held down, the button repeats after a pause, like any spin box.
-    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
+    repeat_.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
     update();
 }
 
@@ -223,28 +223,28 @@ void TCSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    m_pressed = QStyle::SC_None;
-    m_repeat.stop();
+    pressed_ = QStyle::SC_None;
+    repeat_.stop();
     update();
 }
 
 void TCSpinEdit::wheelEvent(QWheelEvent* event) {
-    m_wheelDelta += event->angleDelta().y();
-    const int steps = m_wheelDelta / QWheelEvent::DefaultDeltasPerStep;
-    m_wheelDelta -= steps * QWheelEvent::DefaultDeltasPerStep;
+    wheelDelta_ += event->angleDelta().y();
+    const int steps = wheelDelta_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelDelta_ -= steps * QWheelEvent::DefaultDeltasPerStep;
     if (steps != 0)
-        stepBy(steps);
+        StepBy(steps);
     event->accept();
 }
 
 bool TCSpinEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_edit)
+    if (watched != edit_)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            stepBy(key == Qt::Key_Up ? 1 : -1);
+            StepBy(key == Qt::Key_Up ? 1 : -1);
             return true;
         }
         break;
@@ -257,7 +257,7 @@ bool TCSpinEdit::eventFilter(QObject* watched, QEvent* event) {
         // Losing the window's activation or opening a popup does not leave the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            fixOnLeaving();
+            FixOnLeaving();
         break;
     }
     default:

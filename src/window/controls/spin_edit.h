@@ -25,7 +25,7 @@ class TCSpinEdit : public QWidget {
 
     // The minimum is always 0. A number above a lowered maximum is pulled down.
     void setMaxValue(int max);
-    int MaxValue() const { return m_max; }
+    int MaxValue() const { return max_; }
 
     // The number the text spells, in range or not. A text that spells no whole
     // number is replaced by "0" here and now (raising Change) and gives 0.
@@ -36,7 +36,7 @@ class TCSpinEdit : public QWidget {
     QString text() const;
 
     // The box that holds the text and the focus; for tab orders and tests.
-    QLineEdit* lineEdit() const { return m_edit; }
+    QLineEdit* lineEdit() const { return edit_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -55,20 +55,20 @@ class TCSpinEdit : public QWidget {
 
   private:
     std::optional<int> number() const;
-    int bounded(int value) const;
+    int Bounded(int value) const;
     void setNumber(int value);
-    void stepBy(int steps);
-    void fixOnLeaving();
+    void StepBy(int steps);
+    void FixOnLeaving();
     void initStyleOption(QStyleOptionSpinBox* option) const;
-    void placeEditor();
-    void repeatStep();
+    void PlaceEditor();
+    void RepeatStep();
 
-    QLineEdit* m_edit;
-    QString m_shownText; // the text as of the last Change
-    int m_max = 100;
-    QStyle::SubControl m_pressed = QStyle::SC_None;
-    QTimer m_repeat;
-    int m_wheelDelta = 0;
+    QLineEdit* edit_;
+    QString shownText_; // the text as of the last Change
+    int max_ = 100;
+    QStyle::SubControl pressed_ = QStyle::SC_None;
+    QTimer repeat_;
+    int wheelDelta_ = 0;
 };
 
 } // namespace brevalt
