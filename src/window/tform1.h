@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -21,6 +22,7 @@ class QWidget;
 
 namespace brevalt {
 
+class AccessibilityWatch;
 class CheckBox;
 class Dialogs;
 class EditBox;
@@ -139,6 +141,12 @@ class TForm1 : public QDialog {
     void SetTabOrder();
     void ConnectEvents();
     void ApplyDisplay(const DisplayModel& model);
+    // What assistive technologies are told (tform1_accessible.cpp): the fixed names and
+    // descriptions, given once; the names that follow the road, while someone listens.
+    void NameControls();
+    void ApplyAccessibleNames();
+    void WatchAccessibility();
+    bool SomeoneListens() const;
     void ApplyEditText(EditBox* box, const std::string& field);
     // The bodies the scroll bars' handlers and the text boxes' exit handlers share.
     void ScrollGrid(std::int32_t& offset, const ScrollBar* bar);
@@ -160,6 +168,7 @@ class TForm1 : public QDialog {
     void ReportError(const QString& message);
 
     Dialogs& dialogs_;
+    std::unique_ptr<AccessibilityWatch> accessibility_;
 
     // The road, the view of it, and whether the handlers may act: the window's state, which
     // only its handlers change.

@@ -30,6 +30,9 @@ void TForm1::UpdateDisplay() {
     // set when the refresh ends, the first one included, which makes the window ready.
     const NotReady refreshing(Ready);
     ApplyDisplay(ComputeDisplay(Image, View, ColourTable));
+    // Names are built only for someone to hear them.
+    if (SomeoneListens())
+        ApplyAccessibleNames();
 }
 
 void TForm1::ApplyDisplay(const DisplayModel& model) {

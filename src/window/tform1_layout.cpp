@@ -2,6 +2,7 @@
 
 #include "tform1.h"
 
+#include "accessibility_watch.h"
 #include "controls/check_box.h"
 #include "controls/edit_box.h"
 #include "controls/panel.h"
@@ -148,6 +149,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     }
 
     Image = NewRoad();
+
+    NameControls();
+    WatchAccessibility();
 }
 
 TForm1::~TForm1() = default;

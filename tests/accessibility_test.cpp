@@ -1,0 +1,500 @@
+// What a screen reader meets in the window, read as Qt's accessibility layer reports it: the
+// fixed names and descriptions, every name agreeing with what its control shows, the names
+// following a paint, a pick, a scroll and a stripe click while an assistive technology
+// listens, and left alone while none does.
+
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace brevalt;
+using namespace brevalt::testing;
+
+namespace {
+
+QAccessibleInterface* Interface(QObject* control) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    if (!face)
+        qFatal("no accessible interface for %s", qPrintable(control->objectName()));
+    return face;
+}
+
+QString NameOf(QObject* control) {
+    return Interface(control)->text(QAccessible::Name);
+}
+
+QString DescriptionOf(QObject* control) {
+    return Interface(control)->text(QAccessible::Description);
+}
+
+QWidget* Control(TForm1& form, const QString& name) {
+    auto* control = form.findChild<QWidget*>(name);
+    if (!control)
+        qFatal("no control called %s", qPrintable(name));
+    return control;
+}
+
+// An assistive technology listens for as long as this lives.
+struct Listening {
+    Listening() { QAccessible::setActive(true); }
+    ~Listening() { QAccessible::setActive(false); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+};
+
+// The colour a panel shows, in words, and whether in its bright shade. Black looks the same
+// in both shades and reads as dim.
+struct Shown {
+    QString word;
+    bool bright = false;
+};
+Shown ShownColour(const Panel* panel) {
+    static const char* const words[] = {"black", "blue", "red",    "magenta",
+                                        "green", "cyan", "yellow", "white"};
+    for (int colour = 0; colour < 8; ++colour)
+        for (bool bright : {false, true})
+            if (ScreenColour(colour, bright) == panel->colour())
+                return {QLatin1String(words[colour]), bright};
+    return {QStringLiteral("no colour of the eight"), false};
+}
+
+// "R, cell K: COLOUR" with " bright" where the panel shows the bright shade; for a black panel
+// `blackBright` says, as the screen cannot.
+QString CellText(int row, int column, const Panel* panel, bool blackBright) {
+    const Shown shown = ShownColour(panel);
+    const bool bright = shown.word == "black" ? blackBright : shown.bright;
+    return QStringLiteral("%1, cell %2: %3%4")
+        .arg(row)
+        .arg(column + 1)
+        .arg(shown.word, bright ? QStringLiteral(" bright") : QString());
+}
+
+// Every name the refresh keeps, checked against what its control shows: the row from the
+// scroll bar and the visual row, the cell from the column, the colour from the panel's own
+// shade, the picks from the markers, the course from the caption. The new road holds no
+// bright black cell, which only the palette grid (by its bright box) could tell apart.
+// Empty when all agree, else the first that does not.
+QString NamesDisagreeingWithTheScreen(TForm1& f) {
+    const auto differ = [](QObject* control, const QString& expected) {
+        const QString actual = NameOf(control);
+        return actual == expected ? QString()
+                                  : QStringLiteral("%1 is named \"%2\", expected \"%3\"")
+                                        .arg(control->objectName(), actual, expected);
+    };
+    QString first;
+    const auto check = [&](QObject* control, const QString& expected) {
+        if (first.isEmpty())
+            first = differ(control, expected);
+    };
+    for (int i = 0; i < 8; ++i)
+        check(f.ColourPanels[i], QStringLiteral("Colour %1%2")
+                                     .arg(ShownColour(f.ColourPanels[i]).word,
+                                          f.ColourPanels[i]->bevelOuter() == Panel::Bevel::Lowered
+                                              ? QStringLiteral(", selected")
+                                              : QString()));
+    const int paletteOffset = f.PaletteScrollBar->Max() - f.PaletteScrollBar->Position();
+    for (int j = 0; j < 6; ++j) {
+        const int row = paletteOffset + 5 - j;
+        check(f.PaletteChecks[j], QStringLiteral("Row %1 bright").arg(row));
+        for (int c = 0; c < 5; ++c)
+            check(f.PalettePanels[c][j],
+                  "Palette row " +
+                      CellText(row, c, f.PalettePanels[c][j], f.PaletteChecks[j]->isChecked()));
+    }
+    const int pickOffset = f.PickScrollBar->Max() - f.PickScrollBar->Position();
+    for (int j = 0; j < 11; ++j) {
+        const int row = pickOffset + 10 - j;
+        const QString marks = QString(f.PickLLabels[j]->isHidden() ? "" : ", left pick") +
+                              QString(f.PickRLabels[j]->isHidden() ? "" : ", right pick");
+        for (int c = 0; c < 5; ++c)
+            check(f.PickPanels[c][j],
+                  "Palette row " + CellText(row, c, f.PickPanels[c][j], false) + marks);
+    }
+    const int roadOffset = f.RoadScrollBar->Max() - f.RoadScrollBar->Position();
+    for (int j = 0; j < 11; ++j) {
+        const int row = roadOffset + 10 - j;
+        const QString caption = f.RoadPanels[0][j]->caption();
+        const QString course = caption.isEmpty() ? QString() : ", course " + caption;
+        for (int c = 0; c < 5; ++c)
+            check(f.RoadPanels[c][j],
+                  "Road row " + CellText(row, c, f.RoadPanels[c][j], false) + course);
+    }
+    for (int t = 0; t < 8; ++t)
+        check(f.TextColPanels[t], QStringLiteral("%1 stripe %2: %3")
+                                      .arg(t < 4 ? "Title" : "Author line")
+                                      .arg(t % 4 + 1)
+                                      .arg(ShownColour(f.TextColPanels[t]).word));
+    return first;
+}
+
+// Every control whose name follows the road, with the name it holds of its own (empty when
+// none was ever given).
+QStringList OwnNamesOfTheRefreshedControls(TForm1& f) {
+    QStringList names;
+    for (Panel* panel : f.ColourPanels)
+        names << panel->accessibleName();
+    for (CheckBox* check : f.PaletteChecks)
+        names << check->accessibleName();
+    for (const auto& column : f.PalettePanels)
+        for (Panel* panel : column)
+            names << panel->accessibleName();
+    for (const auto& column : f.PickPanels)
+        for (Panel* panel : column)
+            names << panel->accessibleName();
+    for (const auto& column : f.RoadPanels)
+        for (Panel* panel : column)
+            names << panel->accessibleName();
+    for (Panel* panel : f.TextColPanels)
+        names << panel->accessibleName();
+    return names;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QAccessible::setActive(false); }
+
+    // Given when the window is built, whether or not anyone listens.
+    void fixedNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title box") << "NameEdit"
+                                   << "Road Name";
+        QTest::newRow("author box") << "AuthorEdit"
+                                    << "Author line";
+        QTest::newRow("minutes") << "TimeEdit0"
+                                 << "Minutes";
+        QTest::newRow("tens") << "TimeEdit1"
+                              << "Tens of seconds";
+        QTest::newRow("seconds") << "TimeEdit2"
+                                 << "Seconds";
+        QTest::newRow("palette bar") << "PaletteScrollBar"
+                                     << "Palette rows";
+        QTest::newRow("pick bar") << "PickScrollBar"
+                                  << "Palette rows to pick from";
+        QTest::newRow("road bar") << "RoadScrollBar"
+                                  << "Road rows";
+        QTest::newRow("boost 0") << "BoostRadio0"
+                                 << "Boost black";
+        QTest::newRow("boost 1") << "BoostRadio1"
+                                 << "Boost blue";
+        QTest::newRow("boost 2") << "BoostRadio2"
+                                 << "Boost red";
+        QTest::newRow("boost 3") << "BoostRadio3"
+                                 << "Boost magenta";
+        QTest::newRow("boost 5") << "BoostRadio5"
+                                 << "Boost cyan";
+        QTest::newRow("boost 6") << "BoostRadio6"
+                                 << "Boost yellow";
+        QTest::newRow("insert") << "InsertButton"
+                                << "Insert row";
+        QTest::newRow("delete") << "DeleteButton"
+                                << "Delete row";
+        QTest::newRow("load") << "LoadButton"
+                              << "Load";
+        QTest::newRow("save") << "SaveButton"
+                              << "Save";
+        QTest::newRow("colour group") << "GroupBox1"
+                                      << "Colour";
+        QTest::newRow("palette group") << "GroupBox2"
+                                       << "Road Palette";
+        QTest::newRow("pick group") << "GroupBox6"
+                                    << "Palette";
+        QTest::newRow("road group") << "GroupBox7"
+                                    << "Road";
+        QTest::newRow("title stripes group") << "GroupBox3"
+                                             << "Title text colour";
+        QTest::newRow("author stripes group") << "GroupBox4"
+                                              << "Author line text colour";
+        QTest::newRow("time group") << "GroupBox5"
+                                    << "Game Time";
+        QTest::newRow("palette page") << "TabSheet1"
+                                      << "Palette";
+        QTest::newRow("road page") << "TabSheet2"
+                                   << "Road";
+        QTest::newRow("information page") << "TabSheet3"
+                                          << "Information";
+        QTest::newRow("left pick marker") << "PickLLabel_0"
+                                          << "Left pick";
+        QTest::newRow("right pick marker") << "PickRLabel_10"
+                                           << "Right pick";
+    }
+    void fixedNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        ShownWindow w;
+        QWidget* widget = Control(*w.form, control);
+        QCOMPARE(NameOf(widget), name);
+        // A time box's focus and text lie in its line edit, which is what a screen reader meets.
+        if (auto* box = qobject_cast<TCSpinEdit*>(widget))
+            QCOMPARE(NameOf(box->lineEdit()), name);
+    }
+
+    void listeningSetsEveryNameAtOnce_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("palette top left") << "PalettePanel_0_0"
+                                          << "Palette row 5, cell 1: black";
+        QTest::newRow("palette top right") << "PalettePanel_4_0"
+                                           << "Palette row 5, cell 5: black";
+        QTest::newRow("palette start row") << "PalettePanel_4_4"
+                                           << "Palette row 1, cell 5: white bright";
+        QTest::newRow("palette dim row") << "PalettePanel_2_3"
+                                         << "Palette row 2, cell 3: yellow";
+        QTest::newRow("palette bottom left") << "PalettePanel_0_5"
+                                             << "Palette row 0, cell 1: black";
+        QTest::newRow("bright box on top") << "PaletteCheck0"
+                                           << "Row 5 bright";
+        QTest::newRow("bright box at the bottom") << "PaletteCheck5"
+                                                  << "Row 0 bright";
+        QTest::newRow("pick top left") << "PickPanel_0_0"
+                                       << "Palette row 10, cell 1: black";
+        QTest::newRow("pick left pick") << "PickPanel_4_5"
+                                        << "Palette row 5, cell 5: black, left pick";
+        QTest::newRow("pick right pick") << "PickPanel_0_10"
+                                         << "Palette row 0, cell 1: black, right pick";
+        QTest::newRow("pick checker row") << "PickPanel_1_7"
+                                          << "Palette row 3, cell 2: blue bright";
+        QTest::newRow("road top left") << "RoadPanel_0_0"
+                                       << "Road row 10, cell 1: black, course 1";
+        QTest::newRow("road bottom right") << "RoadPanel_4_10"
+                                           << "Road row 0, cell 5: white bright";
+        QTest::newRow("road start row 1") << "RoadPanel_1_9"
+                                          << "Road row 1, cell 2: yellow";
+        QTest::newRow("colour chosen") << "ColourPanel1"
+                                       << "Colour blue, selected";
+        QTest::newRow("colour white") << "ColourPanel7"
+                                      << "Colour white";
+        QTest::newRow("first title stripe") << "TextColPanel0"
+                                            << "Title stripe 1: red";
+        QTest::newRow("last author stripe") << "TextColPanel7"
+                                            << "Author line stripe 4: cyan";
+    }
+    // Nobody listens when the window opens, so no name is built; the moment someone does,
+    // every name is set, before any further refresh.
+    void listeningSetsEveryNameAtOnce() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        ShownWindow w;
+        for (const QString& own : OwnNamesOfTheRefreshedControls(*w.form))
+            QCOMPARE(own, QString());
+        QWidget* widget = Control(*w.form, control);
+        QVERIFY(NameOf(widget) != name);
+        Listening listening;
+        QCOMPARE(NameOf(widget), name);
+        const QString disagreeing = NamesDisagreeingWithTheScreen(*w.form);
+        QVERIFY2(disagreeing.isEmpty(), qPrintable(disagreeing));
+    }
+
+    // A user's action through the real controls, then the names of the controls it changed.
+    void namesFollowTheRoad_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("paint: the cell") << "paint red on row 5"
+                                         << "PalettePanel_0_0"
+                                         << "Palette row 5, cell 1: red";
+        QTest::newRow("paint: the chosen colour") << "paint red on row 5"
+                                                  << "ColourPanel2"
+                                                  << "Colour red, selected";
+        QTest::newRow("paint: the colour left") << "paint red on row 5"
+                                                << "ColourPanel1"
+                                                << "Colour blue";
+        QTest::newRow("paint: the same cell to pick") << "paint red on row 5"
+                                                      << "PickPanel_0_5"
+                                                      << "Palette row 5, cell 1: red, left pick";
+        QTest::newRow("pick: the row picked") << "right pick row 4"
+                                              << "PickPanel_0_6"
+                                              << "Palette row 4, cell 1: blue bright, right pick";
+        QTest::newRow("pick: the row it left") << "right pick row 4"
+                                               << "PickPanel_0_10"
+                                               << "Palette row 0, cell 1: black";
+        QTest::newRow("road: the row painted") << "paint road row 10 with row 3"
+                                               << "RoadPanel_2_0"
+                                               << "Road row 10, cell 3: white bright, course 1";
+        QTest::newRow("road: the new left pick")
+            << "paint road row 10 with row 3"
+            << "PickPanel_0_7"
+            << "Palette row 3, cell 1: white bright, left pick";
+        QTest::newRow("road: the old left pick") << "paint road row 10 with row 3"
+                                                 << "PickPanel_0_5"
+                                                 << "Palette row 5, cell 1: black";
+        QTest::newRow("scroll: bright box") << "palette up one row"
+                                            << "PaletteCheck0"
+                                            << "Row 6 bright";
+        QTest::newRow("scroll: top cell") << "palette up one row"
+                                          << "PalettePanel_0_0"
+                                          << "Palette row 6, cell 1: black";
+        QTest::newRow("scroll: bottom cell") << "palette up one row"
+                                             << "PalettePanel_4_5"
+                                             << "Palette row 1, cell 5: white bright";
+        QTest::newRow("road top: end row") << "road to the top"
+                                           << "RoadPanel_0_0"
+                                           << "Road row 761, cell 1: blue bright";
+        QTest::newRow("road top: last course row") << "road to the top"
+                                                   << "RoadPanel_0_2"
+                                                   << "Road row 759, cell 1: black, course 750";
+        QTest::newRow("stripe: clicked") << "click the first title stripe"
+                                         << "TextColPanel0"
+                                         << "Title stripe 1: magenta";
+        QTest::newRow("stripe: the author's stays") << "click the first title stripe"
+                                                    << "TextColPanel4"
+                                                    << "Author line stripe 1: red";
+        QTest::newRow("bright box: the row dims") << "unbrighten row 4"
+                                                  << "PalettePanel_0_1"
+                                                  << "Palette row 4, cell 1: blue";
+        QTest::newRow("bright box: its pair dims") << "unbrighten row 4"
+                                                   << "PalettePanel_1_2"
+                                                   << "Palette row 3, cell 2: blue";
+    }
+    void namesFollowTheRoad() {
+        QFETCH(QString, action);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        Listening listening;
+        if (action == "paint red on row 5") {
+            w.ShowPage(f.palettePage);
+            Click(f.ColourPanels[Red]);
+            Click(f.PalettePanels[0][0]);
+        } else if (action == "right pick row 4") {
+            w.ShowPage(f.roadPage);
+            Press(f.PickPanels[0][6], Qt::RightButton);
+        } else if (action == "paint road row 10 with row 3") {
+            w.ShowPage(f.roadPage);
+            Press(f.PickPanels[0][7], Qt::LeftButton);
+            Press(f.RoadPanels[2][0], Qt::LeftButton);
+        } else if (action == "palette up one row") {
+            w.ShowPage(f.palettePage);
+            ClickArrow(f.PaletteScrollBar, false);
+        } else if (action == "road to the top") {
+            w.ShowPage(f.roadPage);
+            DragThumbTo(f.RoadScrollBar, 0);
+        } else if (action == "click the first title stripe") {
+            w.ShowPage(f.informationPage);
+            Click(f.TextColPanels[0]);
+        } else if (action == "unbrighten row 4") {
+            w.ShowPage(f.palettePage);
+            ClickBox(f.PaletteChecks[1]);
+        } else {
+            QFAIL(qPrintable("unknown action " + action));
+        }
+        QCOMPARE(NameOf(Control(f, control)), name);
+        const QString disagreeing = NamesDisagreeingWithTheScreen(f);
+        QVERIFY2(disagreeing.isEmpty(), qPrintable(disagreeing));
+    }
+
+    // While nobody listens the refresh builds no name: a name stays as it was, empty or as
+    // the last listener left it, whatever the road now shows.
+    void nobodyListeningLeavesNamesAlone_data() {
+        QTest::addColumn<bool>("listenedBefore");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("never listened") << false << QString();
+        QTest::newRow("stopped listening") << true << "Palette row 5, cell 1: black";
+    }
+    void nobodyListeningLeavesNamesAlone() {
+        QFETCH(bool, listenedBefore);
+        QFETCH(QString, name);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        if (listenedBefore)
+            Listening listening;
+        w.ShowPage(f.palettePage);
+        Click(f.ColourPanels[Red]);
+        Click(f.PalettePanels[0][0]);
+        QCOMPARE(f.PalettePanels[0][0]->colour(), QColor(204, 0, 0)); // painted all the same
+        QCOMPARE(f.PalettePanels[0][0]->accessibleName(), name);
+        QCOMPARE(f.ColourPanels[Red]->accessibleName(), listenedBefore ? "Colour red" : "");
+    }
+
+    void tabsSayTheirPages() {
+        ShownWindow w;
+        QAccessibleInterface* tabs = Interface(w.form->findChild<QTabBar*>());
+        QVERIFY(tabs->childCount() >= 3);
+        const QString names[] = {"Palette", "Road", "Information"};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(tabs->child(i)->text(QAccessible::Name), names[i]);
+    }
+
+    void editBoxesAreLabelledByTheirLabels_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("labelText");
+        QTest::newRow("title") << "NameEdit"
+                               << "Label3"
+                               << "Road Name:";
+        QTest::newRow("author line") << "AuthorEdit"
+                                     << "Label4"
+                                     << "by:";
+    }
+    void editBoxesAreLabelledByTheirLabels() {
+        QFETCH(QString, edit);
+        QFETCH(QString, label);
+        QFETCH(QString, labelText);
+        ShownWindow w;
+        QWidget* box = Control(*w.form, edit);
+        auto* caption = qobject_cast<QLabel*>(Control(*w.form, label));
+        QVERIFY(caption);
+        QCOMPARE(caption->buddy(), box);
+        const auto labels = Interface(box)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), caption);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), labelText);
+    }
+
+    void buttonsSayWhatTheyDo_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("insert") << "InsertButton"
+                                << "Inserts a row holding the left pick at the middle row";
+        QTest::newRow("delete") << "DeleteButton"
+                                << "Deletes the middle row";
+    }
+    void buttonsSayWhatTheyDo() {
+        QFETCH(QString, button);
+        QFETCH(QString, description);
+        ShownWindow w;
+        QCOMPARE(DescriptionOf(Control(*w.form, button)), description);
+    }
+
+    void cellsSayWhatAClickDoes_data() {
+        QTest::addColumn<QString>("family"); // objectName prefix
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("colour panels")
+            << "ColourPanel" << 8 << "Click to choose this colour for painting palette cells";
+        QTest::newRow("palette cells")
+            << "PalettePanel_" << 30 << "Click to paint this cell in the chosen colour";
+        QTest::newRow("pick cells")
+            << "PickPanel_" << 55
+            << "Left click picks this row for the left mouse button, right click for the right one";
+        QTest::newRow("road cells")
+            << "RoadPanel_" << 55
+            << "Left or right click on a course row paints it with that button's pick";
+        QTest::newRow("stripes") << "TextColPanel" << 8 << "Click to change to the next colour";
+    }
+    void cellsSayWhatAClickDoes() {
+        QFETCH(QString, family);
+        QFETCH(int, count);
+        QFETCH(QString, description);
+        ShownWindow w;
+        int found = 0;
+        for (Panel* panel : w.form->findChildren<Panel*>()) {
+            if (!panel->objectName().startsWith(family))
+                continue;
+            ++found;
+            QCOMPARE(DescriptionOf(panel), description);
+        }
+        QCOMPARE(found, count);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
