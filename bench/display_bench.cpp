@@ -1,13 +1,16 @@
-// How fast the window feels: one refresh with its repaint, against the floor of painting the
-// same cells in one widget; the road scrolled end to end; and the time from starting the
-// program to its window on screen. Run it offscreen:
+// How fast the window feels: one refresh with its repaint, with and without an assistive
+// technology listening, against the floor of painting the same cells in one widget; the road
+// scrolled end to end; and the time from starting the program to its window on screen. Run it
+// offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/display_bench
 
 #include "cell_floor.h"
 #include "controls/scroll_bar.h"
+#include "new_road.h"
 #include "qt_dialogs.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -35,54 +38,69 @@ void Repaint() {
     QApplication::processEvents();
 }
 
-// The two views the refresh runs alternate between, so that every grid shows other rows each
-// time and every panel really changes.
-ViewState Shifted(int shift) {
+// The two states the refresh runs alternate between: every grid shows other rows, another
+// colour is chosen, and the stripes, the title, the author line and the time differ, so that
+// every control on every page really changes.
+struct Shown {
     ViewState view;
-    view.PaletteOffset = shift;
-    view.PickOffset = shift;
-    view.RoadOffset = shift;
-    view.SelectedColour = 1 + shift;
-    return view;
+    RoadImage road;
+};
+Shown Alternative(int shift) {
+    Shown shown{ViewState{}, NewRoad()};
+    shown.view.PaletteOffset = shift;
+    shown.view.PickOffset = shift;
+    shown.view.RoadOffset = shift;
+    shown.view.SelectedColour = 1 + shift;
+    if (shift) {
+        for (int t = 0; t < kTextColourCount; ++t)
+            shown.road.TextColour(t) = EncodeTextColour(1 + t % 7);
+        shown.road.RoadName()[0] = 'X';
+        shown.road.Author()[0] = 'Y';
+        shown.road.TimeMinutes() = 1;
+        shown.road.TimeTens() = 3;
+        shown.road.TimeUnits() = 7;
+    }
+    return shown;
+}
+
+void Show(TForm1& form, const Shown& shown) {
+    form.SetRoadForTesting(shown.road);
+    form.SetViewForTesting(shown.view);
 }
 
 QString PageName(const TForm1& form, QWidget* page) {
     return form.pages->tabText(form.pages->indexOf(page));
 }
 
-// One refresh and its repaint, on the page shown. Returns the median in microseconds.
-double MeasureRefresh(TForm1& form, QWidget* page) {
+// The median of one refresh and its repaint on the page shown, in microseconds.
+double MeasureRefresh(TForm1& form, QWidget* page, const Shown (&alternatives)[2]) {
     form.pages->setCurrentWidget(page);
     Repaint();
     std::vector<double> micros;
     micros.reserve(kRefreshRuns);
     QElapsedTimer timer;
     for (int run = 0; run < kRefreshRuns; ++run) {
-        form.SetViewForTesting(Shifted(run % 2));
+        Show(form, alternatives[run % 2]);
         timer.start();
         form.UpdateDisplay();
         Repaint();
         micros.push_back(timer.nsecsElapsed() / 1000.0);
     }
-    const double median = Median(micros);
-    std::printf("refresh with repaint, page %-11s median %7.1f us   max %7.1f us  (%d runs)\n",
-                qPrintable(PageName(form, page)), median,
-                *std::max_element(micros.begin(), micros.end()), kRefreshRuns);
-    return median;
+    return Median(micros);
 }
 
-// The floor: the page's cells as the two views show them, painted alternately by one plain
-// widget of the page's size in one paint event each. Returns the median in microseconds.
-double MeasureFloor(TForm1& form, QWidget* page) {
-    std::vector<CellFloor::Cell> shown[2];
+// The floor: the page's cells as the two states show them, painted alternately by one plain
+// widget of the page's size, in one paint event each. The median in microseconds.
+double MeasureFloor(TForm1& form, QWidget* page, const Shown (&alternatives)[2]) {
+    std::vector<CellFloor::Cell> cells[2];
     for (int shift = 0; shift < 2; ++shift) {
-        form.SetViewForTesting(Shifted(shift));
+        Show(form, alternatives[shift]);
         form.UpdateDisplay();
-        shown[shift] = CellFloor::CellsOf(page);
+        cells[shift] = CellFloor::CellsOf(page);
     }
     CellFloor floor;
     floor.resize(page->size());
-    floor.setCells(&shown[0]);
+    floor.setCells(&cells[0]);
     floor.show();
     Repaint();
     std::vector<double> micros;
@@ -90,25 +108,31 @@ double MeasureFloor(TForm1& form, QWidget* page) {
     QElapsedTimer timer;
     for (int run = 0; run < kRefreshRuns; ++run) {
         timer.start();
-        floor.setCells(&shown[run % 2]);
+        floor.setCells(&cells[run % 2]);
         floor.update();
         Repaint();
         micros.push_back(timer.nsecsElapsed() / 1000.0);
     }
-    const double median = Median(micros);
-    std::printf("floor, %3zu cells of page %-11s median %7.1f us\n", shown[0].size(),
-                qPrintable(PageName(form, page)), median);
-    return median;
+    return Median(micros);
 }
 
+// Each page's refresh without anyone listening and with an assistive technology active,
+// which also names every control, and both against the page's floor.
 void MeasurePages(TForm1& form) {
+    const Shown alternatives[2] = {Alternative(0), Alternative(1)};
+    std::printf("median of %d runs, us       refresh   with names   floor    ratio   with names\n",
+                kRefreshRuns);
     for (QWidget* page : {form.palettePage, form.roadPage, form.informationPage}) {
-        const double refresh = MeasureRefresh(form, page);
-        const double floor = MeasureFloor(form, page);
-        std::printf("  page %-11s refresh / floor = %.1f\n", qPrintable(PageName(form, page)),
-                    refresh / floor);
+        const double quiet = MeasureRefresh(form, page, alternatives);
+        QAccessible::setActive(true);
+        const double named = MeasureRefresh(form, page, alternatives);
+        QAccessible::setActive(false);
+        const double floor = MeasureFloor(form, page, alternatives);
+        std::printf("page %-11s            %8.1f   %10.1f  %6.1f   %6.1f   %10.1f\n",
+                    qPrintable(PageName(form, page)), quiet, named, floor, quiet / floor,
+                    named / floor);
     }
-    form.SetViewForTesting(ViewState{});
+    Show(form, {ViewState{}, NewRoad()});
     form.UpdateDisplay();
 }
 
