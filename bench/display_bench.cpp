@@ -24,7 +24,10 @@ using namespace brevalt;
 
 namespace {
 
-constexpr int kRefreshRuns = 2000;
+// The refresh, the same with names and the floor take turns in rounds, so that another
+// program busy on the machine for a while slows all three alike and the ratios hold.
+constexpr int kRounds = 10;
+constexpr int kRunsPerRound = 200;
 constexpr int kStartupRuns = 10;
 const char* const kStartupChild = "--startup-child";
 
@@ -77,9 +80,9 @@ double MeasureRefresh(TForm1& form, QWidget* page, const Shown (&alternatives)[2
     form.pages->setCurrentWidget(page);
     Repaint();
     std::vector<double> micros;
-    micros.reserve(kRefreshRuns);
+    micros.reserve(kRunsPerRound);
     QElapsedTimer timer;
-    for (int run = 0; run < kRefreshRuns; ++run) {
+    for (int run = 0; run < kRunsPerRound; ++run) {
         Show(form, alternatives[run % 2]);
         timer.start();
         form.UpdateDisplay();
@@ -104,9 +107,9 @@ double MeasureFloor(TForm1& form, QWidget* page, const Shown (&alternatives)[2])
     floor.show();
     Repaint();
     std::vector<double> micros;
-    micros.reserve(kRefreshRuns);
+    micros.reserve(kRunsPerRound);
     QElapsedTimer timer;
-    for (int run = 0; run < kRefreshRuns; ++run) {
+    for (int run = 0; run < kRunsPerRound; ++run) {
         timer.start();
         floor.setCells(&cells[run % 2]);
         floor.update();
@@ -120,17 +123,23 @@ double MeasureFloor(TForm1& form, QWidget* page, const Shown (&alternatives)[2])
 // which also names every control, and both against the page's floor.
 void MeasurePages(TForm1& form) {
     const Shown alternatives[2] = {Alternative(0), Alternative(1)};
-    std::printf("median of %d runs, us       refresh   with names   floor    ratio   with names\n",
-                kRefreshRuns);
+    std::printf(
+        "us, median of %d rounds of %d runs   refresh  with names   floor   ratio  with names\n",
+        kRounds, kRunsPerRound);
     for (QWidget* page : {form.palettePage, form.roadPage, form.informationPage}) {
-        const double quiet = MeasureRefresh(form, page, alternatives);
-        QAccessible::setActive(true);
-        const double named = MeasureRefresh(form, page, alternatives);
-        QAccessible::setActive(false);
-        const double floor = MeasureFloor(form, page, alternatives);
-        std::printf("page %-11s            %8.1f   %10.1f  %6.1f   %6.1f   %10.1f\n",
-                    qPrintable(PageName(form, page)), quiet, named, floor, quiet / floor,
-                    named / floor);
+        std::vector<double> quiet, named, floor, quietRatio, namedRatio;
+        for (int round = 0; round < kRounds; ++round) {
+            quiet.push_back(MeasureRefresh(form, page, alternatives));
+            QAccessible::setActive(true);
+            named.push_back(MeasureRefresh(form, page, alternatives));
+            QAccessible::setActive(false);
+            floor.push_back(MeasureFloor(form, page, alternatives));
+            quietRatio.push_back(quiet.back() / floor.back());
+            namedRatio.push_back(named.back() / floor.back());
+        }
+        std::printf("page %-11s                   %8.1f  %10.1f  %6.1f  %6.1f  %10.1f\n",
+                    qPrintable(PageName(form, page)), Median(quiet), Median(named), Median(floor),
+                    Median(quietRatio), Median(namedRatio));
     }
     Show(form, {ViewState{}, NewRoad()});
     form.UpdateDisplay();
