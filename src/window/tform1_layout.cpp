@@ -181,6 +181,10 @@ void TForm1::CreatePalettePage() {
         MakeGroup(palettePage, QStringLiteral("GroupBox2"), {144, 16, 457, 393}, "Road Palette");
     auto* paletteFrame = Make<QFrame>(paletteGroup, QStringLiteral("Bevel1"), {16, 24, 393, 353});
     paletteFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // Filled with the window's face colour, the frame is opaque: the bright boxes standing on
+    // it, which every palette scroll repaints, no longer make the group box, the tab page
+    // and the window paint themselves behind them too.
+    paletteFrame->setAutoFillBackground(true);
     MakeLabel(paletteGroup, QStringLiteral("Label2"), {72, 32, 34, 16}, "Bright");
     for (int j = 0; j < kPaletteGridRows; ++j) {
         auto* check = Make<CheckBox>(paletteGroup, QStringLiteral("PaletteCheck%1").arg(j),
