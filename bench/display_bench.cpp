@@ -161,6 +161,27 @@ void MeasureRoadScroll(TForm1& form) {
                 timer.nsecsElapsed() / 1e6, form.view().RoadOffset);
 }
 
+// The user steps the palette's thumb from the bottom to the top and back, ten times over:
+// each step moves and repaints the bar and refreshes the window, bright boxes included.
+void MeasurePaletteScroll(TForm1& form) {
+    form.pages->setCurrentWidget(form.palettePage);
+    Repaint();
+    ScrollBar* bar = form.PaletteScrollBar;
+    std::vector<double> micros;
+    QElapsedTimer timer;
+    for (int sweep = 0; sweep < 20; ++sweep) {
+        const int step = sweep % 2 == 0 ? -1 : 1;
+        for (int moved = 0; moved < bar->Max(); ++moved) {
+            timer.start();
+            bar->setPosition(bar->Position() + step);
+            Repaint();
+            micros.push_back(timer.nsecsElapsed() / 1000.0);
+        }
+    }
+    std::printf("palette scroll bar stepped %zu times: median %.1f us a step\n", micros.size(),
+                Median(micros));
+}
+
 void MeasureStartup(const QString& program) {
     std::vector<double> millis;
     for (int run = 0; run < kStartupRuns; ++run) {
@@ -204,6 +225,7 @@ int main(int argc, char** argv) {
 
     std::printf("Brevalt display benchmark (platform %s)\n", qPrintable(app.platformName()));
     MeasurePages(form);
+    MeasurePaletteScroll(form);
     MeasureRoadScroll(form);
     MeasureStartup(QCoreApplication::applicationFilePath());
     return 0;
