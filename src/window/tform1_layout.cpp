@@ -77,6 +77,10 @@ Panel* MakePanel(QWidget* parent, const QString& name, QRect geometry, int tag =
 ScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry) {
     auto* bar = Make<ScrollBar>(parent, name, geometry);
     bar->setFocusPolicy(Qt::StrongFocus);
+    // The bar's groove covers all of it, so filling its background first changes no pixel; but
+    // an opaque bar, repainted at every scroll step, no longer makes its group box, the tab
+    // page and the window paint themselves behind it too.
+    bar->setAutoFillBackground(true);
     bar->setMax(kStoredScrollMax);
     bar->setPosition(0);
     return bar;
