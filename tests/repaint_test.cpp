@@ -1,0 +1,87 @@
+// What the window repaints when the user scrolls: the bar and the controls that changed, and
+// nothing that stands behind them, so that a scroll step stays cheap.
+
+#include "test_support.h"
+
+#include <QGroupBox>
+
+using namespace brevalt;
+using namespace brevalt::testing;
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+  public:
+    void Watch(QWidget* widget) {
+        widget->installEventFilter(this);
+        painted_[widget] = 0;
+    }
+    // The watched widgets that painted, with how often.
+    QString Painted() const {
+        QStringList painted;
+        for (auto [widget, count] : painted_.asKeyValueRange())
+            if (count > 0)
+                painted << QStringLiteral("%1 (%2)").arg(widget->objectName()).arg(count);
+        return painted.join(QStringLiteral(", "));
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++painted_[static_cast<QWidget*>(watched)];
+        return false;
+    }
+
+  private:
+    QHash<QWidget*, int> painted_;
+};
+
+} // namespace
+
+class RepaintTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The palette's bright boxes, which a palette step rewrites, stand on the sunken frame;
+    // every bar stands on its group box. The pick grid's markers stand on their group box
+    // itself, which must show where a marker was, so that grid is not among these.
+    void aScrollStepPaintsNothingBehindTheBarAndTheCells_data() {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("palette") << "PaletteScrollBar"
+                                 << "GroupBox2";
+        QTest::newRow("road") << "RoadScrollBar"
+                              << "GroupBox7";
+    }
+    void aScrollStepPaintsNothingBehindTheBarAndTheCells() {
+        QFETCH(QString, bar);
+        QFETCH(QString, group);
+        ShownWindow w;
+        TForm1& f = *w.form;
+        auto* scrollBar = f.findChild<ScrollBar*>(bar);
+        auto* groupBox = f.findChild<QGroupBox*>(group);
+        QVERIFY(scrollBar && groupBox);
+        w.ShowPage(groupBox->parentWidget());
+        // The first click also moves the focus to the bar, which repaints where it was.
+        ClickArrow(scrollBar, false);
+        QApplication::processEvents();
+        const int offsetBefore = scrollBar->Max() - scrollBar->Position();
+
+        PaintCounter behind;
+        for (QWidget* widget : {static_cast<QWidget*>(groupBox), groupBox->parentWidget(),
+                                static_cast<QWidget*>(f.pages), static_cast<QWidget*>(&f)})
+            behind.Watch(widget);
+        PaintCounter moved;
+        moved.Watch(scrollBar);
+        ClickArrow(scrollBar, false);
+        QApplication::processEvents();
+
+        QCOMPARE(scrollBar->Max() - scrollBar->Position(), offsetBefore + 1); // it did scroll
+        QVERIFY(!moved.Painted().isEmpty());                                  // and repainted
+        QCOMPARE(behind.Painted(), QString());
+    }
+};
+
+QTEST_MAIN(RepaintTest)
+#include "repaint_test.moc"
