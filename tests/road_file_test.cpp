@@ -66,8 +66,9 @@ mode_t ModeOf(const QString& path) {
 
 // Runs the read on another thread, so that a read stuck on a FIFO fails the test instead of
 // hanging the suite.
-std::optional<RoadImage::Bytes> ReadWatched(const QString& path, bool& hung) {
-    auto result = std::async(std::launch::async, [path] { return ReadRoadFile(path); });
+template <typename Result>
+Result ReadWatched(Result (*read)(const QString&), const QString& path, bool& hung) {
+    auto result = std::async(std::launch::async, read, path);
     hung = result.wait_for(5s) == std::future_status::timeout;
     if (hung) {
         // A reader blocked opening a FIFO counts as its reader: this open succeeds, wakes it,
@@ -83,9 +84,47 @@ bool MakeFifo(const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
 }
 
+// What a path to be read names.
+enum class Target {
+    Nothing,
+    DanglingLink,
+    PathThroughAFile,
+    Folder,
+    Fifo,
+    LinkToAFifo,
+    Device,
+    File,
+    LinkToAFile,
+    FileWithoutPermission,
+    FileInALockedFolder,
+};
+
 } // namespace
 
+namespace brevalt {
+
+// Names the reason in a failed comparison.
+char* toString(ReadError error) {
+    switch (error) {
+    case ReadError::None:
+        return qstrdup("None");
+    case ReadError::Missing:
+        return qstrdup("Missing");
+    case ReadError::NotRegularFile:
+        return qstrdup("NotRegularFile");
+    case ReadError::WrongSize:
+        return qstrdup("WrongSize");
+    case ReadError::Unreadable:
+        return qstrdup("Unreadable");
+    }
+    return qstrdup("?");
+}
+
+} // namespace brevalt
+
 Q_DECLARE_METATYPE(QList<RowRun>)
+Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(brevalt::ReadError)
 
 class RoadFileTest : public QObject {
     Q_OBJECT
@@ -291,9 +330,114 @@ class RoadFileTest : public QObject {
         }
 
         bool hung = false;
-        const auto read = ReadWatched(path, hung);
+        const auto read = ReadWatched(ReadRoadFile, path, hung);
         QVERIFY2(!hung, "the read blocked");
         QVERIFY(!read);
+    }
+
+    // Why a path gave no road, and the size it reports: the file's size when it is a regular
+    // file, else -1. Only a regular file of 1024 bytes, or a link to one, gives the bytes.
+    void readReason_data() {
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<int>("contentSize");
+        QTest::addColumn<ReadError>("error");
+        QTest::addColumn<qint64>("size");
+
+        QTest::newRow("missing") << Target::Nothing << 0 << ReadError::Missing << qint64(-1);
+        QTest::newRow("dangling link")
+            << Target::DanglingLink << 0 << ReadError::Missing << qint64(-1);
+        QTest::newRow("a path through a file")
+            << Target::PathThroughAFile << 0 << ReadError::Missing << qint64(-1);
+        QTest::newRow("folder") << Target::Folder << 0 << ReadError::NotRegularFile << qint64(-1);
+        QTest::newRow("FIFO") << Target::Fifo << 0 << ReadError::NotRegularFile << qint64(-1);
+        QTest::newRow("link to a FIFO")
+            << Target::LinkToAFifo << 0 << ReadError::NotRegularFile << qint64(-1);
+        QTest::newRow("device") << Target::Device << 0 << ReadError::NotRegularFile << qint64(-1);
+        QTest::newRow("0 bytes") << Target::File << 0 << ReadError::WrongSize << qint64(0);
+        QTest::newRow("1023 bytes") << Target::File << 1023 << ReadError::WrongSize << qint64(1023);
+        QTest::newRow("1025 bytes") << Target::File << 1025 << ReadError::WrongSize << qint64(1025);
+        QTest::newRow("no permission to read") << Target::FileWithoutPermission << kImageSize
+                                               << ReadError::Unreadable << qint64(kImageSize);
+        QTest::newRow("in a folder that may not be searched")
+            << Target::FileInALockedFolder << kImageSize << ReadError::Unreadable << qint64(-1);
+        QTest::newRow("a road file")
+            << Target::File << kImageSize << ReadError::None << qint64(kImageSize);
+        QTest::newRow("link to a road file")
+            << Target::LinkToAFile << kImageSize << ReadError::None << qint64(kImageSize);
+    }
+
+    void readReason() {
+        QFETCH(Target, target);
+        QFETCH(int, contentSize);
+        QFETCH(ReadError, error);
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray content = Pattern(contentSize, 9);
+        QString path = dir.filePath("x.bin");
+        QByteArray lockedFolder;
+        const auto unlock = qScopeGuard([&lockedFolder] {
+            if (!lockedFolder.isEmpty())
+                ::chmod(lockedFolder.constData(), 0700);
+        });
+
+        switch (target) {
+        case Target::Nothing:
+            break;
+        case Target::DanglingLink:
+            QVERIFY(QFile::link(dir.filePath("gone.bin"), path));
+            break;
+        case Target::PathThroughAFile:
+            QVERIFY(PutFile(dir.filePath("plain"), content));
+            path = dir.filePath("plain/x.bin");
+            break;
+        case Target::Folder:
+            QVERIFY(QDir(dir.path()).mkdir("x.bin"));
+            break;
+        case Target::Fifo:
+            QVERIFY(MakeFifo(path));
+            break;
+        case Target::LinkToAFifo:
+            QVERIFY(MakeFifo(dir.filePath("pipe")));
+            QVERIFY(QFile::link(dir.filePath("pipe"), path));
+            break;
+        case Target::Device:
+            path = "/dev/zero";
+            break;
+        case Target::File:
+            QVERIFY(PutFile(path, content));
+            break;
+        case Target::LinkToAFile:
+            QVERIFY(PutFile(dir.filePath("real.bin"), content));
+            QVERIFY(QFile::link(dir.filePath("real.bin"), path));
+            break;
+        case Target::FileWithoutPermission:
+            if (::geteuid() == 0)
+                QSKIP("root reads a file of mode 000 anyway; run as another user to test this");
+            QVERIFY(PutFile(path, content));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+            break;
+        case Target::FileInALockedFolder:
+            if (::geteuid() == 0)
+                QSKIP(
+                    "root searches a folder of mode 000 anyway; run as another user to test this");
+            QVERIFY(QDir(dir.path()).mkdir("locked"));
+            path = dir.filePath("locked/x.bin");
+            QVERIFY(PutFile(path, content));
+            lockedFolder = QFile::encodeName(dir.filePath("locked"));
+            QVERIFY(::chmod(lockedFolder.constData(), 0) == 0);
+            break;
+        }
+
+        bool hung = false;
+        const RoadFileRead read = ReadWatched(ReadRoadFileWithReason, path, hung);
+        QVERIFY2(!hung, "the read blocked");
+        QCOMPARE(read.error, error);
+        QCOMPARE(read.size, size);
+        QCOMPARE(read.bytes.has_value(), error == ReadError::None);
+        if (read.bytes)
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(read.bytes->data()), kImageSize),
+                     content);
     }
 
     void readRefusesUnreadableFile() {

@@ -5,10 +5,25 @@
 #include "tform1.h"
 #include "window_placement.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QScreen>
 
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+// Every size embedded from data/icons, so each place the desktop shows it gets a sharp one.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& name : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(name));
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (!brevalt::DisplayAvailable()) {
@@ -19,6 +34,9 @@ int main(int argc, char** argv) {
     }
 
     brevalt::BrevaltApplication app(argc, argv);
+    // Lets the desktop find our entry, and with it our name and icon, for the window.
+    app.setDesktopFileName(QStringLiteral(BREVALT_APP_ID));
+    app.setWindowIcon(ApplicationIcon());
     brevalt::QtDialogs dialogs;
     app.SetErrorReporter(
         [&dialogs](const QString& message) { dialogs.ShowError(nullptr, message); });

@@ -21,14 +21,13 @@ ColourTable MakeColourTable() {
     return table;
 }
 
-namespace {
-
-std::string TextOf(std::span<const Byte> field) {
-    const auto end = std::find(field.begin(), field.end(), Byte{0});
-    return std::string(field.begin(), end);
+std::string FieldBoxText(const RoadImage& image, TextField field) {
+    const std::span<const Byte> bytes = field == TextField::RoadName
+                                            ? std::span<const Byte>(image.RoadName())
+                                            : std::span<const Byte>(image.Author());
+    const auto end = std::find(bytes.begin(), bytes.end(), Byte{0});
+    return std::string(bytes.begin(), end);
 }
-
-} // namespace
 
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
                             const ColourTable& colours) {
@@ -64,19 +63,15 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
         PickRowLook& look = model.pickRows[j];
         look.leftMarker = row == view.LeftPick;
         look.rightMarker = row == view.RightPick;
-        for (int k = 0; k < kCellsPerRow; ++k) {
-            const Byte cell = image.PaletteCell(row, k);
-            look.cells[k] = shade(CellColour(cell), CellBright(cell));
-        }
+        for (int k = 0; k < kCellsPerRow; ++k)
+            look.cells[k] = CellShade(colours, image.PaletteCell(row, k));
     }
 
     for (int j = 0; j < kRoadGridRows; ++j) {
         const int row = RowAtVisualRow(view.RoadOffset, kRoadGridRows, j);
         RoadRowLook& look = model.roadRows[j];
-        for (int k = 0; k < kCellsPerRow; ++k) {
-            const Byte cell = image.RoadCell(row, k);
-            look.cells[k] = shade(CellColour(cell), CellBright(cell));
-        }
+        for (int k = 0; k < kCellsPerRow; ++k)
+            look.cells[k] = RoadCellShade(colours, image, row, k);
         if (ZoneOfRoadRow(row) == RoadZone::Course)
             look.caption = std::to_string(CourseNumber(row));
     }
@@ -84,8 +79,8 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
     for (int t = 0; t < kTextColourCount; ++t)
         model.textColours[t] = shade(TextColourOf(image.TextColour(t)), true);
 
-    model.title = TextOf(image.RoadName());
-    model.author = TextOf(image.Author());
+    model.title = FieldBoxText(image, TextField::RoadName);
+    model.author = FieldBoxText(image, TextField::Author);
 
     model.timeMinutes = std::min<int>(image.TimeMinutes(), kTimeMinutesMax);
     model.timeTens = std::min<int>(image.TimeTens(), kTimeTensMax);

@@ -4,6 +4,7 @@
 // The window applies it to its controls; nothing here knows about widgets.
 
 #include "road_image.h"
+#include "text_rules.h"
 #include "view_state.h"
 
 #include <array>
@@ -25,6 +26,20 @@ ColourTable MakeColourTable();
 inline constexpr int ShadeIndex(int colour, bool bright) {
     return colour * 2 + (bright ? 1 : 0);
 }
+
+// The screen colour of a cell byte by its own bright flag, as the pick and road grids show it.
+inline Rgb CellShade(const ColourTable& colours, Byte cell) {
+    return colours[ShadeIndex(CellColour(cell), CellBright(cell))];
+}
+
+// The screen colour of cell `column` of road row `row`, as the road grid shows it.
+inline Rgb RoadCellShade(const ColourTable& colours, const RoadImage& image, int row, int column) {
+    return CellShade(colours, image.RoadCell(row, column));
+}
+
+// The text the title or author box shows for its field: the bytes as Latin-1 characters, up
+// to the first zero byte.
+std::string FieldBoxText(const RoadImage& image, TextField field);
 
 // The colours that have a boost radio button beside them; 4 ("Slow") and 7 ("Jump") have none.
 constexpr bool HasBoostRadio(int colour) {

@@ -2,7 +2,17 @@
 
 #include "road_image.h"
 
+#include <optional>
+
 namespace brevalt {
+
+// The highest course row (10-759) that is not empty, if any.
+std::optional<int> LastPaintedCourseRow(const RoadImage& image);
+
+// The road row where CompleteFinish would begin the finish now: the first course row holding
+// a checker-pair row, else the row above the last painted course row, else the first course
+// row. Never below the first course row.
+int FinishRowOf(const RoadImage& image);
 
 // Places the finish before a save: the finish row is the first course row holding a
 // checker-pair row, else the row above the last painted course row. Everything from there
@@ -10,6 +20,12 @@ namespace brevalt {
 // finish row - 10. The finish row is never below the first course row, so a road whose
 // course and row 9 are empty keeps its start zone and gets length 0. Returns the finish row.
 int CompleteFinish(RoadImage& image);
+
+// The form the editor writes a cell byte in: bits 3-5 a copy of the colour in bits 0-2, bit
+// 7 clear, colour and bright flag kept.
+constexpr Byte NormalFormOfCell(Byte cell) {
+    return EncodeCell(CellColour(cell), CellBright(cell));
+}
 
 // Brings every palette cell byte (bytes 42-261) into its normal form after a load: bits
 // 3-5 copied from bits 0-2 and bit 7 cleared. Colour and bright flag stay; nothing outside

@@ -31,11 +31,14 @@ RoadFileRead ReadRoadFileWithReason(const QString& path);
 // The bytes of ReadRoadFileWithReason, for callers that need no reason.
 std::optional<RoadImage::Bytes> ReadRoadFile(const QString& path);
 
-// Writes the image as a road file of exactly 1024 bytes. The new content goes to a
-// temporary file that replaces the old one only once it is completely written, so on any
-// failure (full disk included) the old file stays as it was. A new file gets the ordinary
-// mode (0666 less the umask); an existing one keeps its mode. A path naming something other
-// than a regular file (a folder, a FIFO, a device) is refused rather than replaced.
+// Writes `bytes` to a temporary file beside `path` that replaces the old one only once it is
+// completely written, so on any failure (full disk included) the old file stays as it was and
+// no new one appears. A new file gets the ordinary mode (0666 less the umask); an existing
+// one keeps its mode. A path naming something other than a regular file (a folder, a FIFO, a
+// device) is refused rather than replaced.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Writes the image as a road file of exactly 1024 bytes, by WriteFileAtomically.
 bool WriteRoadFile(const QString& path, const RoadImage& image);
 
 } // namespace brevalt

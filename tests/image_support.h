@@ -1,0 +1,89 @@
+#pragma once
+
+// Road images for tests, with no widgets: built from lists of bytes, and compared so that a
+// failure names the bytes that differ, where they lie in the image and what they hold.
+
+#include "road_image.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <vector>
+
+namespace brevalt::testing {
+
+// One image byte and the value it is to hold.
+struct ByteValue {
+    int at;
+    int value;
+};
+using ByteValues = std::vector<ByteValue>;
+
+// The same for a road row, named by its row number.
+inline ByteValue RowValue(int roadRow, int value) {
+    return {RoadRowAt(roadRow), value};
+}
+
+inline RoadImage WithBytes(RoadImage image, const ByteValues& values) {
+    for (const ByteValue& byte : values)
+        image.at(byte.at) = static_cast<Byte>(byte.value);
+    return image;
+}
+
+// What image byte `at` is, in the layout's own terms.
+inline QString ByteName(int at) {
+    if (at < kRoadNameAt)
+        return QStringLiteral("text colour %1").arg(at - kTextColoursAt);
+    if (at < kAuthorAt)
+        return QStringLiteral("title character %1").arg(at - kRoadNameAt);
+    if (at < kBoostColourAt)
+        return QStringLiteral("author character %1").arg(at - kAuthorAt);
+    if (at == kBoostColourAt)
+        return QStringLiteral("boost colour");
+    if (at < kTimeMinutesAt)
+        return at == kRoadLengthAt ? QStringLiteral("length, low") : QStringLiteral("length, high");
+    if (at < kPaletteAt) {
+        const char* digits[] = {"minutes", "tens", "units"};
+        return QStringLiteral("time %1").arg(QLatin1String(digits[at - kTimeMinutesAt]));
+    }
+    if (at < kRowsAt)
+        return QStringLiteral("palette row %1 cell %2")
+            .arg((at - kPaletteAt) / kCellsPerRow)
+            .arg((at - kPaletteAt) % kCellsPerRow);
+    return QStringLiteral("road row %1").arg(at - kRowsAt);
+}
+
+// Empty when the images are equal; otherwise how many bytes differ and the first `shown` of
+// them, by offset, name and both values.
+inline QString ImageDifference(const RoadImage& actual, const RoadImage& expected, int shown = 8) {
+    QStringList lines;
+    int count = 0;
+    for (int at = 0; at < kImageSize; ++at) {
+        if (actual.at(at) == expected.at(at))
+            continue;
+        if (++count <= shown)
+            lines << QStringLiteral("byte %1 (%2) is %3, expected %4")
+                         .arg(at)
+                         .arg(ByteName(at))
+                         .arg(actual.at(at))
+                         .arg(expected.at(at));
+    }
+    if (count == 0)
+        return {};
+    if (count > shown)
+        lines << QStringLiteral("and %1 more").arg(count - shown);
+    return QStringLiteral("%1 byte(s) differ: %2").arg(count).arg(lines.join(QStringLiteral("; ")));
+}
+
+} // namespace brevalt::testing
+
+Q_DECLARE_METATYPE(brevalt::testing::ByteValues)
+
+// Compares two whole road images inside a test function, failing with the bytes that differ.
+#define COMPARE_IMAGES(actual, expected)                                                           \
+    do {                                                                                           \
+        const QString difference_ = ::brevalt::testing::ImageDifference((actual), (expected));     \
+        QVERIFY2(difference_.isEmpty(), qPrintable(difference_));                                  \
+    } while (false)

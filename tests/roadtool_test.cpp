@@ -1,0 +1,657 @@
+// The command-line tool's work on road images, without files: what `check` finds, what
+// `info` says and how it prints it, the picture `render` draws, and the command line.
+
+#include "command_line.h"
+#include "edited_roads.h"
+#include "info_output.h"
+#include "json_text.h"
+#include "road_check.h"
+#include "road_info.h"
+#include "road_render.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+#include <set>
+
+using namespace brevalt;
+using namespace brevalt::testing;
+
+namespace {
+
+using Change = std::function<void(RoadImage&)>;
+
+// The new road as a save writes it: what Brevalt makes itself, with nothing to find.
+RoadImage SavedNewRoad() {
+    RoadImage image = NewRoad();
+    for (int row = kFirstCourseRow; row <= kLastRoadRow; ++row)
+        image.RoadRow(row) = row % 2 == 0 ? 15 : 20;
+    return image;
+}
+
+void SetField(RoadImage& image, int at, const char* text, int width) {
+    std::memset(image.bytes().data() + at, 0, width);
+    std::memcpy(image.bytes().data() + at, text, std::strlen(text));
+}
+
+Change SetByte(int offset, int value) {
+    return [=](RoadImage& image) {
+        image.at(offset) = static_cast<Byte>(value);
+    };
+}
+
+Change SetBytes(std::vector<std::pair<int, int>> values) {
+    return [=](RoadImage& image) {
+        for (const auto& [offset, value] : values)
+            image.at(offset) = static_cast<Byte>(value);
+    };
+}
+
+Change Title(const char* text) {
+    return [=](RoadImage& image) {
+        SetField(image, kRoadNameAt, text, kRoadNameWidth);
+    };
+}
+
+Change Author(const char* text) {
+    return [=](RoadImage& image) {
+        SetField(image, kAuthorAt, text, kAuthorWidth);
+    };
+}
+
+Change RowsFrom(int first, int last, int value) {
+    return [=](RoadImage& image) {
+        for (int row = first; row <= last; ++row)
+            image.RoadRow(row) = static_cast<Byte>(value);
+    };
+}
+
+QList<int> OffsetsOf(const std::vector<Finding>& findings) {
+    QList<int> offsets;
+    for (const Finding& finding : findings)
+        offsets.append(finding.offset);
+    return offsets;
+}
+
+// The colour a road cell is shown in, from the byte alone: blue is bit 0, red bit 1, green
+// bit 2; bit 6 lights a channel at 255, else at 204.
+QRgb ExpectedColour(Byte cell) {
+    const int level = (cell & 64) ? 255 : 204;
+    return qRgb((cell & 2) ? level : 0, (cell & 4) ? level : 0, (cell & 1) ? level : 0);
+}
+
+RoadImage RandomImage(unsigned seed) {
+    std::mt19937 random(seed);
+    RoadImage image;
+    for (Byte& b : image.bytes())
+        b = static_cast<Byte>(random());
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class RoadToolTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // ---- check ---------------------------------------------------------------------------
+
+    void findings_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QList<int>>("offsets");
+
+        const auto none = [](RoadImage&) {
+        };
+        QTest::newRow("saved new road") << Change(none) << QList<int>{};
+
+        QTest::newRow("palette 138: bit 7, bits 3-5 off") << SetByte(69, 138) << QList<int>{69};
+        QTest::newRow("palette 71: bits 3-5 empty") << SetByte(42, 71) << QList<int>{42};
+        QTest::newRow("palette 128 in the last byte") << SetByte(261, 128) << QList<int>{261};
+        QTest::newRow("palette bytes each")
+            << SetBytes({{50, 1}, {45, 200}, {260, 36}}) << QList<int>{45, 50};
+        QTest::newRow("palette well-formed bright and dim")
+            << SetBytes({{60, 127}, {61, 0}, {62, 73}, {63, 54}}) << QList<int>{};
+
+        QTest::newRow("start row 7: off the five-grid") << SetByte(265, 7) << QList<int>{265};
+        QTest::newRow("start row 216: off the grid") << SetByte(265, 216) << QList<int>{265};
+        QTest::newRow("start row 220: above 215") << SetByte(265, 220) << QList<int>{265};
+        QTest::newRow("start row 255") << SetByte(262, 255) << QList<int>{262};
+        QTest::newRow("start row 215 and 0: fine")
+            << SetBytes({{262, 215}, {263, 0}}) << QList<int>{};
+        QTest::newRow("course row off the grid, also unlike the finish")
+            << SetByte(RoadRowAt(300), 7) << QList<int>{RoadRowAt(300), RoadRowAt(300)};
+
+        for (int boost : {4, 7, 8, 255})
+            QTest::newRow(qPrintable(QStringLiteral("boost %1").arg(boost)))
+                << SetByte(36, boost) << QList<int>{36};
+        for (int boost : {0, 1, 2, 3, 5, 6})
+            QTest::newRow(qPrintable(QStringLiteral("boost %1: fine").arg(boost)))
+                << SetByte(36, boost) << QList<int>{};
+
+        QTest::newRow("minutes 3") << SetByte(39, 3) << QList<int>{39};
+        QTest::newRow("tens 6") << SetByte(40, 6) << QList<int>{40};
+        QTest::newRow("seconds 10") << SetByte(41, 10) << QList<int>{41};
+        QTest::newRow("time 2:59: fine") << SetBytes({{39, 2}, {40, 5}, {41, 9}}) << QList<int>{};
+        QTest::newRow("time 255 255 255")
+            << SetBytes({{39, 255}, {40, 255}, {41, 255}}) << QList<int>{39, 40, 41};
+
+        QTest::newRow("stripe 64: black") << SetByte(0, 64) << QList<int>{0};
+        QTest::newRow("stripe 72") << SetByte(7, 72) << QList<int>{7};
+        QTest::newRow("stripe 0") << SetByte(3, 0) << QList<int>{3};
+        QTest::newRow("stripe 127: white with bits 3-5") << SetByte(4, 127) << QList<int>{4};
+        QTest::newRow("stripes 65 and 71: fine") << SetBytes({{0, 65}, {1, 71}}) << QList<int>{};
+
+        QTest::newRow("title in small letters") << Title("  my road  ") << QList<int>{10};
+        QTest::newRow("title not centred") << Title("MY ROAD    ") << QList<int>{8};
+        QTest::newRow("title of 10, one space right: fine") << Title("ABCDEFGHIJ ") << QList<int>{};
+        QTest::newRow("title full: fine") << Title("A-B.C@D'E_F") << QList<int>{};
+        QTest::newRow("title all spaces: fine") << Title("           ") << QList<int>{};
+        QTest::newRow("title cut by a zero byte") << Title("  MY") << QList<int>{10};
+        QTest::newRow("title with a zero byte inside")
+            << Change([](RoadImage& image) { image.RoadName()[4] = 0; }) << QList<int>{10};
+        QTest::newRow("title all zero") << Title("") << QList<int>{8};
+        QTest::newRow("title with a mark") << Title("  MY R!AD  ") << QList<int>{14};
+        QTest::newRow("title with Latin-1") << Title("  MY R\xc9"
+                                                     "AD  ")
+                                            << QList<int>{14};
+        QTest::newRow("title with a tab inside") << Title("  MY\tROAD  ") << QList<int>{12};
+        QTest::newRow("title with a tab at the end, trimmed and centred again")
+            << Title("   GO\t     ") << QList<int>{11};
+        QTest::newRow("author left-aligned") << Author("ME               ") << QList<int>{19};
+        QTest::newRow("author: odd space to the right: fine")
+            << Author("       ME        ") << QList<int>{};
+        QTest::newRow("author: odd space to the left")
+            << Author("        ME       ") << QList<int>{26};
+
+        QTest::newRow("raw new road: course not filled")
+            << Change([](RoadImage& image) { image = NewRoad(); }) << QList<int>{RoadRowAt(10)};
+        QTest::newRow("a hole in the finish")
+            << SetByte(RoadRowAt(500), 0) << QList<int>{RoadRowAt(500)};
+        QTest::newRow("end rows swapped")
+            << SetBytes({{RoadRowAt(760), 20}, {RoadRowAt(761), 15}}) << QList<int>{RoadRowAt(760)};
+        QTest::newRow("length low byte") << SetByte(37, 5) << QList<int>{37};
+        QTest::newRow("length high byte") << SetByte(38, 1) << QList<int>{38};
+        QTest::newRow("painted to 500, finish from 501, length 491 (235, 1): fine")
+            << Change([](RoadImage& image) {
+                   RowsFrom(10, 500, 25)(image);
+                   RowsFrom(501, 761, 0)(image);
+                   for (int row = 501; row <= 761; ++row)
+                       image.RoadRow(row) = row % 2 == 0 ? 15 : 20;
+                   image.SetRoadLength(491);
+               })
+            << QList<int>{};
+        QTest::newRow("painted to 500, length left at 0") << Change([](RoadImage& image) {
+            RowsFrom(10, 500, 25)(image);
+            image.SetRoadLength(0);
+        }) << QList<int>{37};
+        QTest::newRow("painted beyond an early checker row") << Change([](RoadImage& image) {
+            RowsFrom(10, 759, 25)(image);
+            image.RoadRow(100) = 15;
+            image.SetRoadLength(90);
+        }) << QList<int>{RoadRowAt(101)};
+        QTest::newRow("rows 9-759 empty: finish at 10, start zone kept")
+            << Change([](RoadImage& image) {
+                   RowsFrom(9, 759, 0)(image);
+                   image.RoadRow(760) = 15;
+                   image.RoadRow(761) = 20;
+               })
+            << QList<int>{RoadRowAt(10)};
+
+        QTest::newRow("several, in order of offset")
+            << SetBytes({{RoadRowAt(5), 3}, {41, 12}, {0, 0}, {100, 255}, {36, 7}, {8, 'a'}})
+            << QList<int>{0, 8, 36, 41, 100, RoadRowAt(5)};
+    }
+
+    void findings() {
+        QFETCH(Change, change);
+        QFETCH(QList<int>, offsets);
+        RoadImage image = SavedNewRoad();
+        change(image);
+        const std::vector<Finding> found = CheckRoad(image);
+        QCOMPARE(OffsetsOf(found), offsets);
+        for (const Finding& finding : found) {
+            QVERIFY(!finding.what.empty());
+            QVERIFY(finding.what.find('\n') == std::string::npos);
+        }
+    }
+
+    void findingsSayWhatIsWrong_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("palette") << SetByte(69, 138)
+                                 << "palette row 5 cell 2 is 138, not in its normal "
+                                    "form 18";
+        QTest::newRow("row value") << SetByte(265, 7) << "road row 3 holds 7, not a multiple of 5";
+        QTest::newRow("row above") << SetByte(265, 220) << "road row 3 holds 220, above 215";
+        QTest::newRow("boost") << SetByte(36, 7)
+                               << "boost colour 7 has no boost radio button (0-3, "
+                                  "5, 6)";
+        QTest::newRow("time") << SetByte(40, 6) << "time digit tens of seconds is 6, above 5";
+        QTest::newRow("stripe") << SetByte(7, 72) << "stripe 7 is 72, outside 65-71";
+        QTest::newRow("title") << Title("  my road  ")
+                               << "title character 2 is 109, leaving its box stores 77";
+        QTest::newRow("finish") << SetByte(RoadRowAt(500), 0)
+                                << "finish from road row 10: road row 500 holds 0, a save writes "
+                                   "15";
+        QTest::newRow("length") << SetByte(38, 1) << "road length is 256, a save writes 0";
+    }
+
+    void findingsSayWhatIsWrong() {
+        QFETCH(Change, change);
+        QFETCH(QString, what);
+        RoadImage image = SavedNewRoad();
+        change(image);
+        const std::vector<Finding> found = CheckRoad(image);
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(found[0].what), what);
+    }
+
+    // What Brevalt saves of a road it made itself has nothing to find, whatever the editing.
+    void editedAndSavedRoadsPass() {
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            const RoadImage image = EditedRoad(seed);
+            const std::vector<Finding> found = CheckRoad(image);
+            QVERIFY2(found.empty(),
+                     qPrintable(QStringLiteral("seed %1: offset %2: %3")
+                                    .arg(seed)
+                                    .arg(found.empty() ? 0 : found[0].offset)
+                                    .arg(found.empty() ? QString()
+                                                       : QString::fromStdString(found[0].what))));
+        }
+    }
+
+    // Random bytes against a model worked out from the file format alone, for the findings
+    // of single bytes and for the finish. Title and author are set to stored texts.
+    void randomRoadsAgainstAModel() {
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            RoadImage image = RandomImage(seed);
+            std::mt19937 random(seed);
+            // Bias towards the values that matter: empty rows, checker rows, good bytes.
+            for (int row = 0; row < kRoadRowCount; ++row) {
+                const int roll = random() % 8;
+                if (roll < 4)
+                    image.RoadRow(row) = 0;
+                else if (roll == 4)
+                    image.RoadRow(row) = static_cast<Byte>(5 * (random() % 44));
+                else if (roll == 5 && random() % 16 == 0)
+                    image.RoadRow(row) = random() % 2 ? 15 : 20;
+            }
+            SetField(image, kRoadNameAt, "  MY ROAD  ", kRoadNameWidth);
+            SetField(image, kAuthorAt, "       ME        ", kAuthorWidth);
+            const auto& b = image.bytes();
+
+            std::set<int> expected;
+            for (int t = 0; t < 8; ++t)
+                if (b[t] < 65 || b[t] > 71)
+                    expected.insert(t);
+            if (b[36] == 4 || b[36] >= 7)
+                expected.insert(36);
+            if (b[39] > 2)
+                expected.insert(39);
+            if (b[40] > 5)
+                expected.insert(40);
+            if (b[41] > 9)
+                expected.insert(41);
+            for (int i = 42; i < 262; ++i)
+                if (b[i] != (b[i] & 7) * 9 + (b[i] & 64))
+                    expected.insert(i);
+            for (int i = 262; i < 1024; ++i)
+                if (b[i] % 5 != 0 || b[i] > 215)
+                    expected.insert(i);
+
+            int finish = 0;
+            for (int row = 10; row <= 759 && !finish; ++row)
+                if (b[262 + row] == 15 || b[262 + row] == 20)
+                    finish = row;
+            for (int row = 759; row >= 10 && !finish; --row)
+                if (b[262 + row] != 0)
+                    finish = row + 1;
+            if (!finish)
+                finish = 10;
+            for (int row = finish; row <= 761; ++row) {
+                if (b[262 + row] != (row % 2 == 0 ? 15 : 20)) {
+                    expected.insert(262 + row);
+                    break;
+                }
+            }
+            const int length = finish - 10;
+            if (b[37] != (length & 255))
+                expected.insert(37);
+            else if (b[38] != length >> 8)
+                expected.insert(38);
+
+            const std::vector<Finding> found = CheckRoad(image);
+            const QList<int> offsets = OffsetsOf(found);
+            QVERIFY2(std::is_sorted(offsets.begin(), offsets.end()),
+                     qPrintable(QString::number(seed)));
+            const std::set<int> foundSet(offsets.begin(), offsets.end());
+            QVERIFY2(foundSet == expected, qPrintable(QStringLiteral("seed %1").arg(seed)));
+
+            const RoadInfo info = DescribeRoad(image);
+            QVERIFY2(info.finishRow == finish, qPrintable(QString::number(seed)));
+        }
+    }
+
+    // ---- info ----------------------------------------------------------------------------
+
+    void describe_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<int>("finishRow");
+        QTest::addColumn<int>("lastPainted"); // -1: none
+
+        QTest::newRow("saved new road") << Change([](RoadImage&) {}) << "MY ROAD"
+                                        << "ME" << 10 << 759;
+        QTest::newRow("raw new road: empty course")
+            << Change([](RoadImage& image) { image = NewRoad(); }) << "MY ROAD"
+            << "ME" << 10 << -1;
+        QTest::newRow("painted to 500 in an empty course") << Change([](RoadImage& image) {
+            RowsFrom(10, 761, 0)(image);
+            RowsFrom(10, 500, 25)(image);
+        }) << "MY ROAD"
+                                                           << "ME" << 501 << 500;
+        QTest::newRow("20 at 11 before 15 at 40") << Change([](RoadImage& image) {
+            RowsFrom(10, 761, 0)(image);
+            image.RoadRow(11) = 20;
+            image.RoadRow(40) = 15;
+            image.RoadRow(300) = 30;
+        }) << "MY ROAD"
+                                                  << "ME" << 11 << 300;
+        QTest::newRow("rows 9-759 empty: finish never below 10")
+            << Change([](RoadImage& image) { RowsFrom(0, 761, 0)(image); }) << "MY ROAD"
+            << "ME" << 10 << -1;
+        QTest::newRow("checker only in the start zone and end rows")
+            << Change([](RoadImage& image) {
+                   RowsFrom(10, 759, 0)(image);
+                   image.RoadRow(759) = 7;
+               })
+            << "MY ROAD"
+            << "ME" << 760 << 759;
+        QTest::newRow("texts cut at a zero byte, trimmed of spaces only")
+            << Change([](RoadImage& image) {
+                   Title(" \tA B \0XY")(image);
+                   Author("")(image);
+               })
+            << "\tA B"
+            << "" << 10 << 759;
+        QTest::newRow("Latin-1 bytes")
+            << Change([](RoadImage& image) { Title("\xe9t\xe9")(image); })
+            << QString::fromLatin1("\xe9t\xe9") << "ME" << 10 << 759;
+    }
+
+    void describe() {
+        QFETCH(Change, change);
+        QFETCH(QString, title);
+        QFETCH(QString, author);
+        QFETCH(int, finishRow);
+        QFETCH(int, lastPainted);
+        RoadImage image = SavedNewRoad();
+        change(image);
+        image.TextColour(2) = 0xF3;
+        image.BoostColour() = 200;
+        image.TimeMinutes() = 9;
+        image.TimeTens() = 0;
+        image.TimeUnits() = 255;
+        image.SetRoadLength(0xABCD);
+
+        const RoadInfo info = DescribeRoad(image);
+        QCOMPARE(QString::fromLatin1(info.title), title);
+        QCOMPARE(QString::fromLatin1(info.author), author);
+        QCOMPARE(info.textColours, (std::array<int, 8>{2, 6, 3, 5, 2, 6, 4, 5}));
+        QCOMPARE(info.boostColour, 200);
+        QCOMPARE(info.time, (std::array<int, 3>{9, 0, 255}));
+        QCOMPARE(info.roadLength, 0xABCD);
+        QCOMPARE(info.finishRow, finishRow);
+        QCOMPARE(info.lastPaintedRow.value_or(-1), lastPainted);
+    }
+
+    void jsonStrings_data() {
+        QTest::addColumn<QByteArray>("latin1");
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("plain") << QByteArray("MY ROAD") << QByteArray("\"MY ROAD\"");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("\"\"");
+        QTest::newRow("quote and backslash")
+            << QByteArray("A\"B\\C") << QByteArray("\"A\\\"B\\\\C\"");
+        QTest::newRow("controls") << QByteArray("\x01\t\n\x1f")
+                                  << QByteArray("\"\\u0001\\u0009\\u000a\\u001f\"");
+        QTest::newRow("delete and C1")
+            << QByteArray("\x7f\x80\x9f") << QByteArray("\"\\u007f\\u0080\\u009f\"");
+        QTest::newRow("Latin-1 as UTF-8")
+            << QByteArray("\xa0\xe9\xff") << QByteArray("\"\xc2\xa0\xc3\xa9\xc3\xbf\"");
+        QTest::newRow("slash stays") << QByteArray("A/B") << QByteArray("\"A/B\"");
+    }
+
+    void jsonStrings() {
+        QFETCH(QByteArray, latin1);
+        QFETCH(QByteArray, json);
+        QCOMPARE(QByteArray::fromStdString(JsonString(latin1.toStdString())), json);
+    }
+
+    // Every byte value in the title survives the round trip through a JSON parser.
+    void jsonHasExactlyTheKeys() {
+        RoadImage image = SavedNewRoad();
+        for (int i = 0; i < kRoadNameWidth; ++i)
+            image.RoadName()[i] = static_cast<Byte>(i == 0 ? 'Q' : 1 + i * 23);
+        RowsFrom(10, 761, 0)(image);
+        RoadInfo info = DescribeRoad(image);
+
+        QJsonParseError error;
+        const QByteArray text = QByteArray::fromStdString(InfoJson(info));
+        QVERIFY(text.endsWith("}\n"));
+        QCOMPARE(text.count('\n'), 1);
+        // In the order they are documented in.
+        qsizetype previous = -1;
+        for (const char* key : {"title", "author", "text_colours", "boost_colour", "time",
+                                "road_length", "finish_row", "last_painted_row"}) {
+            const qsizetype at = text.indexOf(QByteArray("\"") + key + "\": ");
+            QVERIFY2(at > previous, key);
+            previous = at;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject object = document.object();
+        QCOMPARE(object.keys(),
+                 (QStringList{"author", "boost_colour", "finish_row", "last_painted_row",
+                              "road_length", "text_colours", "time", "title"}));
+        QCOMPARE(object["title"].toString(), QString::fromLatin1(info.title));
+        QCOMPARE(object["author"].toString(), "ME");
+        QCOMPARE(object["text_colours"].toArray(), (QJsonArray{2, 6, 4, 5, 2, 6, 4, 5}));
+        QCOMPARE(object["boost_colour"].toInt(), 6);
+        QCOMPARE(object["time"].toArray(), (QJsonArray{2, 0, 0}));
+        QCOMPARE(object["road_length"].toInt(), 0);
+        QCOMPARE(object["finish_row"].toInt(), 10);
+        QVERIFY(object["last_painted_row"].isNull());
+
+        image.RoadRow(123) = 1;
+        info = DescribeRoad(image);
+        const QJsonObject painted =
+            QJsonDocument::fromJson(QByteArray::fromStdString(InfoJson(info))).object();
+        QCOMPARE(painted["last_painted_row"].toInt(-1), 123);
+        QCOMPARE(painted["finish_row"].toInt(), 124);
+    }
+
+    void textLinesAreAligned() {
+        const std::string text = InfoText(DescribeRoad(NewRoad()));
+        QCOMPARE(QString::fromStdString(text), QStringLiteral("title:            \"MY ROAD\"\n"
+                                                              "author:           \"ME\"\n"
+                                                              "text colours:     2 6 4 5 2 6 4 5\n"
+                                                              "boost colour:     6\n"
+                                                              "time:             2 0 0\n"
+                                                              "road length:      0\n"
+                                                              "finish row:       10\n"
+                                                              "last painted row: none\n"));
+    }
+
+    // ---- render --------------------------------------------------------------------------
+
+    void renderEveryCell_data() {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("random bytes, scale 1") << 1 << 1;
+        QTest::newRow("random bytes, scale 3") << 2 << 3;
+        QTest::newRow("edited road, scale 2") << -3 << 2;
+    }
+
+    void renderEveryCell() {
+        QFETCH(int, seed);
+        QFETCH(int, scale);
+        const RoadImage image = seed < 0 ? EditedRoad(-seed) : RandomImage(seed);
+        const QImage picture = RenderRoad(image, scale);
+        QCOMPARE(picture.size(), QSize(5 * scale, 762 * scale));
+
+        const auto& b = image.bytes();
+        for (int y = 0; y < picture.height(); ++y) {
+            const int row = 761 - y / scale;
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb expected = ExpectedColour(b[42 + b[262 + row] + x / scale]);
+                if (picture.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2), road row %3: %4, not %5")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(row)
+                                         .arg(picture.pixel(x, y), 0, 16)
+                                         .arg(expected, 0, 16)));
+            }
+        }
+    }
+
+    void renderRefusesScalesOutOfRange() {
+        const RoadImage image = NewRoad();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, RenderRoad(image, 0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, RenderRoad(image, 65));
+        QCOMPARE(RenderRoad(image, 64).size(), QSize(320, 762 * 64));
+    }
+
+    // ---- command line --------------------------------------------------------------------
+
+    void parse_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("output"); // "-": none
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<int>("scale");
+
+        const auto c = [](ToolCommand command) {
+            return static_cast<int>(command);
+        };
+        QTest::newRow("help") << QStringList{"--help"} << c(ToolCommand::Help) << QStringList{}
+                              << "-" << false << 8;
+        QTest::newRow("help after a command")
+            << QStringList{"render", "x", "--help"} << c(ToolCommand::Help) << QStringList{} << "-"
+            << false << 8;
+        QTest::newRow("version") << QStringList{"--version"} << c(ToolCommand::Version)
+                                 << QStringList{} << "-" << false << 8;
+        QTest::newRow("new") << QStringList{"new", "a.bin"} << c(ToolCommand::New)
+                             << QStringList{"a.bin"} << "-" << false << 8;
+        QTest::newRow("info") << QStringList{"info", "a.bin"} << c(ToolCommand::Info)
+                              << QStringList{"a.bin"} << "-" << false << 8;
+        QTest::newRow("info --json after the file")
+            << QStringList{"info", "a.bin", "--json"} << c(ToolCommand::Info)
+            << QStringList{"a.bin"} << "-" << true << 8;
+        QTest::newRow("check many") << QStringList{"check", "a", "b", "c"} << c(ToolCommand::Check)
+                                    << QStringList{"a", "b", "c"} << "-" << false << 8;
+        QTest::newRow("finish in place") << QStringList{"finish", "a"} << c(ToolCommand::Finish)
+                                         << QStringList{"a"} << "-" << false << 8;
+        QTest::newRow("finish -o before the file")
+            << QStringList{"finish", "-o", "b", "a"} << c(ToolCommand::Finish) << QStringList{"a"}
+            << "b" << false << 8;
+        QTest::newRow("render default scale")
+            << QStringList{"render", "a", "-o", "a.png"} << c(ToolCommand::Render)
+            << QStringList{"a"} << "a.png" << false << 8;
+        QTest::newRow("render scale 1")
+            << QStringList{"render", "--scale", "1", "a", "-o", "p"} << c(ToolCommand::Render)
+            << QStringList{"a"} << "p" << false << 1;
+        QTest::newRow("render scale 064")
+            << QStringList{"render", "a", "-o", "p", "--scale", "064"} << c(ToolCommand::Render)
+            << QStringList{"a"} << "p" << false << 64;
+        QTest::newRow("-- ends the options")
+            << QStringList{"check", "--", "-o", "--json"} << c(ToolCommand::Check)
+            << QStringList{"-o", "--json"} << "-" << false << 8;
+        QTest::newRow("a lone dash is a file") << QStringList{"info", "-"} << c(ToolCommand::Info)
+                                               << QStringList{"-"} << "-" << false << 8;
+    }
+
+    void parse() {
+        QFETCH(QStringList, args);
+        QFETCH(int, command);
+        QFETCH(QStringList, files);
+        QFETCH(QString, output);
+        QFETCH(bool, json);
+        QFETCH(int, scale);
+
+        std::vector<std::string> argv;
+        for (const QString& arg : args)
+            argv.push_back(arg.toStdString());
+        const ParsedCommandLine parsed = ParseCommandLine(argv);
+        QVERIFY2(parsed.invocation, parsed.error.c_str());
+        QVERIFY(parsed.error.empty());
+        const Invocation& invocation = *parsed.invocation;
+        QCOMPARE(static_cast<int>(invocation.command), command);
+        QStringList gotFiles;
+        for (const std::string& file : invocation.files)
+            gotFiles << QString::fromStdString(file);
+        QCOMPARE(gotFiles, files);
+        QCOMPARE(invocation.output ? QString::fromStdString(*invocation.output) : "-", output);
+        QCOMPARE(invocation.json, json);
+        QCOMPARE(invocation.scale, scale);
+    }
+
+    void parseRefuses_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"draw", "a"};
+        QTest::newRow("unknown option as command") << QStringList{"--frob"};
+        QTest::newRow("unknown option") << QStringList{"info", "--frob", "a"};
+        QTest::newRow("short unknown option") << QStringList{"check", "-x", "a"};
+        QTest::newRow("version with more") << QStringList{"--version", "a"};
+        QTest::newRow("command in capitals") << QStringList{"INFO", "a"};
+        QTest::newRow("--json on check") << QStringList{"check", "--json", "a"};
+        QTest::newRow("-o on info") << QStringList{"info", "-o", "b", "a"};
+        QTest::newRow("-o on new") << QStringList{"new", "-o", "b"};
+        QTest::newRow("--scale on finish") << QStringList{"finish", "a", "--scale", "2"};
+        QTest::newRow("new without OUT") << QStringList{"new"};
+        QTest::newRow("new with two") << QStringList{"new", "a", "b"};
+        QTest::newRow("info without FILE") << QStringList{"info", "--json"};
+        QTest::newRow("info with two") << QStringList{"info", "a", "b"};
+        QTest::newRow("check without FILE") << QStringList{"check"};
+        QTest::newRow("finish without FILE") << QStringList{"finish", "-o", "b"};
+        QTest::newRow("finish -o without value") << QStringList{"finish", "a", "-o"};
+        QTest::newRow("finish -o twice") << QStringList{"finish", "a", "-o", "b", "-o", "c"};
+        QTest::newRow("render without -o") << QStringList{"render", "a"};
+        QTest::newRow("render without FILE") << QStringList{"render", "-o", "p"};
+        QTest::newRow("scale 0") << QStringList{"render", "a", "-o", "p", "--scale", "0"};
+        QTest::newRow("scale 65") << QStringList{"render", "a", "-o", "p", "--scale", "65"};
+        QTest::newRow("scale abc") << QStringList{"render", "a", "-o", "p", "--scale", "abc"};
+        QTest::newRow("scale -1") << QStringList{"render", "a", "-o", "p", "--scale", "-1"};
+        QTest::newRow("scale +8") << QStringList{"render", "a", "-o", "p", "--scale", "+8"};
+        QTest::newRow("scale 8x") << QStringList{"render", "a", "-o", "p", "--scale", "8x"};
+        QTest::newRow("scale empty") << QStringList{"render", "a", "-o", "p", "--scale", ""};
+        QTest::newRow("scale huge")
+            << QStringList{"render", "a", "-o", "p", "--scale", "99999999999999999999"};
+        QTest::newRow("scale without value") << QStringList{"render", "a", "-o", "p", "--scale"};
+        QTest::newRow("scale twice")
+            << QStringList{"render", "a", "-o", "p", "--scale", "2", "--scale", "2"};
+    }
+
+    void parseRefuses() {
+        QFETCH(QStringList, args);
+        std::vector<std::string> argv;
+        for (const QString& arg : args)
+            argv.push_back(arg.toStdString());
+        const ParsedCommandLine parsed = ParseCommandLine(argv);
+        QVERIFY(!parsed.invocation);
+        QVERIFY(!parsed.error.empty());
+        QVERIFY(parsed.error.find('\n') == std::string::npos);
+    }
+};
+
+QTEST_GUILESS_MAIN(RoadToolTest)
+#include "roadtool_test.moc"

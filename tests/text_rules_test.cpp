@@ -1,0 +1,226 @@
+// Storing the title and the author line, stepping stripe colours and storing the game time,
+// called directly on a road image: the bytes each rule writes, and that nothing else changes.
+
+#include "image_support.h"
+#include "new_road.h"
+#include "text_rules.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace brevalt;
+using namespace brevalt::testing;
+
+namespace {
+
+const QString kEmoji = QString::fromUcs4(U"\U0001F600");
+
+int FieldAt(TextField field) {
+    return field == TextField::RoadName ? kRoadNameAt : kAuthorAt;
+}
+
+int WidthOf(TextField field) {
+    return field == TextField::RoadName ? kRoadNameWidth : kAuthorWidth;
+}
+
+QByteArray Field(const RoadImage& image, TextField field) {
+    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()) + FieldAt(field),
+                      WidthOf(field));
+}
+
+// The image with one field replaced by `text`, which must fill it exactly.
+RoadImage WithField(RoadImage image, TextField field, const QByteArray& text) {
+    Q_ASSERT(text.size() == WidthOf(field));
+    std::copy(text.begin(), text.end(), image.bytes().begin() + FieldAt(field));
+    return image;
+}
+
+QByteArray Filled(char c, int n) {
+    return QByteArray(n, c);
+}
+
+QByteArray Spaces(int n) {
+    return Filled(' ', n);
+}
+
+// The edit boxes hand their text over one entry per code point.
+void Store(RoadImage& image, TextField field, const QString& text) {
+    StoreFieldText(image, field, text.toStdU32String());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(brevalt::TextField)
+
+class TextRulesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Upper-cased, trimmed, filtered and centred, the odd spare space to the right; every
+    // character counts one, whatever its UTF-16 length, and a text longer than its field
+    // keeps its first characters.
+    void storeText_data() {
+        QTest::addColumn<TextField>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("stored");
+        constexpr TextField Name = TextField::RoadName;
+        constexpr TextField Author = TextField::Author;
+
+        QTest::newRow("my road") << Name << "my road" << QByteArray("  MY ROAD  ");
+        QTest::newRow("11 letters") << Name << "ABCDEFGHIJK" << QByteArray("ABCDEFGHIJK");
+        QTest::newRow("10 characters: the odd space right")
+            << Name << "ready 2 go" << QByteArray("READY 2 GO ");
+        QTest::newRow("X") << Name << "x" << QByteArray("     X     ");
+        QTest::newRow("empty") << Name << "" << Spaces(kRoadNameWidth);
+        QTest::newRow("all spaces") << Name << "     " << Spaces(kRoadNameWidth);
+        QTest::newRow("GO with spaces around") << Name << "   go   " << QByteArray("    GO     ");
+        QTest::newRow("a, two spaces, b") << Name << "a  b" << QByteArray("   A  B    ");
+        QTest::newRow("cafe #1") << Name << QString::fromUtf8("café #1")
+                                 << QByteArray("  CAF. .1  ");
+        QTest::newRow("x/y,z!") << Name << "x/y,z!" << QByteArray("  X.Y.Z.   ");
+        QTest::newRow("the five marks") << Name << "-.@'_" << QByteArray("   -.@'_   ");
+        // The neighbours of every kept range are filtered out.
+        QTest::newRow("neighbours of the kept ranges")
+            << Name << "/09:`az{" << QByteArray(" .09..AZ.  ");
+        QTest::newRow("it's_a-go @ 9.5")
+            << Author << "it's_a-go @ 9.5" << QByteArray(" IT'S_A-GO @ 9.5 ");
+        QTest::newRow("me") << Author << "me" << QByteArray("       ME        ");
+        QTest::newRow("17 characters")
+            << Author << "abcdefghijklmnopq" << QByteArray("ABCDEFGHIJKLMNOPQ");
+        QTest::newRow("author all spaces") << Author << "  " << Spaces(kAuthorWidth);
+        // One character each, whatever its UTF-16 length; ß keeps one character when
+        // upper-cased and, being beyond 7 bits, becomes ".".
+        QTest::newRow("an emoji and sharp s")
+            << Name << "a" + kEmoji + QString::fromUtf8("ß") + "z" << QByteArray("   A..Z    ");
+        QTest::newRow("a lone emoji") << Author << kEmoji << Spaces(8) + "." + Spaces(8);
+        // Characters beyond the 8-bit set become "." even where their capital is a kept
+        // letter (dotless i gives I, long s gives S).
+        QTest::newRow("dotless i and long s")
+            << Name << QString::fromUtf8("ıſ") << QByteArray("    ..     ");
+        QTest::newRow("Latin-1 small letters")
+            << Author << QString::fromUtf8("ÿµà") << Spaces(7) + "..." + Spaces(7);
+
+        // Pasted text can hold characters that cannot be typed: those of code 32 or less are
+        // trimmed at both ends, and inside the text they become ".".
+        QTest::newRow("pasted control characters")
+            << Name << QString::fromUtf8("\t\x01 a\x7f\x02z \x1f") << QByteArray("   A..Z    ");
+        // A loaded field may hold bytes the editor never writes; the box shows them as they
+        // stand and leaving it stores them by the same rule.
+        QTest::newRow("a loaded field is stored by the rule")
+            << Name << QString::fromUtf8(" ab\u00E9\u007F_     ") << QByteArray("   AB.._   ");
+        QTest::newRow("too many emoji, title")
+            << Name << kEmoji.repeated(kRoadNameWidth + 1) << QByteArray(kRoadNameWidth, '.');
+        QTest::newRow("too many emoji, author")
+            << Author << kEmoji.repeated(kAuthorWidth + 1) << QByteArray(kAuthorWidth, '.');
+        QTest::newRow("over-long title keeps its first characters")
+            << Name << "abcdefghijklm" << QByteArray("ABCDEFGHIJK");
+        QTest::newRow("over-long author keeps its first characters")
+            << Author << "abcdefghijklmnopqrs" << QByteArray("ABCDEFGHIJKLMNOPQ");
+        QTest::newRow("over-long title is trimmed before it is cut")
+            << Name << "   abcdefghijkl   " << QByteArray("ABCDEFGHIJK");
+        // A stored field, left without a change, is stored the same again; with its trailing
+        // spaces replaced it is centred afresh.
+        QTest::newRow("a stored field stored again")
+            << Name << "  MY ROAD  " << QByteArray("  MY ROAD  ");
+        QTest::newRow("a stored field with s! for its trailing spaces")
+            << Name << "  MY ROADs!" << QByteArray(" MY ROADS. ");
+        // Texts from the window's other paths: every way of leaving the box, a stripe click
+        // while typing, and a save while typing.
+        QTest::newRow("Hi 5, title") << Name << "Hi 5" << QByteArray("   HI 5    ");
+        QTest::newRow("Hi 5, author") << Author << "Hi 5" << QByteArray("      HI 5       ");
+        QTest::newRow("abc, title") << Name << "abc" << QByteArray("    ABC    ");
+        QTest::newRow("abc, author") << Author << "abc" << QByteArray("       ABC       ");
+        QTest::newRow("road one") << Name << "road one" << QByteArray(" ROAD ONE  ");
+        QTest::newRow("a. n. other") << Author << "a. n. other" << QByteArray("   A. N. OTHER   ");
+    }
+
+    void storeText() {
+        QFETCH(TextField, field);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
+        // Both fields full of other text first, so that every byte the rule writes shows, and
+        // so does a byte written past either end of its field.
+        RoadImage image = WithField(WithField(NewRoad(), TextField::RoadName, Filled('Q', 11)),
+                                    TextField::Author, Filled('Q', 17));
+        const RoadImage expected = WithField(image, field, stored);
+
+        Store(image, field, typed);
+        QCOMPARE(Field(image, field), stored);
+        COMPARE_IMAGES(image, expected);
+    }
+
+    // Successive steps run through the colours 1 to 7 and round again.
+    void stripeStepsCycle() {
+        RoadImage image = NewRoad();
+        QCOMPARE(int(image.TextColour(0)), 66);
+        for (int colour : {67, 68, 69, 70, 71, 65, 66}) {
+            StepStripeColour(image, 0);
+            COMPARE_IMAGES(image, WithBytes(NewRoad(), {{TextColourAt(0), colour}}));
+        }
+    }
+
+    // Only bits 0-2 of the old byte count; black is never written; only the stripe's own byte
+    // changes.
+    void stripeStepFromAnyByte_data() {
+        QTest::addColumn<int>("stripe");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("0 becomes 65") << 1 << 0 << 65;
+        QTest::newRow("127 becomes 65") << 3 << 127 << 65;
+        QTest::newRow("8 becomes 65") << 4 << 8 << 65;
+        QTest::newRow("64 becomes 65") << 7 << 64 << 65;
+        QTest::newRow("71 becomes 65") << 2 << 71 << 65;
+        QTest::newRow("bit 7 set, colour 7") << 6 << 135 << 65;
+        QTest::newRow("high bits set, colour 2") << 0 << 250 << 67;
+        QTest::newRow("panel 5 steps byte 5 only") << 5 << 70 << 71;
+    }
+
+    void stripeStepFromAnyByte() {
+        QFETCH(int, stripe);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        RoadImage image = WithBytes(NewRoad(), {{TextColourAt(stripe), before}});
+        const RoadImage expected = WithBytes(image, {{TextColourAt(stripe), after}});
+
+        StepStripeColour(image, stripe);
+        COMPARE_IMAGES(image, expected);
+    }
+
+    // The three digits are stored as given, beyond a box's maximum too; the image starts from
+    // a loaded road whose digits differ from every stored one, so each written byte shows.
+    void storeTime_data() {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("tens");
+        QTest::addColumn<int>("units");
+        QTest::newRow("7 minutes") << 7 << 0 << 0;
+        QTest::newRow("7 minutes, after leaving the box") << 2 << 0 << 0;
+        QTest::newRow("1 minute") << 1 << 0 << 0;
+        QTest::newRow("9 tens") << 2 << 9 << 0;
+        QTest::newRow("9 tens, after leaving the box") << 2 << 5 << 0;
+        QTest::newRow("12 seconds") << 2 << 0 << 12;
+        QTest::newRow("12 seconds, after leaving the box") << 2 << 0 << 9;
+        QTest::newRow("4 seconds") << 2 << 0 << 4;
+        QTest::newRow("minutes emptied") << 0 << 0 << 0;
+        QTest::newRow("seconds up twice, minutes down once") << 1 << 0 << 2;
+        QTest::newRow("digits above their maximum replaced") << 2 << 5 << 8;
+    }
+
+    void storeTime() {
+        QFETCH(int, minutes);
+        QFETCH(int, tens);
+        QFETCH(int, units);
+        RoadImage image =
+            WithBytes(NewRoad(), {{kTimeMinutesAt, 9}, {kTimeTensAt, 7}, {kTimeUnitsAt, 200}});
+        const RoadImage expected = WithBytes(
+            image, {{kTimeMinutesAt, minutes}, {kTimeTensAt, tens}, {kTimeUnitsAt, units}});
+
+        StoreTime(image, minutes, tens, units);
+        COMPARE_IMAGES(image, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TextRulesTest)
+#include "text_rules_test.moc"
