@@ -4,7 +4,8 @@
 // rest a stream of the user's actions (actions.h). The session is the window's, minus the
 // widgets: the load's normalisation, a refresh, every action followed by a refresh, and at
 // the end a save - its completion, the file it writes and that file read back. The
-// properties (properties.h) are checked after every step.
+// properties (properties.h) are checked after every step, and brevalt-road's `info` and
+// `check` are held against the load and the save (roadtool_properties.h).
 
 #include "actions.h"
 #include "check.h"
@@ -12,6 +13,7 @@
 #include "finish.h"
 #include "properties.h"
 #include "road_image.h"
+#include "roadtool_properties.h"
 #include "scratch_road_file.h"
 #include "view_state.h"
 
@@ -57,6 +59,7 @@ void Save(RoadImage& image) {
     CheckCompletion(uncompleted, image, finishRow);
     static const ScratchRoadFile file;
     file.CheckRoundTrip(image);
+    CheckRoadInfoAfterSave(image);
 }
 
 void Session(std::span<const std::uint8_t> input) {
@@ -65,6 +68,11 @@ void Session(std::span<const std::uint8_t> input) {
     std::copy_n(input.begin(), imageBytes, image.bytes().begin());
     ViewState view;
 
+    // brevalt-road reads a file of exactly 1024 bytes, so only such an input goes to its
+    // `info` and `check`. Under the sanitizers `check` takes as long as a whole editing session
+    // and would halve the inputs a minute if it ran for every input.
+    if (input.size() == kImageSize)
+        CheckRoadTool(image);
     Load(image);
     Refresh(image, view);
     ActionReader actions(input.subspan(imageBytes));
