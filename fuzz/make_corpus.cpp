@@ -91,6 +91,20 @@ RoadImage LoadedOddities() {
     return image;
 }
 
+// Title and author bytes that a text output has to quote or escape: quotes, backslashes,
+// control characters, DEL, C1 controls and Latin-1 letters.
+RoadImage OddTexts() {
+    RoadImage image = NewRoad();
+    const Byte title[kRoadNameWidth] = {'"', '\\', 1, 127, 0x85, 0xFF, 'a', ' ', '\n', 0xE9, '"'};
+    const Byte author[kAuthorWidth] = {' ', 0x9F, 0xA0, 0xC3, 0xA9, '\t', '/', '<', '>',
+                                       '&', 0x1B, '[',  '2',  'J',  '\r', ' ', ' '};
+    for (int n = 0; n < kRoadNameWidth; ++n)
+        image.RoadNameChar(n) = title[n];
+    for (int n = 0; n < kAuthorWidth; ++n)
+        image.AuthorChar(n) = author[n];
+    return image;
+}
+
 std::vector<Action> EveryAction() {
     return {
         Do(ActionKind::ChooseColour, 3),
@@ -211,7 +225,9 @@ int main(int argc, char** argv) {
     Write(folder, "checker_at_100", Of(checkerAt100));
     Write(folder, "checkers_at_11_and_40", Of(checkersAt11And40));
     Write(folder, "empty_from_row_9", Of(emptyFromRow9));
-    Write(folder, "loaded_oddities", Session(Of(LoadedOddities()), EveryAction()));
+    Write(folder, "loaded_oddities", Of(LoadedOddities()));
+    Write(folder, "loaded_oddities_every_action", Session(Of(LoadedOddities()), EveryAction()));
+    Write(folder, "odd_texts", Of(OddTexts()));
     Write(folder, "all_ones", Of(allOnes));
     Write(folder, "short_input", Bytes{1, 2, 3});
     Write(folder, "start_and_checker_pairs", Session(Of(newRoad), StartAndCheckerPairs()));
