@@ -6,13 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Ends the run: `what` broke; the rest is a printf-style message with the details.
+#define FUZZ_FAIL(what, ...)                                                                       \
+    do {                                                                                           \
+        std::fprintf(stderr, "\nbroken property: %s\n  at %s:%d\n  ", what, __FILE__, __LINE__);   \
+        std::fprintf(stderr, __VA_ARGS__);                                                         \
+        std::fprintf(stderr, "\n");                                                                \
+        std::abort();                                                                              \
+    } while (false)
+
 #define FUZZ_CHECK(condition, ...)                                                                 \
     do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "\nbroken property: %s\n  at %s:%d\n  ", #condition, __FILE__,    \
-                         __LINE__);                                                                \
-            std::fprintf(stderr, __VA_ARGS__);                                                     \
-            std::fprintf(stderr, "\n");                                                            \
-            std::abort();                                                                          \
-        }                                                                                          \
+        if (!(condition))                                                                          \
+            FUZZ_FAIL(#condition, __VA_ARGS__);                                                    \
     } while (false)

@@ -105,13 +105,14 @@ Byte CheckerRowOfParity(int roadRow) {
 
 void CheckChangedBytes(const Action& action, const RoadImage& before, const RoadImage& after) {
     const RoadImage expected = WithOwnBytes(action, before, after);
-    if (expected == after)
+    const bool onlyOwnBytesChanged = expected == after;
+    if (onlyOwnBytesChanged)
         return;
     const auto differ =
         std::mismatch(expected.bytes().begin(), expected.bytes().end(), after.bytes().begin());
     const int b = static_cast<int>(differ.first - expected.bytes().begin());
-    FUZZ_CHECK(false, "%s changed byte %d from %d to %d", NameOf(action.kind), b, before.bytes()[b],
-               after.bytes()[b]);
+    FUZZ_CHECK(onlyOwnBytesChanged, "%s changed byte %d from %d to %d", NameOf(action.kind), b,
+               before.bytes()[b], after.bytes()[b]);
 }
 
 void CheckChangedView(const Action& action, const ViewState& before, const ViewState& after) {

@@ -92,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         brevalt::fuzz::Session(std::span<const std::uint8_t>(data, size));
     } catch (const std::exception& error) {
-        FUZZ_CHECK(false, "an exception escaped: %s", error.what());
+        FUZZ_FAIL("no exception escapes", "%s", error.what());
     } catch (...) {
-        FUZZ_CHECK(false, "an exception of unknown type escaped");
+        FUZZ_FAIL("no exception escapes", "one of unknown type did");
     }
     return 0;
 }
