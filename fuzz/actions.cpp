@@ -83,11 +83,11 @@ const char* NameOf(ActionKind kind) {
     return "?";
 }
 
-std::uint8_t ActionReader::byte() {
+std::uint8_t ActionReader::NextByte() {
     return at_ < bytes_.size() ? bytes_[at_++] : 0;
 }
 
-std::span<const std::uint8_t> ActionReader::take(std::size_t count) {
+std::span<const std::uint8_t> ActionReader::Take(std::size_t count) {
     const std::size_t n = std::min(count, bytes_.size() - at_);
     const auto taken = bytes_.subspan(at_, n);
     at_ += n;
@@ -98,51 +98,51 @@ std::optional<Action> ActionReader::Next() {
     if (at_ >= bytes_.size())
         return std::nullopt;
     Action action;
-    action.kind = static_cast<ActionKind>(byte() % static_cast<int>(ActionKind::Count));
+    action.kind = static_cast<ActionKind>(NextByte() % static_cast<int>(ActionKind::Count));
     const auto button = [this] {
-        return static_cast<PickButton>(byte() % 3);
+        return static_cast<PickButton>(NextByte() % 3);
     };
     switch (action.kind) {
     case ActionKind::ChooseColour:
-        action.value = byte() % kColourCount;
+        action.value = NextByte() % kColourCount;
         break;
     case ActionKind::ChooseBoost:
-        action.value = kBoostRadioTags[byte() % kBoostRadioTags.size()];
+        action.value = kBoostRadioTags[NextByte() % kBoostRadioTags.size()];
         break;
     case ActionKind::ScrollPalette:
-        action.value = byte() % (kPaletteOffsetMax + 1);
+        action.value = NextByte() % (kPaletteOffsetMax + 1);
         break;
     case ActionKind::PaintPalette:
-        action.value = byte() % kPaletteGridRows;
-        action.column = byte() % kGridColumns;
+        action.value = NextByte() % kPaletteGridRows;
+        action.column = NextByte() % kGridColumns;
         break;
     case ActionKind::ToggleBright:
-        action.value = byte() % kPaletteGridRows;
+        action.value = NextByte() % kPaletteGridRows;
         break;
     case ActionKind::ScrollPick:
-        action.value = byte() % (kPickOffsetMax + 1);
+        action.value = NextByte() % (kPickOffsetMax + 1);
         break;
     case ActionKind::Pick:
-        action.value = byte() % kPickGridRows;
+        action.value = NextByte() % kPickGridRows;
         action.button = button();
         break;
     case ActionKind::ScrollRoad: {
-        const int low = byte();
-        action.value = (low | byte() << 8) % (kRoadOffsetMax + 1);
+        const int low = NextByte();
+        action.value = (low | NextByte() << 8) % (kRoadOffsetMax + 1);
         break;
     }
     case ActionKind::StepRoad:
         // Steps reach the rows next to the start zone and the end rows, where the rules change,
         // far more often than a position drawn from all 752.
-        action.value = byte() % (2 * kLongestRoadStep + 1) - kLongestRoadStep;
+        action.value = NextByte() % (2 * kLongestRoadStep + 1) - kLongestRoadStep;
         break;
     case ActionKind::PaintRoad:
-        action.value = byte() % kRoadGridRows;
+        action.value = NextByte() % kRoadGridRows;
         action.button = button();
         break;
     case ActionKind::StoreText: {
-        action.field = byte() % 2 == 0 ? TextField::RoadName : TextField::Author;
-        const auto utf8 = take(byte() % (kLongestTextBytes + 1));
+        action.field = NextByte() % 2 == 0 ? TextField::RoadName : TextField::Author;
+        const auto utf8 = Take(NextByte() % (kLongestTextBytes + 1));
         // The edit box's own conversion: invalid UTF-8 becomes U+FFFD, as when pasted.
         action.text = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
                                         static_cast<qsizetype>(utf8.size()))
@@ -153,18 +153,18 @@ std::optional<Action> ActionReader::Next() {
         break;
     }
     case ActionKind::StepStripe:
-        action.value = byte() % kTextColourCount;
+        action.value = NextByte() % kTextColourCount;
         break;
     case ActionKind::StoreTime: {
-        const int typed = byte() % (kTimeBoxCount + 1); // 3: no box holds a typed number
+        const int typed = NextByte() % (kTimeBoxCount + 1); // 3: no box holds a typed number
         for (int box = 0; box < kTimeBoxCount; ++box) {
             if (box == typed) {
                 std::uint32_t raw = 0;
                 for (int b = 0; b < 4; ++b)
-                    raw |= std::uint32_t{byte()} << (8 * b);
+                    raw |= std::uint32_t{NextByte()} << (8 * b);
                 action.time[box] = static_cast<std::int32_t>(raw) % kTypedNumberLimit;
             } else {
-                action.time[box] = byte() % (kTimeMaxima[box] + 1);
+                action.time[box] = NextByte() % (kTimeMaxima[box] + 1);
             }
         }
         break;

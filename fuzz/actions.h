@@ -66,8 +66,8 @@ class ActionReader {
     std::optional<Action> Next();
 
   private:
-    std::uint8_t byte();
-    std::span<const std::uint8_t> take(std::size_t count);
+    std::uint8_t NextByte();
+    std::span<const std::uint8_t> Take(std::size_t count);
 
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
