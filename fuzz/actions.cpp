@@ -1,0 +1,313 @@
+#include "actions.h"
+
+#include "display_model.h"
+#include "finish.h"
+#include "palette_rules.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+
+namespace brevalt::fuzz {
+
+namespace {
+
+// A few clicks on the road bar's arrows or turns of the wheel.
+constexpr int kLongestRoadStep = 10;
+
+constexpr std::array<int, 3> kTimeMaxima = {kTimeMinutesMax, kTimeTensMax, kTimeUnitsMax};
+constexpr int kTimeBoxCount = 3;
+
+// A time box holds any whole number of up to nine digits, with or without a minus, while
+// the user types in it; only the box with the focus can, and leaving it brings it back into
+// range.
+constexpr std::int32_t kTypedNumberLimit = 1'000'000'000;
+
+// UTF-8 needs at most four bytes a character; a little more lets the decoder meet texts
+// that the box cuts short.
+constexpr int kLongestTextBytes = 4 * kAuthorWidth + 4;
+
+int WidthOf(TextField field) {
+    return field == TextField::RoadName ? kRoadNameWidth : kAuthorWidth;
+}
+
+int BoostTagIndex(int colour) {
+    for (std::size_t i = 0; i < kBoostRadioTags.size(); ++i)
+        if (kBoostRadioTags[i] == colour)
+            return static_cast<int>(i);
+    return 0;
+}
+
+} // namespace
+
+const char* NameOf(ActionKind kind) {
+    switch (kind) {
+    case ActionKind::ChooseColour:
+        return "ChooseColour";
+    case ActionKind::ChooseBoost:
+        return "ChooseBoost";
+    case ActionKind::ScrollPalette:
+        return "ScrollPalette";
+    case ActionKind::PaintPalette:
+        return "PaintPalette";
+    case ActionKind::ToggleBright:
+        return "ToggleBright";
+    case ActionKind::ScrollPick:
+        return "ScrollPick";
+    case ActionKind::Pick:
+        return "Pick";
+    case ActionKind::ScrollRoad:
+        return "ScrollRoad";
+    case ActionKind::StepRoad:
+        return "StepRoad";
+    case ActionKind::PaintRoad:
+        return "PaintRoad";
+    case ActionKind::Insert:
+        return "Insert";
+    case ActionKind::Delete:
+        return "Delete";
+    case ActionKind::StoreText:
+        return "StoreText";
+    case ActionKind::StepStripe:
+        return "StepStripe";
+    case ActionKind::StoreTime:
+        return "StoreTime";
+    case ActionKind::Save:
+        return "Save";
+    case ActionKind::FailedLoad:
+        return "FailedLoad";
+    case ActionKind::Count:
+        break;
+    }
+    return "?";
+}
+
+std::uint8_t ActionReader::NextByte() {
+    return at_ < bytes_.size() ? bytes_[at_++] : 0;
+}
+
+std::span<const std::uint8_t> ActionReader::Take(std::size_t count) {
+    const std::size_t n = std::min(count, bytes_.size() - at_);
+    const auto taken = bytes_.subspan(at_, n);
+    at_ += n;
+    return taken;
+}
+
+std::optional<Action> ActionReader::Next() {
+    if (at_ >= bytes_.size())
+        return std::nullopt;
+    Action action;
+    action.kind = static_cast<ActionKind>(NextByte() % static_cast<int>(ActionKind::Count));
+    const auto button = [this] {
+        return static_cast<PickButton>(NextByte() % 3);
+    };
+    switch (action.kind) {
+    case ActionKind::ChooseColour:
+        action.value = NextByte() % kColourCount;
+        break;
+    case ActionKind::ChooseBoost:
+        action.value = kBoostRadioTags[NextByte() % kBoostRadioTags.size()];
+        break;
+    case ActionKind::ScrollPalette:
+        action.value = NextByte() % (kPaletteOffsetMax + 1);
+        break;
+    case ActionKind::PaintPalette:
+        action.value = NextByte() % kPaletteGridRows;
+        action.column = NextByte() % kGridColumns;
+        break;
+    case ActionKind::ToggleBright:
+        action.value = NextByte() % kPaletteGridRows;
+        break;
+    case ActionKind::ScrollPick:
+        action.value = NextByte() % (kPickOffsetMax + 1);
+        break;
+    case ActionKind::Pick:
+        action.value = NextByte() % kPickGridRows;
+        action.button = button();
+        break;
+    case ActionKind::ScrollRoad: {
+        const int low = NextByte();
+        action.value = (low | NextByte() << 8) % (kRoadOffsetMax + 1);
+        break;
+    }
+    case ActionKind::StepRoad:
+        // Steps reach the rows next to the start zone and the end rows, where the rules change,
+        // far more often than a position drawn from all 752.
+        action.value = NextByte() % (2 * kLongestRoadStep + 1) - kLongestRoadStep;
+        break;
+    case ActionKind::PaintRoad:
+        action.value = NextByte() % kRoadGridRows;
+        action.button = button();
+        break;
+    case ActionKind::StoreText: {
+        action.field = NextByte() % 2 == 0 ? TextField::RoadName : TextField::Author;
+        const auto utf8 = Take(NextByte() % (kLongestTextBytes + 1));
+        // The edit box's own conversion: invalid UTF-8 becomes U+FFFD, as when pasted.
+        action.text = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
+                                        static_cast<qsizetype>(utf8.size()))
+                          .toStdU32String();
+        // The box takes no more characters than its field holds.
+        if (action.text.size() > static_cast<std::size_t>(WidthOf(action.field)))
+            action.text.resize(WidthOf(action.field));
+        break;
+    }
+    case ActionKind::StepStripe:
+        action.value = NextByte() % kTextColourCount;
+        break;
+    case ActionKind::StoreTime: {
+        const int typed = NextByte() % (kTimeBoxCount + 1); // 3: no box holds a typed number
+        for (int box = 0; box < kTimeBoxCount; ++box) {
+            if (box == typed) {
+                std::uint32_t raw = 0;
+                for (int b = 0; b < 4; ++b)
+                    raw |= std::uint32_t{NextByte()} << (8 * b);
+                action.time[box] = static_cast<std::int32_t>(raw) % kTypedNumberLimit;
+            } else {
+                action.time[box] = NextByte() % (kTimeMaxima[box] + 1);
+            }
+        }
+        break;
+    }
+    case ActionKind::Insert:
+    case ActionKind::Delete:
+    case ActionKind::Save:
+    case ActionKind::FailedLoad:
+    case ActionKind::Count:
+        break;
+    }
+    return action;
+}
+
+std::vector<std::uint8_t> Encode(const Action& action) {
+    std::vector<std::uint8_t> out{static_cast<std::uint8_t>(action.kind)};
+    const auto put = [&out](int value) {
+        out.push_back(static_cast<std::uint8_t>(value));
+    };
+    switch (action.kind) {
+    case ActionKind::ChooseBoost:
+        put(BoostTagIndex(action.value));
+        break;
+    case ActionKind::PaintPalette:
+        put(action.value);
+        put(action.column);
+        break;
+    case ActionKind::Pick:
+    case ActionKind::PaintRoad:
+        put(action.value);
+        put(static_cast<int>(action.button));
+        break;
+    case ActionKind::ScrollRoad:
+        put(action.value & 0xFF);
+        put(action.value >> 8);
+        break;
+    case ActionKind::StoreText: {
+        put(action.field == TextField::RoadName ? 0 : 1);
+        const QByteArray utf8 = QString::fromStdU32String(action.text).toUtf8();
+        put(static_cast<int>(utf8.size()));
+        out.insert(out.end(), utf8.begin(), utf8.end());
+        break;
+    }
+    case ActionKind::StoreTime: {
+        int typed = kTimeBoxCount;
+        for (int box = 0; box < kTimeBoxCount; ++box)
+            if (action.time[box] < 0 || action.time[box] > kTimeMaxima[box])
+                typed = box;
+        put(typed);
+        for (int box = 0; box < kTimeBoxCount; ++box) {
+            if (box == typed) {
+                const auto raw = static_cast<std::uint32_t>(action.time[box]);
+                for (int b = 0; b < 4; ++b)
+                    put(static_cast<int>(raw >> (8 * b) & 0xFF));
+            } else {
+                put(action.time[box]);
+            }
+        }
+        break;
+    }
+    case ActionKind::StepRoad:
+        put(action.value + kLongestRoadStep);
+        break;
+    case ActionKind::ChooseColour:
+    case ActionKind::ScrollPalette:
+    case ActionKind::ToggleBright:
+    case ActionKind::ScrollPick:
+    case ActionKind::StepStripe:
+        put(action.value);
+        break;
+    case ActionKind::Insert:
+    case ActionKind::Delete:
+    case ActionKind::Save:
+    case ActionKind::FailedLoad:
+    case ActionKind::Count:
+        break;
+    }
+    return out;
+}
+
+std::optional<int> Apply(const Action& action, RoadImage& image, ViewState& view) {
+    switch (action.kind) {
+    case ActionKind::ChooseColour:
+        view.SelectedColour = action.value;
+        break;
+    case ActionKind::ChooseBoost:
+        image.BoostColour() = static_cast<Byte>(action.value);
+        break;
+    case ActionKind::ScrollPalette:
+        view.PaletteOffset = kPaletteOffsetMax - action.value;
+        break;
+    case ActionKind::PaintPalette:
+        // The window stops at the empty row before calling; the rule refuses it all the same.
+        PaintPaletteCell(image, RowAtVisualRow(view.PaletteOffset, kPaletteGridRows, action.value),
+                         action.column, view.SelectedColour);
+        break;
+    case ActionKind::ToggleBright:
+        ToggleBright(image, RowAtVisualRow(view.PaletteOffset, kPaletteGridRows, action.value));
+        break;
+    case ActionKind::ScrollPick:
+        view.PickOffset = kPickOffsetMax - action.value;
+        break;
+    case ActionKind::Pick:
+        PickPaletteRow(view, RowAtVisualRow(view.PickOffset, kPickGridRows, action.value),
+                       action.button);
+        break;
+    case ActionKind::ScrollRoad:
+        view.RoadOffset = kRoadOffsetMax - action.value;
+        break;
+    case ActionKind::StepRoad: {
+        // The bar stops at its ends.
+        const int position = kRoadOffsetMax - view.RoadOffset + action.value;
+        view.RoadOffset = kRoadOffsetMax - std::clamp(position, 0, kRoadOffsetMax);
+        break;
+    }
+    case ActionKind::PaintRoad:
+        PaintRoadRow(image, view, RowAtVisualRow(view.RoadOffset, kRoadGridRows, action.value),
+                     action.button);
+        break;
+    case ActionKind::Insert:
+        InsertRoadRow(image, view, MiddleRoadRow(view));
+        break;
+    case ActionKind::Delete:
+        DeleteRoadRow(image, MiddleRoadRow(view));
+        break;
+    case ActionKind::StoreText:
+        StoreFieldText(image, action.field, action.text);
+        break;
+    case ActionKind::StepStripe:
+        StepStripeColour(image, action.value);
+        break;
+    case ActionKind::StoreTime:
+        StoreTime(image, action.time[0], action.time[1], action.time[2]);
+        break;
+    case ActionKind::Save:
+        return CompleteFinish(image);
+    case ActionKind::FailedLoad:
+        NormalisePalette(image);
+        break;
+    case ActionKind::Count:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace brevalt::fuzz

@@ -1,0 +1,236 @@
+// Writes the fuzzer's seed inputs into the folder given: the new road, a few roads made by
+// hand (some as only a file could hold them) and short editing sessions that use every kind
+// of action, so that the fuzzer starts from inputs that reach deep.
+//
+//   make_corpus fuzz/corpus
+
+#include "actions.h"
+#include "new_road.h"
+#include "road_image.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace brevalt;
+using namespace brevalt::fuzz;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Of(const RoadImage& image) {
+    return Bytes(image.bytes().begin(), image.bytes().end());
+}
+
+Action Do(ActionKind kind, int value = 0) {
+    return Action{.kind = kind, .value = value};
+}
+Action PaintPalette(int visualRow, int column) {
+    return Action{.kind = ActionKind::PaintPalette, .value = visualRow, .column = column};
+}
+Action WithButton(ActionKind kind, int visualRow, PickButton button) {
+    return Action{.kind = kind, .value = visualRow, .button = button};
+}
+Action Text(TextField field, std::u32string text) {
+    return Action{.kind = ActionKind::StoreText, .field = field, .text = std::move(text)};
+}
+Action Time(int minutes, int tens, int units) {
+    return Action{.kind = ActionKind::StoreTime, .time = {minutes, tens, units}};
+}
+
+// Appends the actions, each checked to decode back to itself.
+Bytes Session(Bytes road, const std::vector<Action>& actions) {
+    Bytes tail;
+    for (const Action& action : actions) {
+        const Bytes encoded = Encode(action);
+        ActionReader reader(encoded);
+        const std::optional<Action> decoded = reader.Next();
+        if (!decoded || !(*decoded == action)) {
+            std::fprintf(stderr, "%s does not decode to itself\n", NameOf(action.kind));
+            std::exit(1);
+        }
+        tail.insert(tail.end(), encoded.begin(), encoded.end());
+    }
+    road.resize(kImageSize, 0);
+    road.insert(road.end(), tail.begin(), tail.end());
+    return road;
+}
+
+RoadImage PaintedUpTo(int lastRow, int paletteRow) {
+    RoadImage image = NewRoad();
+    for (int row = kFirstCourseRow; row <= lastRow; ++row)
+        image.RoadRow(row) = RowOffsetOf(paletteRow + row % 3);
+    return image;
+}
+
+// Values that the editor never writes: bit 7 and stray bits 3-5 in the palette, row values
+// that are no multiple of five or point past the palette, black and bare stripes, time
+// digits beyond their boxes, a boost colour without a radio, a length no save gives.
+RoadImage LoadedOddities() {
+    RoadImage image = NewRoad();
+    image.PaletteCell(5, 0) = 138;
+    image.PaletteCell(5, 1) = 71;
+    image.PaletteCell(3, 0) = 0xFF;
+    image.RoadRow(10) = 7;
+    image.RoadRow(11) = 255;
+    image.RoadRow(12) = 216;
+    image.TextColour(0) = 0;
+    image.TextColour(1) = 8;
+    image.TextColour(2) = 127;
+    image.BoostColour() = 4;
+    image.TimeMinutes() = 9;
+    image.TimeTens() = 200;
+    image.TimeUnits() = 10;
+    image.SetRoadLength(60000);
+    image.RoadNameChar(3) = 0;
+    image.AuthorChar(0) = 0xE9;
+    return image;
+}
+
+// Title and author bytes that a text output has to quote or escape: quotes, backslashes,
+// control characters, DEL, C1 controls and Latin-1 letters.
+RoadImage OddTexts() {
+    RoadImage image = NewRoad();
+    const Byte title[kRoadNameWidth] = {'"', '\\', 1, 127, 0x85, 0xFF, 'a', ' ', '\n', 0xE9, '"'};
+    const Byte author[kAuthorWidth] = {' ', 0x9F, 0xA0, 0xC3, 0xA9, '\t', '/', '<', '>',
+                                       '&', 0x1B, '[',  '2',  'J',  '\r', ' ', ' '};
+    for (int n = 0; n < kRoadNameWidth; ++n)
+        image.RoadNameChar(n) = title[n];
+    for (int n = 0; n < kAuthorWidth; ++n)
+        image.AuthorChar(n) = author[n];
+    return image;
+}
+
+std::vector<Action> EveryAction() {
+    return {
+        Do(ActionKind::ChooseColour, 3),
+        PaintPalette(0, 2),
+        Do(ActionKind::ChooseBoost, 2),
+        Do(ActionKind::ScrollPalette, 37),
+        PaintPalette(2, 1),
+        Do(ActionKind::ToggleBright, 3),
+        Do(ActionKind::ScrollPick, 30),
+        WithButton(ActionKind::Pick, 3, PickButton::Left),
+        WithButton(ActionKind::Pick, 4, PickButton::Right),
+        Do(ActionKind::ScrollRoad, 700),
+        Do(ActionKind::StepRoad, -3),
+        WithButton(ActionKind::PaintRoad, 0, PickButton::Left),
+        WithButton(ActionKind::PaintRoad, 3, PickButton::Right),
+        Do(ActionKind::Insert),
+        Do(ActionKind::Delete),
+        Text(TextField::RoadName, U"my road"),
+        Text(TextField::Author, U"it's_a-go @ 9.5"),
+        Do(ActionKind::StepStripe, 5),
+        Time(1, 3, 7),
+        Do(ActionKind::Save),
+        Do(ActionKind::FailedLoad),
+    };
+}
+
+std::vector<Action> TopOfTheRoad() {
+    std::vector<Action> actions = {Do(ActionKind::ScrollRoad, 0),
+                                   WithButton(ActionKind::PaintRoad, 2, PickButton::Left)};
+    for (int i = 0; i < 3; ++i) {
+        actions.push_back(Do(ActionKind::Delete));
+        actions.push_back(Do(ActionKind::Insert));
+    }
+    actions.push_back(Do(ActionKind::ScrollRoad, kRoadOffsetMax - 5));
+    actions.push_back(Do(ActionKind::Delete));
+    actions.push_back(Do(ActionKind::StepRoad, 10));
+    actions.push_back(Do(ActionKind::Delete));
+    actions.push_back(Do(ActionKind::Save));
+    return actions;
+}
+
+std::vector<Action> StartAndCheckerPairs() {
+    return {
+        Do(ActionKind::ChooseColour, 6),
+        PaintPalette(4, 0), // row 1 edges: the middle colour
+        PaintPalette(3, 3), // the middle of both start rows
+        Do(ActionKind::ChooseColour, 5),
+        PaintPalette(4, 4), // row 1 edges: row 2's edges
+        Do(ActionKind::ChooseColour, 2),
+        PaintPalette(1, 0), // the even checker set
+        PaintPalette(1, 1), // refused: the even set's colour
+        Do(ActionKind::ChooseColour, 0),
+        PaintPalette(2, 0), // refused: black
+        Do(ActionKind::ToggleBright, 1),
+        Do(ActionKind::ToggleBright, 5),
+        Do(ActionKind::ScrollPalette, 38 - 3),
+        PaintPalette(5, 2),
+    };
+}
+
+std::vector<Action> TextsAndTimes() {
+    return {
+        Text(TextField::RoadName, U"caf\u00e9 #1"),
+        Text(TextField::Author, U"   GO   "),
+        Text(TextField::RoadName, U"\U0001F600x\uFFFD\u00DF\u0131"),
+        Text(TextField::Author, std::u32string{0, 1, ' ', 'a', ' ', ' ', 'b', ' ', 127}),
+        Text(TextField::RoadName, U"ABCDEFGHIJK"),
+        Text(TextField::Author, U"abcdefghijklmnopq"),
+        Time(2, 5, 9),
+        Time(7, 0, 0),
+        Time(0, -5, 0),
+        Time(0, 0, 999'999'999),
+        Time(-999'999'999, 1, 1),
+        Do(ActionKind::StepStripe, 0),
+        Do(ActionKind::StepStripe, 7),
+    };
+}
+
+void Write(const QDir& folder, const char* name, const Bytes& bytes) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) !=
+            qint64(bytes.size())) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        std::exit(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_corpus FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    const RoadImage newRoad = NewRoad();
+
+    RoadImage checkerAt100 = PaintedUpTo(300, 5);
+    checkerAt100.RoadRow(100) = RowOffsetOf(3);
+    RoadImage checkersAt11And40 = PaintedUpTo(60, 7);
+    checkersAt11And40.RoadRow(11) = RowOffsetOf(4);
+    checkersAt11And40.RoadRow(40) = RowOffsetOf(3);
+    RoadImage emptyFromRow9 = NewRoad();
+    emptyFromRow9.RoadRow(9) = 0;
+    RoadImage allOnes;
+    allOnes.bytes().fill(0xFF);
+
+    Write(folder, "new_road", Of(newRoad));
+    Write(folder, "new_road_every_action", Session(Of(newRoad), EveryAction()));
+    Write(folder, "course_to_500", Of(PaintedUpTo(500, 5)));
+    Write(folder, "course_to_759", Session(Of(PaintedUpTo(759, 40)), TopOfTheRoad()));
+    Write(folder, "checker_at_100", Of(checkerAt100));
+    Write(folder, "checkers_at_11_and_40", Of(checkersAt11And40));
+    Write(folder, "empty_from_row_9", Of(emptyFromRow9));
+    Write(folder, "loaded_oddities", Of(LoadedOddities()));
+    Write(folder, "loaded_oddities_every_action", Session(Of(LoadedOddities()), EveryAction()));
+    Write(folder, "odd_texts", Of(OddTexts()));
+    Write(folder, "all_ones", Of(allOnes));
+    Write(folder, "short_input", Bytes{1, 2, 3});
+    Write(folder, "start_and_checker_pairs", Session(Of(newRoad), StartAndCheckerPairs()));
+    Write(folder, "texts_and_times", Session(Of(newRoad), TextsAndTimes()));
+    return 0;
+}

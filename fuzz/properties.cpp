@@ -1,0 +1,177 @@
+#include "properties.h"
+
+#include "check.h"
+#include "finish.h"
+
+#include <algorithm>
+
+namespace brevalt::fuzz {
+
+namespace {
+
+// Copies bytes first to last of `from` into `to`.
+void CopySpan(const RoadImage& from, RoadImage& to, int first, int last) {
+    std::copy(from.bytes().begin() + first, from.bytes().begin() + last + 1,
+              to.bytes().begin() + first);
+}
+
+// `image` with the bytes that the action's rule owns taken from `from`. The start zone
+// (road rows 0-9) and the empty palette row (palette row 0) belong to no rule.
+RoadImage WithOwnBytes(const Action& action, RoadImage image, const RoadImage& from) {
+    const auto own = [&](int first, int last) {
+        CopySpan(from, image, first, last);
+    };
+    const auto rowsPastStart = [&] {
+        own(RoadRowAt(kFirstCourseRow), RoadRowAt(kLastRoadRow));
+    };
+    switch (action.kind) {
+    case ActionKind::ChooseBoost:
+        own(kBoostColourAt, kBoostColourAt);
+        break;
+    case ActionKind::PaintPalette:
+    case ActionKind::ToggleBright:
+        own(PaletteCellAt(1, 0), PaletteCellAt(kPaletteRowCount - 1, kCellsPerRow - 1));
+        break;
+    case ActionKind::PaintRoad:
+    case ActionKind::Insert:
+    case ActionKind::Delete:
+        rowsPastStart();
+        break;
+    case ActionKind::StoreText:
+        if (action.field == TextField::RoadName)
+            own(kRoadNameAt, kRoadNameAt + kRoadNameWidth - 1);
+        else
+            own(kAuthorAt, kAuthorAt + kAuthorWidth - 1);
+        break;
+    case ActionKind::StepStripe:
+        own(TextColourAt(action.value), TextColourAt(action.value));
+        break;
+    case ActionKind::StoreTime:
+        own(kTimeMinutesAt, kTimeUnitsAt);
+        break;
+    case ActionKind::Save:
+        own(kRoadLengthAt, kRoadLengthAt + 1);
+        rowsPastStart();
+        break;
+    case ActionKind::FailedLoad:
+        own(kPaletteAt, kRowsAt - 1);
+        break;
+    case ActionKind::ChooseColour:
+    case ActionKind::ScrollPalette:
+    case ActionKind::ScrollPick:
+    case ActionKind::Pick:
+    case ActionKind::ScrollRoad:
+    case ActionKind::StepRoad:
+    case ActionKind::Count:
+        break;
+    }
+    return image;
+}
+
+ViewState WithOwnFields(const Action& action, ViewState view, const ViewState& from) {
+    switch (action.kind) {
+    case ActionKind::ChooseColour:
+        view.SelectedColour = from.SelectedColour;
+        break;
+    case ActionKind::ScrollPalette:
+        view.PaletteOffset = from.PaletteOffset;
+        break;
+    case ActionKind::ScrollPick:
+        view.PickOffset = from.PickOffset;
+        break;
+    case ActionKind::Pick:
+        view.LeftPick = from.LeftPick;
+        view.RightPick = from.RightPick;
+        break;
+    case ActionKind::ScrollRoad:
+    case ActionKind::StepRoad:
+        view.RoadOffset = from.RoadOffset;
+        break;
+    default:
+        break;
+    }
+    return view;
+}
+
+bool Pickable(int row) {
+    return row == 0 || (row >= 3 && row < kPaletteRowCount);
+}
+
+Byte CheckerRowOfParity(int roadRow) {
+    return RowOffsetOf(roadRow % 2 == 0 ? 3 : 4);
+}
+
+} // namespace
+
+void CheckChangedBytes(const Action& action, const RoadImage& before, const RoadImage& after) {
+    const RoadImage expected = WithOwnBytes(action, before, after);
+    const bool onlyOwnBytesChanged = expected == after;
+    if (onlyOwnBytesChanged)
+        return;
+    const auto differ =
+        std::mismatch(expected.bytes().begin(), expected.bytes().end(), after.bytes().begin());
+    const int b = static_cast<int>(differ.first - expected.bytes().begin());
+    FUZZ_CHECK(onlyOwnBytesChanged, "%s changed byte %d from %d to %d", NameOf(action.kind), b,
+               before.bytes()[b], after.bytes()[b]);
+}
+
+void CheckChangedView(const Action& action, const ViewState& before, const ViewState& after) {
+    FUZZ_CHECK(WithOwnFields(action, before, after) == after,
+               "%s changed the view state beyond its own field", NameOf(action.kind));
+}
+
+void CheckViewInRange(const ViewState& view) {
+    FUZZ_CHECK(view.PaletteOffset >= 0 && view.PaletteOffset <= kPaletteOffsetMax,
+               "PaletteOffset %d", view.PaletteOffset);
+    FUZZ_CHECK(view.PickOffset >= 0 && view.PickOffset <= kPickOffsetMax, "PickOffset %d",
+               view.PickOffset);
+    FUZZ_CHECK(view.RoadOffset >= 0 && view.RoadOffset <= kRoadOffsetMax, "RoadOffset %d",
+               view.RoadOffset);
+    FUZZ_CHECK(view.SelectedColour >= 0 && view.SelectedColour < kColourCount, "SelectedColour %d",
+               view.SelectedColour);
+    FUZZ_CHECK(Pickable(view.LeftPick), "LeftPick %d", view.LeftPick);
+    FUZZ_CHECK(Pickable(view.RightPick), "RightPick %d", view.RightPick);
+}
+
+void CheckPaletteNormal(const RoadImage& image, const char* when) {
+    for (int b = kPaletteAt; b < kRowsAt; ++b) {
+        const Byte cell = image.bytes()[b];
+        FUZZ_CHECK(cell == EncodeCell(CellColour(cell), CellBright(cell)),
+                   "%s: palette byte %d is %d, not in normal form", when, b, cell);
+    }
+}
+
+void CheckCompletion(const RoadImage& before, const RoadImage& after, int finishRow) {
+    FUZZ_CHECK(finishRow >= kFirstCourseRow && finishRow <= kLastCourseRow + 1,
+               "finish row %d outside rows 10-760", finishRow);
+    for (int row = kFirstCourseRow; row < finishRow; ++row)
+        FUZZ_CHECK(after.RoadRow(row) == before.RoadRow(row),
+                   "completion changed row %d below the finish row %d", row, finishRow);
+    for (int row = finishRow; row <= kLastRoadRow; ++row)
+        FUZZ_CHECK(after.RoadRow(row) == CheckerRowOfParity(row),
+                   "row %d holds %d after completion from finish row %d", row, after.RoadRow(row),
+                   finishRow);
+    FUZZ_CHECK(after.RoadLength() == finishRow - kFirstCourseRow, "RoadLength %d for finish row %d",
+               after.RoadLength(), finishRow);
+    CheckChangedBytes(Action{.kind = ActionKind::Save}, before, after);
+
+    RoadImage again = after;
+    const int finishAgain = CompleteFinish(again);
+    FUZZ_CHECK(finishAgain == finishRow, "a second completion found finish row %d, not %d",
+               finishAgain, finishRow);
+    FUZZ_CHECK(again == after, "a second completion changed the road");
+}
+
+void CheckDisplay(const DisplayModel& model) {
+    if (model.checkedBoostRadio)
+        FUZZ_CHECK(std::find(kBoostRadioTags.begin(), kBoostRadioTags.end(),
+                             *model.checkedBoostRadio) != kBoostRadioTags.end(),
+                   "boost radio %d does not exist", *model.checkedBoostRadio);
+    FUZZ_CHECK(model.timeMinutes >= 0 && model.timeMinutes <= kTimeMinutesMax, "minutes %d",
+               model.timeMinutes);
+    FUZZ_CHECK(model.timeTens >= 0 && model.timeTens <= kTimeTensMax, "tens %d", model.timeTens);
+    FUZZ_CHECK(model.timeUnits >= 0 && model.timeUnits <= kTimeUnitsMax, "units %d",
+               model.timeUnits);
+}
+
+} // namespace brevalt::fuzz

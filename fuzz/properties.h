@@ -1,0 +1,38 @@
+#pragma once
+
+// What must hold whatever the road and whatever the user does. Each check aborts with a
+// message when it breaks.
+
+#include "actions.h"
+#include "display_model.h"
+#include "road_image.h"
+#include "view_state.h"
+
+namespace brevalt::fuzz {
+
+// The action changed no image byte outside those its rule owns: palette rules the boost
+// colour and palette rows 1-43, road rules the rows past the start zone, text rules their
+// own field, stripe or time digits, a save the length and the rows past the start zone.
+void CheckChangedBytes(const Action& action, const RoadImage& before, const RoadImage& after);
+
+// The action changed no part of the view state but its own: a bar its offset, a colour
+// panel the selected colour, a pick panel the picks.
+void CheckChangedView(const Action& action, const ViewState& before, const ViewState& after);
+
+// Every offset lies within its bar's range, the selected colour is a colour, and each pick
+// is a palette row that can be picked.
+void CheckViewInRange(const ViewState& view);
+
+// Every palette byte in its normal form: colour × 9, plus 64 when bright.
+void CheckPaletteNormal(const RoadImage& image, const char* when);
+
+// A completed road: the finish row lies in the course or just past it, every row from it to
+// the end holds the checker row of its parity, the length is finish row - 10, nothing else
+// changed, and completing again changes nothing.
+void CheckCompletion(const RoadImage& before, const RoadImage& after, int finishRow);
+
+// What the window applies stays within its controls: a boost radio that exists, time values
+// that the boxes can show.
+void CheckDisplay(const DisplayModel& model);
+
+} // namespace brevalt::fuzz

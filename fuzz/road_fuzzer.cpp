@@ -1,0 +1,100 @@
+// libFuzzer target: a road as it may come from any file, then a session of editing on it.
+//
+// Input: the first 1024 bytes are the road file (shorter inputs are padded with zeros), the
+// rest a stream of the user's actions (actions.h). The session is the window's, minus the
+// widgets: the load's normalisation, a refresh, every action followed by a refresh, and at
+// the end a save - its completion, the file it writes and that file read back. The
+// properties (properties.h) are checked after every step, and brevalt-road's `info` and
+// `check` are held against the load and the save (roadtool_properties.h).
+
+#include "actions.h"
+#include "check.h"
+#include "display_model.h"
+#include "finish.h"
+#include "properties.h"
+#include "road_image.h"
+#include "roadtool_properties.h"
+#include "scratch_road_file.h"
+#include "view_state.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <span>
+
+namespace brevalt::fuzz {
+
+namespace {
+
+const ColourTable kColours = MakeColourTable();
+
+void Refresh(const RoadImage& image, const ViewState& view) {
+    CheckDisplay(ComputeDisplay(image, view, kColours));
+}
+
+void Load(RoadImage& image) {
+    const RoadImage asRead = image;
+    NormalisePalette(image);
+    CheckChangedBytes(Action{.kind = ActionKind::FailedLoad}, asRead, image);
+    CheckPaletteNormal(image, "after the load");
+}
+
+void Edit(const Action& action, RoadImage& image, ViewState& view) {
+    const RoadImage imageBefore = image;
+    const ViewState viewBefore = view;
+    const std::optional<int> finishRow = Apply(action, image, view);
+    CheckChangedBytes(action, imageBefore, image);
+    CheckChangedView(action, viewBefore, view);
+    CheckViewInRange(view);
+    // Every rule that writes a palette cell writes it in normal form.
+    CheckPaletteNormal(image, NameOf(action.kind));
+    if (finishRow)
+        CheckCompletion(imageBefore, image, *finishRow);
+}
+
+void Save(RoadImage& image) {
+    const RoadImage uncompleted = image;
+    const int finishRow = CompleteFinish(image);
+    CheckCompletion(uncompleted, image, finishRow);
+    static const ScratchRoadFile file;
+    file.CheckRoundTrip(image);
+    CheckRoadInfoAfterSave(image);
+}
+
+void Session(std::span<const std::uint8_t> input) {
+    const std::size_t imageBytes = std::min<std::size_t>(input.size(), kImageSize);
+    RoadImage image;
+    std::copy_n(input.begin(), imageBytes, image.bytes().begin());
+    ViewState view;
+
+    // brevalt-road reads a file of exactly 1024 bytes, so only such an input goes to its
+    // `info` and `check`. Under the sanitizers `check` takes as long as a whole editing session
+    // and would halve the inputs a minute if it ran for every input.
+    if (input.size() == kImageSize)
+        CheckRoadTool(image);
+    Load(image);
+    Refresh(image, view);
+    ActionReader actions(input.subspan(imageBytes));
+    while (const std::optional<Action> action = actions.Next()) {
+        Edit(*action, image, view);
+        Refresh(image, view);
+    }
+    Save(image);
+    Refresh(image, view);
+}
+
+} // namespace
+
+} // namespace brevalt::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        brevalt::fuzz::Session(std::span<const std::uint8_t>(data, size));
+    } catch (const std::exception& error) {
+        FUZZ_FAIL("no exception escapes", "%s", error.what());
+    } catch (...) {
+        FUZZ_FAIL("no exception escapes", "one of unknown type did");
+    }
+    return 0;
+}

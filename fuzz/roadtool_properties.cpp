@@ -1,0 +1,122 @@
+#include "roadtool_properties.h"
+
+#include "check.h"
+#include "finish.h"
+#include "info_output.h"
+#include "road_check.h"
+#include "road_info.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <algorithm>
+#include <bitset>
+#include <vector>
+
+namespace brevalt::fuzz {
+
+namespace {
+
+bool Within(int offset, int first, int last) {
+    return offset >= first && offset <= last;
+}
+
+void CheckInfoText(const RoadInfo& info) {
+    const std::string text = InfoText(info);
+    FUZZ_CHECK(!text.empty() && text.back() == '\n', "info's text does not end its last line");
+    FUZZ_CHECK(std::count(text.begin(), text.end(), '\n') == 8, "info's text is not 8 lines");
+    // Texts are quoted with escapes, so no byte of a road can break a line or the terminal.
+    FUZZ_CHECK(std::none_of(text.begin(), text.end(),
+                            [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 32; }),
+               "info's text holds a control character");
+}
+
+void CheckInfoJson(const RoadInfo& info) {
+    const std::string json = InfoJson(info);
+    FUZZ_CHECK(!json.empty() && json.back() == '\n' &&
+                   std::count(json.begin(), json.end(), '\n') == 1,
+               "info --json is not one line");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray(json.data(), static_cast<qsizetype>(json.size())), &error);
+    FUZZ_CHECK(error.error == QJsonParseError::NoError && document.isObject(),
+               "info --json is no JSON object (%s): %s", qPrintable(error.errorString()),
+               json.c_str());
+    const QJsonObject object = document.object();
+    FUZZ_CHECK(object.value("title").toString() == QString::fromLatin1(info.title) &&
+                   object.value("author").toString() == QString::fromLatin1(info.author),
+               "info --json changes the title or author line: %s", json.c_str());
+    FUZZ_CHECK(object.value("finish_row").toInt() == info.finishRow &&
+                   object.value("road_length").toInt() == info.roadLength,
+               "info --json gives another finish row or length: %s", json.c_str());
+}
+
+void CheckFindingsAreListed(const std::vector<Finding>& findings) {
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        const Finding& finding = findings[i];
+        FUZZ_CHECK(Within(finding.offset, 0, kImageSize - 1), "finding at offset %d",
+                   finding.offset);
+        FUZZ_CHECK(i == 0 || findings[i - 1].offset <= finding.offset,
+                   "findings out of order at offset %d", finding.offset);
+        FUZZ_CHECK(!finding.what.empty() && finding.what.find('\n') == std::string::npos,
+                   "finding at offset %d is not one line", finding.offset);
+    }
+}
+
+// The bytes that findings name.
+std::bitset<kImageSize> Named(const std::vector<Finding>& findings) {
+    std::bitset<kImageSize> named;
+    for (const Finding& finding : findings)
+        named.set(finding.offset);
+    return named;
+}
+
+bool AnyNamed(const std::bitset<kImageSize>& named, int first, int last) {
+    for (int b = first; b <= last; ++b)
+        if (named[b])
+            return true;
+    return false;
+}
+
+void CheckInfo(const RoadImage& image) {
+    const RoadInfo info = DescribeRoad(image);
+    CheckInfoText(info);
+    CheckInfoJson(info);
+    RoadImage saved = image;
+    const int finishRow = CompleteFinish(saved);
+    FUZZ_CHECK(info.finishRow == finishRow, "info gives finish row %d, a save places it at %d",
+               info.finishRow, finishRow);
+}
+
+} // namespace
+
+void CheckRoadTool(const RoadImage& file) {
+    CheckInfo(file);
+
+    const std::vector<Finding> findings = CheckRoad(file);
+    CheckFindingsAreListed(findings);
+    const std::bitset<kImageSize> named = Named(findings);
+
+    RoadImage loaded = file;
+    NormalisePalette(loaded);
+    for (int b = kPaletteAt; b < kRowsAt; ++b) {
+        const bool changes = loaded.bytes()[b] != file.bytes()[b];
+        FUZZ_CHECK(named[b] == changes, "check %s palette byte %d (%d), which a load %s",
+                   changes ? "misses" : "names", b, file.bytes()[b], changes ? "changes" : "keeps");
+    }
+    RoadImage saved = file;
+    CompleteFinish(saved);
+    const bool lengthChanges = saved.RoadLength() != file.RoadLength();
+    FUZZ_CHECK(AnyNamed(named, kRoadLengthAt, kRoadLengthAt + 1) == lengthChanges,
+               "check %s the road length %d, which a save %s", lengthChanges ? "misses" : "names",
+               file.RoadLength(), lengthChanges ? "changes" : "keeps");
+}
+
+void CheckRoadInfoAfterSave(const RoadImage& saved) {
+    CheckInfo(saved);
+    FUZZ_CHECK(DescribeRoad(saved).lastPaintedRow == kLastCourseRow,
+               "after a save info's last painted row is not %d", kLastCourseRow);
+}
+
+} // namespace brevalt::fuzz
