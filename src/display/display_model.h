@@ -98,7 +98,7 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
 
 // What a title or author box shows while the user is in it: the field without the spaces
 // that centre it, so that the field's whole width is room to type. Storing the text when
-// the box is left centres it again.
+// the box is left centres it again. brevalt-road's info reports the title and author so.
 std::string WithoutCentringSpaces(const std::string& field);
 
 } // namespace brevalt

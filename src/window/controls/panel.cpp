@@ -95,13 +95,19 @@ void Panel::setWheelTarget(QWidget* target) {
     wheelTarget_ = target;
 }
 
+QRect Panel::PaintFace(QPainter& painter, QRect area, const QColor& colour, Bevel outer,
+                       Bevel inner, int bevelWidth, int borderWidth) {
+    painter.fillRect(area, colour);
+    DrawBevel(painter, area, outer, bevelWidth);
+    area.adjust(borderWidth, borderWidth, -borderWidth, -borderWidth);
+    DrawBevel(painter, area, inner, bevelWidth);
+    return area;
+}
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QRect area = rect();
-    painter.fillRect(area, colour_);
-    DrawBevel(painter, area, bevelOuter_, bevelWidth_);
-    area.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
-    DrawBevel(painter, area, bevelInner_, bevelWidth_);
+    const QRect area =
+        PaintFace(painter, rect(), colour_, bevelOuter_, bevelInner_, bevelWidth_, borderWidth_);
     if (!caption_.isEmpty() && area.isValid()) {
         painter.setPen(captionColour());
         painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, caption_);

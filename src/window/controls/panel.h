@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace brevalt {
 
 // A flat coloured rectangle with bevels and a centred caption. It paints itself
@@ -44,6 +46,12 @@ class Panel : public QWidget {
     // there: the panels of a grid hand it to the grid's scroll bar. Without a target the
     // turn goes on to the panel's parent, as Qt's widgets do.
     void setWheelTarget(QWidget* target);
+
+    // Paints a panel's face into `area`: the fill, the outer bevel, the border and the inner
+    // bevel. Returns what is left inside them, where the caption goes. The benchmark's floor
+    // paints its cells with it, so that it paints exactly what the panels do.
+    static QRect PaintFace(QPainter& painter, QRect area, const QColor& colour, Bevel outer,
+                           Bevel inner, int bevelWidth, int borderWidth);
 
     // Geometry relative to the parent.
     int Left() const { return x(); }
