@@ -28,10 +28,6 @@ constexpr std::int32_t kTypedNumberLimit = 1'000'000'000;
 // that the box cuts short.
 constexpr int kLongestTextBytes = 4 * kAuthorWidth + 4;
 
-int WidthOf(TextField field) {
-    return field == TextField::RoadName ? kRoadNameWidth : kAuthorWidth;
-}
-
 int BoostTagIndex(int colour) {
     for (std::size_t i = 0; i < kBoostRadioTags.size(); ++i)
         if (kBoostRadioTags[i] == colour)
@@ -148,8 +144,8 @@ std::optional<Action> ActionReader::Next() {
                                         static_cast<qsizetype>(utf8.size()))
                           .toStdU32String();
         // The box takes no more characters than its field holds.
-        if (action.text.size() > static_cast<std::size_t>(WidthOf(action.field)))
-            action.text.resize(WidthOf(action.field));
+        if (action.text.size() > static_cast<std::size_t>(FieldWidth(action.field)))
+            action.text.resize(FieldWidth(action.field));
         break;
     }
     case ActionKind::StepStripe:

@@ -251,31 +251,6 @@ class DisplayModelTest : public QObject {
 
     // A box being typed in shows its field without the spaces that centre it; spaces
     // inside the text and other characters at its ends stay.
-    void fieldWithoutCentringSpaces_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("title") << "  MY ROAD  "
-                               << "MY ROAD";
-        QTest::newRow("author line") << "       ME        "
-                                     << "ME";
-        QTest::newRow("full width") << "ABCDEFGHIJK"
-                                    << "ABCDEFGHIJK";
-        QTest::newRow("inner spaces stay") << "   A  B    "
-                                           << "A  B";
-        QTest::newRow("all spaces") << QString(11, ' ') << "";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("other low characters at the ends stay") << " \t.X.\x01 "
-                                                               << "\t.X.\x01";
-        QTest::newRow("uneven, from a loaded road") << "X          "
-                                                    << "X";
-    }
-    void fieldWithoutCentringSpaces() {
-        QFETCH(QString, field);
-        QFETCH(QString, shown);
-        QCOMPARE(QString::fromStdString(WithoutCentringSpaces(field.toStdString())), shown);
-    }
-
     void timeIsShownWithinItsBoxesWhileTheImageKeepsIt() {
         RoadImage image = NewRoad();
         image.TimeMinutes() = 9;

@@ -18,22 +18,14 @@ namespace {
 
 const QString kEmoji = QString::fromUcs4(U"\U0001F600");
 
-int FieldAt(TextField field) {
-    return field == TextField::RoadName ? kRoadNameAt : kAuthorAt;
-}
-
-int WidthOf(TextField field) {
-    return field == TextField::RoadName ? kRoadNameWidth : kAuthorWidth;
-}
-
 QByteArray Field(const RoadImage& image, TextField field) {
     return QByteArray(reinterpret_cast<const char*>(image.bytes().data()) + FieldAt(field),
-                      WidthOf(field));
+                      FieldWidth(field));
 }
 
 // The image with one field replaced by `text`, which must fill it exactly.
 RoadImage WithField(RoadImage image, TextField field, const QByteArray& text) {
-    Q_ASSERT(text.size() == WidthOf(field));
+    Q_ASSERT(text.size() == FieldWidth(field));
     std::copy(text.begin(), text.end(), image.bytes().begin() + FieldAt(field));
     return image;
 }
@@ -191,6 +183,31 @@ class TextRulesTest : public QObject {
 
     // The three digits are stored as given, beyond a box's maximum too; the image starts from
     // a loaded road whose digits differ from every stored one, so each written byte shows.
+    void fieldWithoutCentringSpaces_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("title") << "  MY ROAD  "
+                               << "MY ROAD";
+        QTest::newRow("author line") << "       ME        "
+                                     << "ME";
+        QTest::newRow("full width") << "ABCDEFGHIJK"
+                                    << "ABCDEFGHIJK";
+        QTest::newRow("inner spaces stay") << "   A  B    "
+                                           << "A  B";
+        QTest::newRow("all spaces") << QString(11, ' ') << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("other low characters at the ends stay") << " \t.X.\x01 "
+                                                               << "\t.X.\x01";
+        QTest::newRow("uneven, from a loaded road") << "X          "
+                                                    << "X";
+    }
+    void fieldWithoutCentringSpaces() {
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(WithoutCentringSpaces(field.toStdString())), shown);
+    }
+
     void storeTime_data() {
         QTest::addColumn<int>("minutes");
         QTest::addColumn<int>("tens");

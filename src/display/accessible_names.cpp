@@ -4,9 +4,6 @@ namespace brevalt {
 
 namespace {
 
-constexpr std::array<std::string_view, kColourCount> kColourWords = {
-    "black", "blue", "red", "magenta", "green", "cyan", "yellow", "white"};
-
 // "<prefix> row R, cell K: COLOUR[ bright]", the form every grid cell's name starts with.
 std::string CellName(std::string_view prefix, int row, int column, int colour, bool bright) {
     std::string name;
@@ -24,10 +21,6 @@ std::string CellName(std::string_view prefix, int row, int column, int colour, b
 }
 
 } // namespace
-
-std::string_view ColourWord(int colour) {
-    return kColourWords[colour & 7];
-}
 
 std::string BoostRadioName(int colour) {
     return "Boost " + std::string(ColourWord(colour));

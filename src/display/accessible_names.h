@@ -13,10 +13,6 @@
 
 namespace brevalt {
 
-// The word for a colour index: "black", "blue", "red", "magenta", "green", "cyan", "yellow",
-// "white". Only bits 0-2 count, as everywhere a colour is read.
-std::string_view ColourWord(int colour);
-
 // Names that never change, given once when the window is built.
 std::string BoostRadioName(int colour); // "Boost yellow"
 

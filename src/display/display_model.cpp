@@ -1,5 +1,7 @@
 #include "display_model.h"
 
+#include "palette_rules.h"
+
 #include <algorithm>
 #include <span>
 
@@ -21,14 +23,6 @@ ColourTable MakeColourTable() {
     return table;
 }
 
-std::string FieldBoxText(const RoadImage& image, TextField field) {
-    const std::span<const Byte> bytes = field == TextField::RoadName
-                                            ? std::span<const Byte>(image.RoadName())
-                                            : std::span<const Byte>(image.Author());
-    const auto end = std::find(bytes.begin(), bytes.end(), Byte{0});
-    return std::string(bytes.begin(), end);
-}
-
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
                             const ColourTable& colours) {
     DisplayModel model;
@@ -41,10 +35,10 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
         ColourPanelLook& panel = model.colourPanels[i];
         panel.colour = shade(i, true);
         panel.lowered = i == view.SelectedColour;
-        if (i >= 1 && HasBoostRadio(i))
+        if (i >= 1 && IsBoostChoice(i))
             panel.caption = i == boost ? "Boost" : "";
     }
-    if (HasBoostRadio(boost))
+    if (IsBoostChoice(boost))
         model.checkedBoostRadio = boost;
 
     for (int j = 0; j < kPaletteGridRows; ++j) {
@@ -79,20 +73,13 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
     for (int t = 0; t < kTextColourCount; ++t)
         model.textColours[t] = shade(TextColourOf(image.TextColour(t)), true);
 
-    model.title = FieldBoxText(image, TextField::RoadName);
-    model.author = FieldBoxText(image, TextField::Author);
+    model.title = FieldText(image, TextField::RoadName);
+    model.author = FieldText(image, TextField::Author);
 
     model.timeMinutes = std::min<int>(image.TimeMinutes(), kTimeMinutesMax);
     model.timeTens = std::min<int>(image.TimeTens(), kTimeTensMax);
     model.timeUnits = std::min<int>(image.TimeUnits(), kTimeUnitsMax);
     return model;
-}
-
-std::string WithoutCentringSpaces(const std::string& field) {
-    const std::size_t first = field.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return field.substr(first, field.find_last_not_of(' ') + 1 - first);
 }
 
 } // namespace brevalt

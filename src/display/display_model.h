@@ -4,7 +4,7 @@
 // The window applies it to its controls; nothing here knows about widgets.
 
 #include "road_image.h"
-#include "text_rules.h"
+#include "text_fields.h"
 #include "view_state.h"
 
 #include <array>
@@ -35,15 +35,6 @@ inline Rgb CellShade(const ColourTable& colours, Byte cell) {
 // The screen colour of cell `column` of road row `row`, as the road grid shows it.
 inline Rgb RoadCellShade(const ColourTable& colours, const RoadImage& image, int row, int column) {
     return CellShade(colours, image.RoadCell(row, column));
-}
-
-// The text the title or author box shows for its field: the bytes as Latin-1 characters, up
-// to the first zero byte.
-std::string FieldBoxText(const RoadImage& image, TextField field);
-
-// The colours that have a boost radio button beside them; 4 ("Slow") and 7 ("Jump") have none.
-constexpr bool HasBoostRadio(int colour) {
-    return colour >= 0 && colour < kColourCount && colour != Green && colour != White;
 }
 
 struct ColourPanelLook {
@@ -89,16 +80,7 @@ struct DisplayModel {
     friend bool operator==(const DisplayModel&, const DisplayModel&) = default;
 };
 
-inline constexpr int kTimeMinutesMax = 2;
-inline constexpr int kTimeTensMax = 5;
-inline constexpr int kTimeUnitsMax = 9;
-
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
                             const ColourTable& colours);
-
-// What a title or author box shows while the user is in it: the field without the spaces
-// that centre it, so that the field's whole width is room to type. Storing the text when
-// the box is left centres it again. brevalt-road's info reports the title and author so.
-std::string WithoutCentringSpaces(const std::string& field);
 
 } // namespace brevalt

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 namespace brevalt {
 
@@ -28,6 +29,10 @@ inline constexpr int kRoadLengthAt = 37; // low byte; the high byte follows
 inline constexpr int kTimeMinutesAt = 39;
 inline constexpr int kTimeTensAt = 40;
 inline constexpr int kTimeUnitsAt = 41;
+// The game time's digits run 0:00 to 2:59.
+inline constexpr int kTimeMinutesMax = 2;
+inline constexpr int kTimeTensMax = 5;
+inline constexpr int kTimeUnitsMax = 9;
 inline constexpr int kPaletteAt = 42;
 inline constexpr int kPaletteRowCount = 44;
 inline constexpr int kCellsPerRow = 5;
@@ -46,6 +51,14 @@ inline constexpr int kLastRoadRow = kRoadRowCount - 1;
 // The eight colours; each has a dim and a bright shade.
 enum Colour : int { Black = 0, Blue, Red, Magenta, Green, Cyan, Yellow, White };
 inline constexpr int kColourCount = 8;
+
+// The word for a colour index: "black", "blue", ... "white". Only bits 0-2 count, as
+// everywhere a colour is read.
+constexpr std::string_view ColourWord(int colour) {
+    constexpr std::array<std::string_view, kColourCount> kWords = {
+        "black", "blue", "red", "magenta", "green", "cyan", "yellow", "white"};
+    return kWords[colour & 7];
+}
 
 enum class PaletteRowKind { Empty, StartPair, CheckerPair, Free };
 enum class RoadZone { Start, Course, End };

@@ -29,8 +29,7 @@ bool IsTrimmed(char32_t c) {
 } // namespace
 
 void StoreFieldText(RoadImage& image, TextField field, std::u32string_view text) {
-    const std::span<Byte> bytes =
-        field == TextField::RoadName ? std::span<Byte>(image.RoadName()) : image.Author();
+    const std::span<Byte> bytes = FieldBytes(image, field);
 
     auto first = std::find_if_not(text.begin(), text.end(), IsTrimmed);
     auto last =
@@ -49,6 +48,13 @@ void StepStripeColour(RoadImage& image, int stripe) {
     Byte& byte = image.TextColour(stripe);
     const int next = TextColourOf(byte) % 7 + 1;
     byte = EncodeTextColour(next);
+}
+
+std::string WithoutCentringSpaces(const std::string& field) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return field.substr(first, field.find_last_not_of(' ') + 1 - first);
 }
 
 void StoreTime(RoadImage& image, int minutes, int tens, int units) {

@@ -3,12 +3,12 @@
 // Title, author line, stripe colours and game time.
 
 #include "road_image.h"
+#include "text_fields.h"
 
+#include <string>
 #include <string_view>
 
 namespace brevalt {
-
-enum class TextField { RoadName, Author };
 
 // Stores `text` into its field: upper-cased character by character, trimmed of codes 32 and
 // below at both ends, every character outside A-Z, 0-9, space and - . @ ' _ made ".", and
@@ -19,6 +19,10 @@ void StoreFieldText(RoadImage& image, TextField field, std::u32string_view text)
 
 // The stripe's next colour in the cycle 1..7; black is never chosen.
 void StepStripeColour(RoadImage& image, int stripe);
+
+// A stored field without the spaces that centre it: what the user typed, as far as the rule
+// kept it. Storing it again centres it again.
+std::string WithoutCentringSpaces(const std::string& field);
 
 void StoreTime(RoadImage& image, int minutes, int tens, int units);
 

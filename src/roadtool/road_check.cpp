@@ -1,7 +1,8 @@
 #include "road_check.h"
 
-#include "display_model.h"
 #include "finish.h"
+#include "palette_rules.h"
+#include "text_fields.h"
 #include "text_rules.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ void CheckRowValues(const RoadImage& image, Findings& findings) {
 
 void CheckBoost(const RoadImage& image, Findings& findings) {
     const int boost = image.BoostColour();
-    if (!HasBoostRadio(boost))
+    if (!IsBoostChoice(boost))
         findings.push_back({kBoostColourAt, "boost colour " + Number(boost) +
                                                 " has no boost radio button (0-3, 5, 6)"});
 }
@@ -92,20 +93,20 @@ std::optional<int> FirstDifference(const RoadImage& a, const RoadImage& b, int f
 // The box shows the field's bytes as Latin-1 characters up to a zero byte; leaving it stores
 // that text again by the text rule.
 void CheckField(const RoadImage& image, TextField field, Findings& findings) {
-    const std::string shown = FieldBoxText(image, field);
+    const std::string shown = FieldText(image, field);
     std::u32string text;
     for (const char c : shown)
         text += static_cast<char32_t>(static_cast<unsigned char>(c));
     RoadImage stored = image;
     StoreFieldText(stored, field, text);
 
-    const bool title = field == TextField::RoadName;
-    const int first = title ? kRoadNameAt : kAuthorAt;
-    const int width = title ? kRoadNameWidth : kAuthorWidth;
-    if (const std::optional<int> at = FirstDifference(image, stored, first, first + width))
-        findings.push_back({*at, std::string(title ? "title" : "author line") + " character " +
-                                     Number(*at - first) + " is " + Number(image.at(*at)) +
-                                     ", leaving its box stores " + Number(stored.at(*at))});
+    const int first = FieldAt(field);
+    if (const std::optional<int> at =
+            FirstDifference(image, stored, first, first + FieldWidth(field)))
+        findings.push_back(
+            {*at, std::string(field == TextField::RoadName ? "title" : "author line") +
+                      " character " + Number(*at - first) + " is " + Number(image.at(*at)) +
+                      ", leaving its box stores " + Number(stored.at(*at))});
 }
 
 void CheckFinish(const RoadImage& image, Findings& findings) {

@@ -1,14 +1,15 @@
 #include "road_info.h"
 
-#include "display_model.h"
 #include "finish.h"
+#include "text_fields.h"
+#include "text_rules.h"
 
 namespace brevalt {
 
 RoadInfo DescribeRoad(const RoadImage& image) {
     RoadInfo info;
-    info.title = WithoutCentringSpaces(FieldBoxText(image, TextField::RoadName));
-    info.author = WithoutCentringSpaces(FieldBoxText(image, TextField::Author));
+    info.title = WithoutCentringSpaces(FieldText(image, TextField::RoadName));
+    info.author = WithoutCentringSpaces(FieldText(image, TextField::Author));
     for (int t = 0; t < kTextColourCount; ++t)
         info.textColours[t] = TextColourOf(image.TextColour(t));
     info.boostColour = image.BoostColour();

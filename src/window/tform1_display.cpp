@@ -7,6 +7,7 @@
 #include "controls/panel.h"
 #include "controls/radio_button.h"
 #include "controls/spin_edit.h"
+#include "text_rules.h"
 
 #include <QLabel>
 

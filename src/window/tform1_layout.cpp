@@ -11,6 +11,7 @@
 #include "controls/spin_edit.h"
 #include "dialogs.h"
 #include "new_road.h"
+#include "palette_rules.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -171,7 +172,7 @@ void TForm1::CreatePalettePage() {
         panel->setBevelWidth(2);
         panel->setCaption(fixedCaptions[i]);
         ColourPanels[i] = panel;
-        if (HasBoostRadio(i)) {
+        if (IsBoostChoice(i)) {
             auto* radio = Make<RadioButton>(colourGroup, QStringLiteral("BoostRadio%1").arg(i),
                                             {80, 48 + 40 * i, 25, 25});
             radio->Tag = i;

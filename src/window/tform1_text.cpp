@@ -40,7 +40,7 @@ void TForm1::TextColPanelClick(Panel* Sender) {
 
 void TForm1::TextEditEnter(EditBox* Sender) {
     const TextField field = Sender == NameEdit ? TextField::RoadName : TextField::Author;
-    ApplyEditText(Sender, FieldBoxText(Image, field));
+    ApplyEditText(Sender, FieldText(Image, field));
 }
 
 void TForm1::NameEditExit() {
