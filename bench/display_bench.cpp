@@ -6,9 +6,9 @@
 
 #include "cell_floor.h"
 #include "controls/scroll_bar.h"
+#include "editor_window.h"
 #include "new_road.h"
 #include "qt_dialogs.h"
-#include "tform1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -66,18 +66,27 @@ Shown Alternative(int shift) {
     return shown;
 }
 
-void Show(TForm1& form, const Shown& shown) {
+void Show(EditorWindow& form, const Shown& shown) {
     form.SetRoadForTesting(shown.road);
     form.SetViewForTesting(shown.view);
 }
 
-QString PageName(const TForm1& form, QWidget* page) {
-    return form.pages->tabText(form.pages->indexOf(page));
+// The window's controls, found as a user of the program meets them: by their role names.
+template <typename Control = QWidget> Control* Find(const EditorWindow& form, const char* name) {
+    return form.findChild<Control*>(QLatin1String(name));
+}
+
+QTabWidget* Pages(const EditorWindow& form) {
+    return Find<QTabWidget>(form, "pages");
+}
+
+QString PageName(const EditorWindow& form, QWidget* page) {
+    return Pages(form)->tabText(Pages(form)->indexOf(page));
 }
 
 // The median of one refresh and its repaint on the page shown, in microseconds.
-double MeasureRefresh(TForm1& form, QWidget* page, const Shown (&alternatives)[2]) {
-    form.pages->setCurrentWidget(page);
+double MeasureRefresh(EditorWindow& form, QWidget* page, const Shown (&alternatives)[2]) {
+    Pages(form)->setCurrentWidget(page);
     Repaint();
     std::vector<double> micros;
     micros.reserve(kRunsPerRound);
@@ -94,7 +103,7 @@ double MeasureRefresh(TForm1& form, QWidget* page, const Shown (&alternatives)[2
 
 // The floor: the page's cells as the two states show them, painted alternately by one plain
 // widget of the page's size, in one paint event each. The median in microseconds.
-double MeasureFloor(TForm1& form, QWidget* page, const Shown (&alternatives)[2]) {
+double MeasureFloor(EditorWindow& form, QWidget* page, const Shown (&alternatives)[2]) {
     std::vector<CellFloor::Cell> cells[2];
     for (int shift = 0; shift < 2; ++shift) {
         Show(form, alternatives[shift]);
@@ -121,12 +130,13 @@ double MeasureFloor(TForm1& form, QWidget* page, const Shown (&alternatives)[2])
 
 // Each page's refresh without anyone listening and with an assistive technology active,
 // which also names every control, and both against the page's floor.
-void MeasurePages(TForm1& form) {
+void MeasurePages(EditorWindow& form) {
     const Shown alternatives[2] = {Alternative(0), Alternative(1)};
     std::printf(
         "us, median of %d rounds of %d runs   refresh  with names   floor   ratio  with names\n",
         kRounds, kRunsPerRound);
-    for (QWidget* page : {form.palettePage, form.roadPage, form.informationPage}) {
+    for (QWidget* page :
+         {Find(form, "palettePage"), Find(form, "roadPage"), Find(form, "informationPage")}) {
         std::vector<double> quiet, named, floor, quietRatio, namedRatio;
         for (int round = 0; round < kRounds; ++round) {
             quiet.push_back(MeasureRefresh(form, page, alternatives));
@@ -147,14 +157,15 @@ void MeasurePages(TForm1& form) {
 
 // The user drags the road's thumb from the bottom to the top: every position raises the
 // bar's change event, which refreshes the window.
-void MeasureRoadScroll(TForm1& form) {
-    form.pages->setCurrentWidget(form.roadPage);
+void MeasureRoadScroll(EditorWindow& form) {
+    Pages(form)->setCurrentWidget(Find(form, "roadPage"));
+    ScrollBar* bar = Find<ScrollBar>(form, "roadScrollBar");
     Repaint();
     QElapsedTimer timer;
     timer.start();
     int positions = 0;
-    for (int position = form.RoadScrollBar->Max(); position >= 0; --position, ++positions) {
-        form.RoadScrollBar->setPosition(position);
+    for (int position = bar->maximum(); position >= 0; --position, ++positions) {
+        bar->setValue(position);
         Repaint();
     }
     std::printf("road scroll bar through all %d positions: %.1f ms (offset now %d)\n", positions,
@@ -163,17 +174,17 @@ void MeasureRoadScroll(TForm1& form) {
 
 // The user steps the palette's thumb from the bottom to the top and back, ten times over:
 // each step moves and repaints the bar and refreshes the window, bright boxes included.
-void MeasurePaletteScroll(TForm1& form) {
-    form.pages->setCurrentWidget(form.palettePage);
+void MeasurePaletteScroll(EditorWindow& form) {
+    Pages(form)->setCurrentWidget(Find(form, "palettePage"));
     Repaint();
-    ScrollBar* bar = form.PaletteScrollBar;
+    ScrollBar* bar = Find<ScrollBar>(form, "paletteScrollBar");
     std::vector<double> micros;
     QElapsedTimer timer;
     for (int sweep = 0; sweep < 20; ++sweep) {
         const int step = sweep % 2 == 0 ? -1 : 1;
-        for (int moved = 0; moved < bar->Max(); ++moved) {
+        for (int moved = 0; moved < bar->maximum(); ++moved) {
             timer.start();
-            bar->setPosition(bar->Position() + step);
+            bar->setValue(bar->value() + step);
             Repaint();
             micros.push_back(timer.nsecsElapsed() / 1000.0);
         }
@@ -203,7 +214,7 @@ void MeasureStartup(const QString& program) {
 int StartupChild(int argc, char** argv) {
     QApplication app(argc, argv);
     QtDialogs dialogs;
-    TForm1 form(dialogs);
+    EditorWindow form(dialogs);
     form.show();
     Repaint();
     std::printf("shown\n");
@@ -219,7 +230,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QtDialogs dialogs;
-    TForm1 form(dialogs);
+    EditorWindow form(dialogs);
     form.show();
     Repaint();
 

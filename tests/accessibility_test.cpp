@@ -30,11 +30,8 @@ QString DescriptionOf(QObject* control) {
     return Interface(control)->text(QAccessible::Description);
 }
 
-QWidget* Control(TForm1& form, const QString& name) {
-    auto* control = form.findChild<QWidget*>(name);
-    if (!control)
-        qFatal("no control called %s", qPrintable(name));
-    return control;
+QWidget* Control(Window& form, const QString& name) {
+    return form.Find(name);
 }
 
 // An assistive technology listens for as long as this lives.
@@ -77,7 +74,7 @@ QString CellText(int row, int column, const Panel* panel, bool blackBright) {
 // shade, the picks from the markers, the course from the caption. The new road holds no
 // bright black cell, which only the palette grid (by its bright box) could tell apart.
 // Empty when all agree, else the first that does not.
-QString NamesDisagreeingWithTheScreen(TForm1& f) {
+QString NamesDisagreeingWithTheScreen(Window& f) {
     const auto differ = [](QObject* control, const QString& expected) {
         const QString actual = NameOf(control);
         return actual == expected ? QString()
@@ -90,64 +87,63 @@ QString NamesDisagreeingWithTheScreen(TForm1& f) {
             first = differ(control, expected);
     };
     for (int i = 0; i < 8; ++i)
-        check(f.ColourPanels[i], QStringLiteral("Colour %1%2")
-                                     .arg(ShownColour(f.ColourPanels[i]).word,
-                                          f.ColourPanels[i]->bevelOuter() == Panel::Bevel::Lowered
+        check(f.colourPanels[i], QStringLiteral("Colour %1%2")
+                                     .arg(ShownColour(f.colourPanels[i]).word,
+                                          f.colourPanels[i]->bevelOuter() == Panel::Bevel::Lowered
                                               ? QStringLiteral(", selected")
                                               : QString()));
-    const int paletteOffset = f.PaletteScrollBar->Max() - f.PaletteScrollBar->Position();
+    const int paletteOffset = f.paletteScrollBar->maximum() - f.paletteScrollBar->value();
     for (int j = 0; j < 6; ++j) {
         const int row = paletteOffset + 5 - j;
-        check(f.PaletteChecks[j], QStringLiteral("Row %1 bright").arg(row));
+        check(f.brightBoxes[j], QStringLiteral("Row %1 bright").arg(row));
         for (int c = 0; c < 5; ++c)
-            check(f.PalettePanels[c][j],
-                  "Palette row " +
-                      CellText(row, c, f.PalettePanels[c][j], f.PaletteChecks[j]->isChecked()));
+            check(f.paletteCells[c][j], "Palette row " + CellText(row, c, f.paletteCells[c][j],
+                                                                  f.brightBoxes[j]->isChecked()));
     }
-    const int pickOffset = f.PickScrollBar->Max() - f.PickScrollBar->Position();
+    const int pickOffset = f.pickScrollBar->maximum() - f.pickScrollBar->value();
     for (int j = 0; j < 11; ++j) {
         const int row = pickOffset + 10 - j;
-        const QString marks = QString(f.PickLLabels[j]->isHidden() ? "" : ", left pick") +
-                              QString(f.PickRLabels[j]->isHidden() ? "" : ", right pick");
+        const QString marks = QString(f.leftPickMarkers[j]->isHidden() ? "" : ", left pick") +
+                              QString(f.rightPickMarkers[j]->isHidden() ? "" : ", right pick");
         for (int c = 0; c < 5; ++c)
-            check(f.PickPanels[c][j],
-                  "Palette row " + CellText(row, c, f.PickPanels[c][j], false) + marks);
+            check(f.pickCells[c][j],
+                  "Palette row " + CellText(row, c, f.pickCells[c][j], false) + marks);
     }
-    const int roadOffset = f.RoadScrollBar->Max() - f.RoadScrollBar->Position();
+    const int roadOffset = f.roadScrollBar->maximum() - f.roadScrollBar->value();
     for (int j = 0; j < 11; ++j) {
         const int row = roadOffset + 10 - j;
-        const QString caption = f.RoadPanels[0][j]->caption();
+        const QString caption = f.roadCells[0][j]->caption();
         const QString course = caption.isEmpty() ? QString() : ", course " + caption;
         for (int c = 0; c < 5; ++c)
-            check(f.RoadPanels[c][j],
-                  "Road row " + CellText(row, c, f.RoadPanels[c][j], false) + course);
+            check(f.roadCells[c][j],
+                  "Road row " + CellText(row, c, f.roadCells[c][j], false) + course);
     }
     for (int t = 0; t < 8; ++t)
-        check(f.TextColPanels[t], QStringLiteral("%1 stripe %2: %3")
-                                      .arg(t < 4 ? "Title" : "Author line")
-                                      .arg(t % 4 + 1)
-                                      .arg(ShownColour(f.TextColPanels[t]).word));
+        check(f.stripes[t], QStringLiteral("%1 stripe %2: %3")
+                                .arg(t < 4 ? "Title" : "Author line")
+                                .arg(t % 4 + 1)
+                                .arg(ShownColour(f.stripes[t]).word));
     return first;
 }
 
 // Every control whose name follows the road, with the name it holds of its own (empty when
 // none was ever given).
-QStringList OwnNamesOfTheRefreshedControls(TForm1& f) {
+QStringList OwnNamesOfTheRefreshedControls(Window& f) {
     QStringList names;
-    for (Panel* panel : f.ColourPanels)
+    for (Panel* panel : f.colourPanels)
         names << panel->accessibleName();
-    for (CheckBox* check : f.PaletteChecks)
+    for (CheckBox* check : f.brightBoxes)
         names << check->accessibleName();
-    for (const auto& column : f.PalettePanels)
+    for (const auto& column : f.paletteCells)
         for (Panel* panel : column)
             names << panel->accessibleName();
-    for (const auto& column : f.PickPanels)
+    for (const auto& column : f.pickCells)
         for (Panel* panel : column)
             names << panel->accessibleName();
-    for (const auto& column : f.RoadPanels)
+    for (const auto& column : f.roadCells)
         for (Panel* panel : column)
             names << panel->accessibleName();
-    for (Panel* panel : f.TextColPanels)
+    for (Panel* panel : f.stripes)
         names << panel->accessibleName();
     return names;
 }
@@ -164,116 +160,116 @@ class AccessibilityTest : public QObject {
     void fixedNames_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("title box") << "NameEdit"
+        QTest::newRow("title box") << "titleEdit"
                                    << "Road Name";
-        QTest::newRow("author box") << "AuthorEdit"
+        QTest::newRow("author box") << "authorEdit"
                                     << "Author line";
-        QTest::newRow("minutes") << "TimeEdit0"
+        QTest::newRow("minutes") << "minutesBox"
                                  << "Minutes";
-        QTest::newRow("tens") << "TimeEdit1"
+        QTest::newRow("tens") << "tensBox"
                               << "Tens of seconds";
-        QTest::newRow("seconds") << "TimeEdit2"
+        QTest::newRow("seconds") << "secondsBox"
                                  << "Seconds";
-        QTest::newRow("palette bar") << "PaletteScrollBar"
+        QTest::newRow("palette bar") << "paletteScrollBar"
                                      << "Palette rows";
-        QTest::newRow("pick bar") << "PickScrollBar"
+        QTest::newRow("pick bar") << "pickScrollBar"
                                   << "Palette rows to pick from";
-        QTest::newRow("road bar") << "RoadScrollBar"
+        QTest::newRow("road bar") << "roadScrollBar"
                                   << "Road rows";
-        QTest::newRow("boost 0") << "BoostRadio0"
+        QTest::newRow("boost 0") << "boostRadio_0"
                                  << "Boost black";
-        QTest::newRow("boost 1") << "BoostRadio1"
+        QTest::newRow("boost 1") << "boostRadio_1"
                                  << "Boost blue";
-        QTest::newRow("boost 2") << "BoostRadio2"
+        QTest::newRow("boost 2") << "boostRadio_2"
                                  << "Boost red";
-        QTest::newRow("boost 3") << "BoostRadio3"
+        QTest::newRow("boost 3") << "boostRadio_3"
                                  << "Boost magenta";
-        QTest::newRow("boost 5") << "BoostRadio5"
+        QTest::newRow("boost 5") << "boostRadio_5"
                                  << "Boost cyan";
-        QTest::newRow("boost 6") << "BoostRadio6"
+        QTest::newRow("boost 6") << "boostRadio_6"
                                  << "Boost yellow";
-        QTest::newRow("insert") << "InsertButton"
+        QTest::newRow("insert") << "insertButton"
                                 << "Insert row";
-        QTest::newRow("delete") << "DeleteButton"
+        QTest::newRow("delete") << "deleteButton"
                                 << "Delete row";
-        QTest::newRow("load") << "LoadButton"
+        QTest::newRow("load") << "loadButton"
                               << "Load";
-        QTest::newRow("save") << "SaveButton"
+        QTest::newRow("save") << "saveButton"
                               << "Save";
-        QTest::newRow("colour group") << "GroupBox1"
+        QTest::newRow("colour group") << "colourGroup"
                                       << "Colour";
-        QTest::newRow("palette group") << "GroupBox2"
+        QTest::newRow("palette group") << "paletteGroup"
                                        << "Road Palette";
-        QTest::newRow("pick group") << "GroupBox6"
+        QTest::newRow("pick group") << "pickGroup"
                                     << "Palette";
-        QTest::newRow("road group") << "GroupBox7"
+        QTest::newRow("road group") << "roadGroup"
                                     << "Road";
-        QTest::newRow("title stripes group") << "GroupBox3"
+        QTest::newRow("title stripes group") << "titleColourGroup"
                                              << "Title text colour";
-        QTest::newRow("author stripes group") << "GroupBox4"
+        QTest::newRow("author stripes group") << "authorColourGroup"
                                               << "Author line text colour";
-        QTest::newRow("time group") << "GroupBox5"
+        QTest::newRow("time group") << "gameTimeGroup"
                                     << "Game Time";
-        QTest::newRow("palette page") << "TabSheet1"
+        QTest::newRow("palette page") << "palettePage"
                                       << "Palette";
-        QTest::newRow("road page") << "TabSheet2"
+        QTest::newRow("road page") << "roadPage"
                                    << "Road";
-        QTest::newRow("information page") << "TabSheet3"
+        QTest::newRow("information page") << "informationPage"
                                           << "Information";
-        QTest::newRow("left pick marker") << "PickLLabel_0"
+        QTest::newRow("left pick marker") << "leftPickMarker_0"
                                           << "Left pick";
-        QTest::newRow("right pick marker") << "PickRLabel_10"
+        QTest::newRow("right pick marker") << "rightPickMarker_10"
                                            << "Right pick";
     }
     void fixedNames() {
         QFETCH(QString, control);
         QFETCH(QString, name);
         ShownWindow w;
-        QWidget* widget = Control(*w.form, control);
+        QWidget* widget = Control(w.window, control);
         QCOMPARE(NameOf(widget), name);
         // A time box's focus and text lie in its line edit, which is what a screen reader meets.
-        if (auto* box = qobject_cast<TCSpinEdit*>(widget))
+        if (auto* box = qobject_cast<SpinBox*>(widget))
             QCOMPARE(NameOf(box->lineEdit()), name);
     }
 
     void listeningSetsEveryNameAtOnce_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("palette top left") << "PalettePanel_0_0"
+        QTest::newRow("palette top left") << "paletteCell_0_0"
                                           << "Palette row 5, cell 1: black";
-        QTest::newRow("palette top right") << "PalettePanel_4_0"
+        QTest::newRow("palette top right") << "paletteCell_4_0"
                                            << "Palette row 5, cell 5: black";
-        QTest::newRow("palette start row") << "PalettePanel_4_4"
+        QTest::newRow("palette start row") << "paletteCell_4_4"
                                            << "Palette row 1, cell 5: white bright";
-        QTest::newRow("palette dim row") << "PalettePanel_2_3"
+        QTest::newRow("palette dim row") << "paletteCell_2_3"
                                          << "Palette row 2, cell 3: yellow";
-        QTest::newRow("palette bottom left") << "PalettePanel_0_5"
+        QTest::newRow("palette bottom left") << "paletteCell_0_5"
                                              << "Palette row 0, cell 1: black";
-        QTest::newRow("bright box on top") << "PaletteCheck0"
+        QTest::newRow("bright box on top") << "brightBox_0"
                                            << "Row 5 bright";
-        QTest::newRow("bright box at the bottom") << "PaletteCheck5"
+        QTest::newRow("bright box at the bottom") << "brightBox_5"
                                                   << "Row 0 bright";
-        QTest::newRow("pick top left") << "PickPanel_0_0"
+        QTest::newRow("pick top left") << "pickCell_0_0"
                                        << "Palette row 10, cell 1: black";
-        QTest::newRow("pick left pick") << "PickPanel_4_5"
+        QTest::newRow("pick left pick") << "pickCell_4_5"
                                         << "Palette row 5, cell 5: black, left pick";
-        QTest::newRow("pick right pick") << "PickPanel_0_10"
+        QTest::newRow("pick right pick") << "pickCell_0_10"
                                          << "Palette row 0, cell 1: black, right pick";
-        QTest::newRow("pick checker row") << "PickPanel_1_7"
+        QTest::newRow("pick checker row") << "pickCell_1_7"
                                           << "Palette row 3, cell 2: blue bright";
-        QTest::newRow("road top left") << "RoadPanel_0_0"
+        QTest::newRow("road top left") << "roadCell_0_0"
                                        << "Road row 10, cell 1: black, course 1";
-        QTest::newRow("road bottom right") << "RoadPanel_4_10"
+        QTest::newRow("road bottom right") << "roadCell_4_10"
                                            << "Road row 0, cell 5: white bright";
-        QTest::newRow("road start row 1") << "RoadPanel_1_9"
+        QTest::newRow("road start row 1") << "roadCell_1_9"
                                           << "Road row 1, cell 2: yellow";
-        QTest::newRow("colour chosen") << "ColourPanel1"
+        QTest::newRow("colour chosen") << "colourPanel_1"
                                        << "Colour blue, selected";
-        QTest::newRow("colour white") << "ColourPanel7"
+        QTest::newRow("colour white") << "colourPanel_7"
                                       << "Colour white";
-        QTest::newRow("first title stripe") << "TextColPanel0"
+        QTest::newRow("first title stripe") << "stripe_0"
                                             << "Title stripe 1: red";
-        QTest::newRow("last author stripe") << "TextColPanel7"
+        QTest::newRow("last author stripe") << "stripe_7"
                                             << "Author line stripe 4: cyan";
     }
     // Nobody listens when the window opens, so no name is built; the moment someone does,
@@ -282,13 +278,13 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, name);
         ShownWindow w;
-        for (const QString& own : OwnNamesOfTheRefreshedControls(*w.form))
+        for (const QString& own : OwnNamesOfTheRefreshedControls(w.window))
             QCOMPARE(own, QString());
-        QWidget* widget = Control(*w.form, control);
+        QWidget* widget = Control(w.window, control);
         QVERIFY(NameOf(widget) != name);
         Listening listening;
         QCOMPARE(NameOf(widget), name);
-        const QString disagreeing = NamesDisagreeingWithTheScreen(*w.form);
+        const QString disagreeing = NamesDisagreeingWithTheScreen(w.window);
         QVERIFY2(disagreeing.isEmpty(), qPrintable(disagreeing));
     }
 
@@ -298,59 +294,59 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::newRow("paint: the cell") << "paint red on row 5"
-                                         << "PalettePanel_0_0"
+                                         << "paletteCell_0_0"
                                          << "Palette row 5, cell 1: red";
         QTest::newRow("paint: the chosen colour") << "paint red on row 5"
-                                                  << "ColourPanel2"
+                                                  << "colourPanel_2"
                                                   << "Colour red, selected";
         QTest::newRow("paint: the colour left") << "paint red on row 5"
-                                                << "ColourPanel1"
+                                                << "colourPanel_1"
                                                 << "Colour blue";
         QTest::newRow("paint: the same cell to pick") << "paint red on row 5"
-                                                      << "PickPanel_0_5"
+                                                      << "pickCell_0_5"
                                                       << "Palette row 5, cell 1: red, left pick";
         QTest::newRow("pick: the row picked") << "right pick row 4"
-                                              << "PickPanel_0_6"
+                                              << "pickCell_0_6"
                                               << "Palette row 4, cell 1: blue bright, right pick";
         QTest::newRow("pick: the row it left") << "right pick row 4"
-                                               << "PickPanel_0_10"
+                                               << "pickCell_0_10"
                                                << "Palette row 0, cell 1: black";
         QTest::newRow("road: the row painted") << "paint road row 10 with row 3"
-                                               << "RoadPanel_2_0"
+                                               << "roadCell_2_0"
                                                << "Road row 10, cell 3: white bright, course 1";
         QTest::newRow("road: the new left pick")
             << "paint road row 10 with row 3"
-            << "PickPanel_0_7"
+            << "pickCell_0_7"
             << "Palette row 3, cell 1: white bright, left pick";
         QTest::newRow("road: the old left pick") << "paint road row 10 with row 3"
-                                                 << "PickPanel_0_5"
+                                                 << "pickCell_0_5"
                                                  << "Palette row 5, cell 1: black";
         QTest::newRow("scroll: bright box") << "palette up one row"
-                                            << "PaletteCheck0"
+                                            << "brightBox_0"
                                             << "Row 6 bright";
         QTest::newRow("scroll: top cell") << "palette up one row"
-                                          << "PalettePanel_0_0"
+                                          << "paletteCell_0_0"
                                           << "Palette row 6, cell 1: black";
         QTest::newRow("scroll: bottom cell") << "palette up one row"
-                                             << "PalettePanel_4_5"
+                                             << "paletteCell_4_5"
                                              << "Palette row 1, cell 5: white bright";
         QTest::newRow("road top: end row") << "road to the top"
-                                           << "RoadPanel_0_0"
+                                           << "roadCell_0_0"
                                            << "Road row 761, cell 1: blue bright";
         QTest::newRow("road top: last course row") << "road to the top"
-                                                   << "RoadPanel_0_2"
+                                                   << "roadCell_0_2"
                                                    << "Road row 759, cell 1: black, course 750";
         QTest::newRow("stripe: clicked") << "click the first title stripe"
-                                         << "TextColPanel0"
+                                         << "stripe_0"
                                          << "Title stripe 1: magenta";
         QTest::newRow("stripe: the author's stays") << "click the first title stripe"
-                                                    << "TextColPanel4"
+                                                    << "stripe_4"
                                                     << "Author line stripe 1: red";
         QTest::newRow("bright box: the row dims") << "unbrighten row 4"
-                                                  << "PalettePanel_0_1"
+                                                  << "paletteCell_0_1"
                                                   << "Palette row 4, cell 1: blue";
         QTest::newRow("bright box: its pair dims") << "unbrighten row 4"
-                                                   << "PalettePanel_1_2"
+                                                   << "paletteCell_1_2"
                                                    << "Palette row 3, cell 2: blue";
     }
     void namesFollowTheRoad() {
@@ -358,31 +354,31 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, name);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         Listening listening;
         if (action == "paint red on row 5") {
             w.ShowPage(f.palettePage);
-            Click(f.ColourPanels[Red]);
-            Click(f.PalettePanels[0][0]);
+            Click(f.colourPanels[Red]);
+            Click(f.paletteCells[0][0]);
         } else if (action == "right pick row 4") {
             w.ShowPage(f.roadPage);
-            Press(f.PickPanels[0][6], Qt::RightButton);
+            Press(f.pickCells[0][6], Qt::RightButton);
         } else if (action == "paint road row 10 with row 3") {
             w.ShowPage(f.roadPage);
-            Press(f.PickPanels[0][7], Qt::LeftButton);
-            Press(f.RoadPanels[2][0], Qt::LeftButton);
+            Press(f.pickCells[0][7], Qt::LeftButton);
+            Press(f.roadCells[2][0], Qt::LeftButton);
         } else if (action == "palette up one row") {
             w.ShowPage(f.palettePage);
-            ClickArrow(f.PaletteScrollBar, false);
+            ClickArrow(f.paletteScrollBar, false);
         } else if (action == "road to the top") {
             w.ShowPage(f.roadPage);
-            DragThumbTo(f.RoadScrollBar, 0);
+            DragThumbTo(f.roadScrollBar, 0);
         } else if (action == "click the first title stripe") {
             w.ShowPage(f.informationPage);
-            Click(f.TextColPanels[0]);
+            Click(f.stripes[0]);
         } else if (action == "unbrighten row 4") {
             w.ShowPage(f.palettePage);
-            ClickBox(f.PaletteChecks[1]);
+            ClickBox(f.brightBoxes[1]);
         } else {
             QFAIL(qPrintable("unknown action " + action));
         }
@@ -403,15 +399,15 @@ class AccessibilityTest : public QObject {
         QFETCH(bool, listenedBefore);
         QFETCH(QString, name);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         if (listenedBefore)
             Listening listening;
         w.ShowPage(f.palettePage);
-        Click(f.ColourPanels[Red]);
-        Click(f.PalettePanels[0][0]);
-        QCOMPARE(f.PalettePanels[0][0]->colour(), QColor(204, 0, 0)); // painted all the same
-        QCOMPARE(f.PalettePanels[0][0]->accessibleName(), name);
-        QCOMPARE(f.ColourPanels[Red]->accessibleName(), listenedBefore ? "Colour red" : "");
+        Click(f.colourPanels[Red]);
+        Click(f.paletteCells[0][0]);
+        QCOMPARE(f.paletteCells[0][0]->colour(), QColor(204, 0, 0)); // painted all the same
+        QCOMPARE(f.paletteCells[0][0]->accessibleName(), name);
+        QCOMPARE(f.colourPanels[Red]->accessibleName(), listenedBefore ? "Colour red" : "");
     }
 
     void tabsSayTheirPages() {
@@ -427,11 +423,11 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("labelText");
-        QTest::newRow("title") << "NameEdit"
-                               << "Label3"
+        QTest::newRow("title") << "titleEdit"
+                               << "titleLabel"
                                << "Road Name:";
-        QTest::newRow("author line") << "AuthorEdit"
-                                     << "Label4"
+        QTest::newRow("author line") << "authorEdit"
+                                     << "authorLabel"
                                      << "by:";
     }
     void editBoxesAreLabelledByTheirLabels() {
@@ -439,8 +435,8 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, label);
         QFETCH(QString, labelText);
         ShownWindow w;
-        QWidget* box = Control(*w.form, edit);
-        auto* caption = qobject_cast<QLabel*>(Control(*w.form, label));
+        QWidget* box = Control(w.window, edit);
+        auto* caption = qobject_cast<QLabel*>(Control(w.window, label));
         QVERIFY(caption);
         QCOMPARE(caption->buddy(), box);
         const auto labels = Interface(box)->relations(QAccessible::Label);
@@ -452,16 +448,16 @@ class AccessibilityTest : public QObject {
     void buttonsSayWhatTheyDo_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("description");
-        QTest::newRow("insert") << "InsertButton"
+        QTest::newRow("insert") << "insertButton"
                                 << "Inserts a row holding the left pick at the middle row";
-        QTest::newRow("delete") << "DeleteButton"
+        QTest::newRow("delete") << "deleteButton"
                                 << "Deletes the middle row";
     }
     void buttonsSayWhatTheyDo() {
         QFETCH(QString, button);
         QFETCH(QString, description);
         ShownWindow w;
-        QCOMPARE(DescriptionOf(Control(*w.form, button)), description);
+        QCOMPARE(DescriptionOf(Control(w.window, button)), description);
     }
 
     void cellsSayWhatAClickDoes_data() {
@@ -469,16 +465,16 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("description");
         QTest::newRow("colour panels")
-            << "ColourPanel" << 8 << "Click to choose this colour for painting palette cells";
+            << "colourPanel_" << 8 << "Click to choose this colour for painting palette cells";
         QTest::newRow("palette cells")
-            << "PalettePanel_" << 30 << "Click to paint this cell in the chosen colour";
+            << "paletteCell_" << 30 << "Click to paint this cell in the chosen colour";
         QTest::newRow("pick cells")
-            << "PickPanel_" << 55
+            << "pickCell_" << 55
             << "Left click picks this row for the left mouse button, right click for the right one";
         QTest::newRow("road cells")
-            << "RoadPanel_" << 55
+            << "roadCell_" << 55
             << "Left or right click on a course row paints it with that button's pick";
-        QTest::newRow("stripes") << "TextColPanel" << 8 << "Click to change to the next colour";
+        QTest::newRow("stripes") << "stripe_" << 8 << "Click to change to the next colour";
     }
     void cellsSayWhatAClickDoes() {
         QFETCH(QString, family);

@@ -70,11 +70,11 @@ class ErrorHandlingTest : public QObject {
     // image's index check; its error is shown and the window keeps working.
     void anErrorInAHandlerIsShownAndTheWindowGoesOn() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         w.ShowPage(f.palettePage);
         const RoadImage before = f.image();
         ChangeView(f, [](ViewState& view) { view.PaletteOffset = 100; });
-        Click(f.PalettePanels[2][0]);
+        Click(f.paletteCells[2][0]);
         QCOMPARE(w.dialogs.errors.size(), 1);
         QVERIFY2(w.dialogs.errors.first().contains("out of range"),
                  qPrintable(w.dialogs.errors.first()));
@@ -82,8 +82,8 @@ class ErrorHandlingTest : public QObject {
         QVERIFY(f.ready());
 
         ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });
-        Click(f.ColourPanels[Red]);
-        Click(f.PalettePanels[2][0]); // palette row 5, column 2
+        Click(f.colourPanels[Red]);
+        Click(f.paletteCells[2][0]); // palette row 5, column 2
         QCOMPARE(int(f.image().PaletteCell(5, 2)), int(EncodeCell(Red, false)));
         QCOMPARE(w.dialogs.errors.size(), 1);
     }

@@ -49,7 +49,7 @@ RoadImage Completed(RoadImage image, int finish) {
 }
 
 // The colour that road panel (column, visual row) ought to show for the window's road and view.
-QColor RoadCellColour(const TForm1& f, int column, int visualRow) {
+QColor RoadCellColour(const Window& f, int column, int visualRow) {
     const int row = f.view().RoadOffset + kRoadGridRows - 1 - visualRow;
     const Byte cell = f.image().at(kPaletteAt + f.image().at(kRowsAt + row) + column);
     return CellScreenColour(cell);
@@ -623,20 +623,20 @@ class LoadSaveTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("trip.bin");
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
 
         // Blue cells in palette row 5 (the left pick), road row 10 painted with it.
         w.ShowPage(f.palettePage);
-        Click(f.PalettePanels[1][0]);
-        Click(f.PalettePanels[3][0]);
+        Click(f.paletteCells[1][0]);
+        Click(f.paletteCells[3][0]);
         w.ShowPage(f.roadPage);
-        Click(f.RoadPanels[0][0]);
+        Click(f.roadCells[0][0]);
         QCOMPARE(f.image().RoadRow(10), Byte{25});
         const RoadImage edited = f.image();
 
         w.ShowPage(f.informationPage);
         w.dialogs.saveAnswers.push_back(path);
-        Click(f.SaveButton);
+        Click(f.saveButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         const QByteArray saved = FileBytes(path);
         QCOMPARE(saved, ImageBytes(Completed(edited, 11)));
@@ -644,24 +644,24 @@ class LoadSaveTest : public QObject {
 
         // Change the road: clear the painted row, recolour a stripe.
         w.ShowPage(f.roadPage);
-        Press(f.RoadPanels[0][0], Qt::RightButton);
+        Press(f.roadCells[0][0], Qt::RightButton);
         QCOMPARE(f.image().RoadRow(10), Byte{0});
         w.ShowPage(f.informationPage);
-        Click(f.TextColPanels[0]);
+        Click(f.stripes[0]);
         QVERIFY(ImageBytes(f.image()) != saved);
 
         w.dialogs.loadAnswers.push_back(path);
-        Click(f.LoadButton);
+        Click(f.loadButton);
         QCOMPARE(w.dialogs.outcomes, (QStringList{"Saved OK", "Loaded OK"}));
         QCOMPARE(ImageBytes(f.image()), saved);
 
         w.ShowPage(f.roadPage);
         const QColor blue = ScreenColour(Blue, false);
-        QCOMPARE(f.RoadPanels[1][0]->colour(), blue);
-        QCOMPARE(f.RoadPanels[3][0]->colour(), blue);
-        QCOMPARE(f.RoadPanels[0][0]->colour(), ScreenColour(Black, false));
+        QCOMPARE(f.roadCells[1][0]->colour(), blue);
+        QCOMPARE(f.roadCells[3][0]->colour(), blue);
+        QCOMPARE(f.roadCells[0][0]->colour(), ScreenColour(Black, false));
         const Byte stripe = static_cast<Byte>(saved.at(0));
-        QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(stripe & 7, true));
+        QCOMPARE(f.stripes[0]->colour(), ScreenColour(stripe & 7, true));
     }
 
     // Whatever happens, the outcome is shown first, over the display as it was, and the
@@ -684,21 +684,21 @@ class LoadSaveTest : public QObject {
         QFETCH(QString, outcome);
         QTemporaryDir dir;
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
 
         // Move everything the user can move.
         w.ShowPage(f.palettePage);
-        Click(f.ColourPanels[Cyan]);
-        MoveBarTo(f.PaletteScrollBar, 30);
+        Click(f.colourPanels[Cyan]);
+        MoveBarTo(f.paletteScrollBar, 30);
         w.ShowPage(f.roadPage);
-        MoveBarTo(f.PickScrollBar, 20);
-        Press(f.PickPanels[2][3], Qt::RightButton);
-        MoveBarTo(f.RoadScrollBar, 745);
+        MoveBarTo(f.pickScrollBar, 20);
+        Press(f.pickCells[2][3], Qt::RightButton);
+        MoveBarTo(f.roadScrollBar, 745);
         const ViewState view = f.view();
         QCOMPARE(view.RoadOffset, 6);
         QCOMPARE(view.RightPick, 20);
-        const std::array<int, 3> bars = {f.PaletteScrollBar->value(), f.PickScrollBar->value(),
-                                         f.RoadScrollBar->value()};
+        const std::array<int, 3> bars = {f.paletteScrollBar->value(), f.pickScrollBar->value(),
+                                         f.roadScrollBar->value()};
 
         RoadImage road = NewRoad();
         for (int k = 0; k < kCellsPerRow; ++k)
@@ -719,14 +719,14 @@ class LoadSaveTest : public QObject {
         // A road panel in a state the road does not give it: only a refresh puts it right.
         // Leaving an edit box refreshes the window too, so the focus goes to the button first.
         w.ShowPage(f.informationPage);
-        QPushButton* button = save ? f.SaveButton : f.LoadButton;
+        QPushButton* button = save ? f.saveButton : f.loadButton;
         button->setFocus(Qt::TabFocusReason);
         QVERIFY(button->hasFocus());
         const QColor stale(1, 2, 3);
-        f.RoadPanels[2][6]->setColour(stale);
+        f.roadCells[2][6]->setColour(stale);
         bool staleWhileShown = false;
         w.dialogs.whileOutcomeShown = [&] {
-            staleWhileShown = f.RoadPanels[2][6]->colour() == stale;
+            staleWhileShown = f.roadCells[2][6]->colour() == stale;
         };
 
         Click(button);
@@ -735,13 +735,13 @@ class LoadSaveTest : public QObject {
         QCOMPARE(w.dialogs.loadAsked + w.dialogs.saveAsked, 1);
         QCOMPARE(save ? w.dialogs.saveAsked : w.dialogs.loadAsked, 1);
         QVERIFY2(staleWhileShown, "the outcome is shown before the refresh");
-        QCOMPARE(f.RoadPanels[2][6]->colour(), RoadCellColour(f, 2, 6));
-        QVERIFY(f.RoadPanels[2][6]->colour() != stale);
+        QCOMPARE(f.roadCells[2][6]->colour(), RoadCellColour(f, 2, 6));
+        QVERIFY(f.roadCells[2][6]->colour() != stale);
         QVERIFY(f.ready());
         QCOMPARE(f.view(), view);
-        QCOMPARE(f.PaletteScrollBar->value(), bars[0]);
-        QCOMPARE(f.PickScrollBar->value(), bars[1]);
-        QCOMPARE(f.RoadScrollBar->value(), bars[2]);
+        QCOMPARE(f.paletteScrollBar->value(), bars[0]);
+        QCOMPARE(f.pickScrollBar->value(), bars[1]);
+        QCOMPARE(f.roadScrollBar->value(), bars[2]);
         if (answer == Answer::RoadFile)
             QCOMPARE(ImageBytes(f.image()), ImageBytes(road));
     }
@@ -771,16 +771,17 @@ class LoadSaveTest : public QObject {
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo.bin")).constData(), 0600) == 0);
 
         WatchingDialogs dialogs;
-        TForm1 f(dialogs);
-        f.show();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        EditorWindow editor(dialogs);
+        Window f(editor);
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
 
         // Course rows 10 and 11 empty, 12 painted, shown with rows 11 to 21 in view.
         f.pages->setCurrentWidget(f.roadPage);
-        MoveBarTo(f.RoadScrollBar, 740);
+        MoveBarTo(f.roadScrollBar, 740);
         QCOMPARE(f.view().RoadOffset, 11);
-        Click(f.RoadPanels[0][9]);
+        Click(f.roadCells[0][9]);
         QCOMPARE(f.image().RoadRow(12), Byte{25});
         const RoadImage expected = Completed(f.image(), 13);
 
@@ -790,7 +791,7 @@ class LoadSaveTest : public QObject {
         dialogs.whileSaveAsked = [&] {
             completedWhileAsked = f.image().bytes() == expected.bytes();
         };
-        Click(f.SaveButton);
+        Click(f.saveButton);
 
         QCOMPARE(dialogs.outcomes, QStringList{outcome});
         QVERIFY2(completedWhileAsked, "the finish is completed before the dialog opens");
@@ -802,10 +803,10 @@ class LoadSaveTest : public QObject {
             const int checkerRow = (21 - j) % 2 == 0 ? 3 : 4;
             for (int k = 0; k < kCellsPerRow; ++k) {
                 const Byte cell = expected.at(PaletteCellAt(checkerRow, k));
-                QCOMPARE(f.RoadPanels[k][j]->colour(), CellScreenColour(cell));
+                QCOMPARE(f.roadCells[k][j]->colour(), CellScreenColour(cell));
             }
         }
-        QCOMPARE(f.RoadPanels[0][10]->colour(), ScreenColour(Black, false)); // row 11
+        QCOMPARE(f.roadCells[0][10]->colour(), ScreenColour(Black, false)); // row 11
 
         QVERIFY(!QFileInfo::exists(dir.filePath("nowhere")));
         QVERIFY(QFileInfo(dir.filePath("folder.bin")).isDir());
@@ -829,9 +830,9 @@ class LoadSaveTest : public QObject {
         QFETCH(bool, save);
         QFETCH(QString, outcome);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         f.SetReadyForTesting(false);
-        Click(save ? f.SaveButton : f.LoadButton);
+        Click(save ? f.saveButton : f.loadButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{outcome});
         QCOMPARE(save ? w.dialogs.saveAsked : w.dialogs.loadAsked, 1);
         QVERIFY(f.ready());
@@ -859,7 +860,7 @@ class LoadSaveTest : public QObject {
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo.bin")).constData(), 0600) == 0);
 
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         // No load leaves a palette byte out of form, so the test puts two there itself, at
         // both ends of the palette, and like bytes just outside it and elsewhere, which a
         // road loaded earlier may hold and which must stay.
@@ -877,7 +878,7 @@ class LoadSaveTest : public QObject {
 
         if (!answer.isEmpty())
             w.dialogs.loadAnswers.push_back(dir.filePath(answer));
-        Click(f.LoadButton);
+        Click(f.loadButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
         QCOMPARE(ImageBytes(f.image()), ImageBytes(expected));
@@ -909,7 +910,7 @@ class LoadSaveTest : public QObject {
 
         ShownWindow w;
         w.dialogs.loadAnswers.push_back(path);
-        Click(w.form->LoadButton);
+        Click(w.window.loadButton);
         QApplication::processEvents();
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
@@ -921,18 +922,18 @@ class LoadSaveTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("named.bin");
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
 
-        Click(f.NameEdit);
-        QTRY_VERIFY(f.NameEdit->hasFocus());
-        f.NameEdit->selectAll();
-        QTest::keyClicks(f.NameEdit, "fast lap");
+        Click(f.titleEdit);
+        QTRY_VERIFY(f.titleEdit->hasFocus());
+        f.titleEdit->selectAll();
+        QTest::keyClicks(f.titleEdit, "fast lap");
         w.dialogs.saveAnswers.push_back(path);
-        Click(f.SaveButton);
+        Click(f.saveButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         QCOMPARE(FileBytes(path).mid(kRoadNameAt, kRoadNameWidth), QByteArray(" FAST LAP  "));
-        QCOMPARE(f.NameEdit->text(), QString(" FAST LAP  "));
+        QCOMPARE(f.titleEdit->text(), QString(" FAST LAP  "));
     }
 
   private:

@@ -33,26 +33,26 @@ Q_DECLARE_METATYPE(CheckerSet)
 
 namespace {
 
-int VisualRowOf(const TForm1& f, int row) {
+int VisualRowOf(const Window& f, int row) {
     return f.view().PaletteOffset + kPaletteGridRows - 1 - row;
 }
 
-void ClickCell(TForm1& f, int row, int column) {
+void ClickCell(Window& f, int row, int column) {
     const int j = VisualRowOf(f, row);
     QVERIFY2(j >= 0 && j < kPaletteGridRows, "row not in view");
-    Click(f.PalettePanels[column][j]);
+    Click(f.paletteCells[column][j]);
 }
 
-void ClickBright(TForm1& f, int row) {
+void ClickBright(Window& f, int row) {
     const int j = VisualRowOf(f, row);
     QVERIFY2(j >= 0 && j < kPaletteGridRows, "row not in view");
-    ClickBox(f.PaletteChecks[j]);
+    ClickBox(f.brightBoxes[j]);
 }
 
 // Scrolls the palette grid with the mouse until it shows `offset` as its lowest row.
-void ScrollTo(TForm1& f, int offset) {
-    DragThumbTo(f.PaletteScrollBar, kPaletteOffsetMax - offset);
-    QCOMPARE(f.PaletteScrollBar->value(), kPaletteOffsetMax - offset);
+void ScrollTo(Window& f, int offset) {
+    DragThumbTo(f.paletteScrollBar, kPaletteOffsetMax - offset);
+    QCOMPARE(f.paletteScrollBar->value(), kPaletteOffsetMax - offset);
     QCOMPARE(f.view().PaletteOffset, offset);
 }
 
@@ -60,7 +60,7 @@ void ScrollTo(TForm1& f, int offset) {
 // title's first byte. The image gets its old byte back when the probe is read.
 class RefreshProbe {
   public:
-    explicit RefreshProbe(TForm1& f) : f_(f), old_(f.image().RoadName()[0]) {
+    explicit RefreshProbe(Window& f) : f_(f), old_(f.image().RoadName()[0]) {
         mark_ = old_ == 'Q' ? 'R' : 'Q';
         ChangeRoad(f_,
                    [this](RoadImage& road) { road.RoadNameChar(0) = static_cast<Byte>(mark_); });
@@ -71,43 +71,43 @@ class RefreshProbe {
         ChangeRoad(f_, [this](RoadImage& road) { road.RoadNameChar(0) = old_; });
     }
 
-    bool Refreshed() const { return f_.NameEdit->text().startsWith(QChar(mark_)); }
+    bool Refreshed() const { return f_.titleEdit->text().startsWith(QChar(mark_)); }
 
   private:
-    TForm1& f_;
+    Window& f_;
     Byte old_;
     char mark_;
 };
 
 // What the palette grid, its bright boxes and the colour column should show, worked out from
 // the image and the scroll bar; empty when they show it.
-QString GridMismatch(const TForm1& f) {
-    const int offset = kPaletteOffsetMax - f.PaletteScrollBar->value();
+QString GridMismatch(const Window& f) {
+    const int offset = kPaletteOffsetMax - f.paletteScrollBar->value();
     if (f.view().PaletteOffset != offset)
         return QStringLiteral("offset %1 with the bar at %2")
             .arg(f.view().PaletteOffset)
-            .arg(f.PaletteScrollBar->value());
+            .arg(f.paletteScrollBar->value());
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const int row = offset + kPaletteGridRows - 1 - j;
         const bool bright = CellBright(f.image().PaletteCell(row, 0));
-        if (f.PaletteChecks[j]->text() != QString::number(row))
+        if (f.brightBoxes[j]->text() != QString::number(row))
             return QStringLiteral("box %1 reads %2, row is %3")
                 .arg(j)
-                .arg(f.PaletteChecks[j]->text())
+                .arg(f.brightBoxes[j]->text())
                 .arg(row);
-        if (f.PaletteChecks[j]->isChecked() != bright)
+        if (f.brightBoxes[j]->isChecked() != bright)
             return QStringLiteral("box of row %1 checked %2").arg(row).arg(!bright);
         for (int k = 0; k < kCellsPerRow; ++k) {
             const QColor want = ScreenColour(CellColour(f.image().PaletteCell(row, k)), bright);
-            if (f.PalettePanels[k][j]->colour() != want)
+            if (f.paletteCells[k][j]->colour() != want)
                 return QStringLiteral("cell (%1, %2) shows %3, expected %4")
                     .arg(row)
                     .arg(k)
-                    .arg(f.PalettePanels[k][j]->colour().name(), want.name());
+                    .arg(f.paletteCells[k][j]->colour().name(), want.name());
         }
     }
     for (int i = 0; i < kColourCount; ++i) {
-        const bool lowered = f.ColourPanels[i]->bevelOuter() == Panel::Bevel::Lowered;
+        const bool lowered = f.colourPanels[i]->bevelOuter() == Panel::Bevel::Lowered;
         if (lowered != (i == f.view().SelectedColour))
             return QStringLiteral("colour panel %1 lowered %2").arg(i).arg(lowered);
     }
@@ -202,22 +202,22 @@ void PaletteEditingTest::colourPanelSelectsColour_data() {
 void PaletteEditingTest::colourPanelSelectsColour() {
     QFETCH(Colour, colour);
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
     const RoadImage before = f.image();
 
     {
         RefreshProbe probe(f);
-        Click(f.ColourPanels[colour]);
+        Click(f.colourPanels[colour]);
         // Choosing the colour already chosen (1 at start) only refreshes.
         QVERIFY(probe.Refreshed());
     }
     QCOMPARE(f.view().SelectedColour, int(colour));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
-    QCOMPARE(f.ColourPanels[Green]->caption(), QString("Slow"));
-    QCOMPARE(f.ColourPanels[White]->caption(), QString("Jump"));
+    QCOMPARE(f.colourPanels[Black]->caption(), QString("-X-"));
+    QCOMPARE(f.colourPanels[Green]->caption(), QString("Slow"));
+    QCOMPARE(f.colourPanels[White]->caption(), QString("Jump"));
     COMPARE_IMAGES(f.image(), before);
 }
 
@@ -230,31 +230,31 @@ void PaletteEditingTest::boostRadioSetsBoostColour_data() {
 void PaletteEditingTest::boostRadioSetsBoostColour() {
     QFETCH(Colour, colour);
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
-    QCOMPARE(f.BoostRadios[Green], nullptr);
-    QCOMPARE(f.BoostRadios[White], nullptr);
-    const auto* colourGroup = f.findChild<QGroupBox*>("GroupBox1");
+    QCOMPARE(f.boostRadios[Green], nullptr);
+    QCOMPARE(f.boostRadios[White], nullptr);
+    const auto* colourGroup = f.window().findChild<QGroupBox*>("colourGroup");
     QVERIFY(colourGroup);
     QCOMPARE(colourGroup->findChildren<RadioButton*>().size(), 6);
 
     // Start from another radio so that the one under test really changes.
     const Colour first = colour == Black ? Blue : Black;
-    ClickRadio(f.BoostRadios[first]);
+    ClickRadio(f.boostRadios[first]);
     QCOMPARE(int(f.image().BoostColour()), int(first));
 
     RoadImage expected = f.image();
     expected.BoostColour() = static_cast<Byte>(colour);
     {
         RefreshProbe probe(f);
-        ClickRadio(f.BoostRadios[colour]);
+        ClickRadio(f.boostRadios[colour]);
         QVERIFY(probe.Refreshed());
     }
-    QVERIFY(f.BoostRadios[colour]->isChecked());
-    QVERIFY(!f.BoostRadios[first]->isChecked());
+    QVERIFY(f.boostRadios[colour]->isChecked());
+    QVERIFY(!f.boostRadios[first]->isChecked());
     for (int i : {1, 2, 3, 5, 6})
-        QCOMPARE(f.ColourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
-    QCOMPARE(f.ColourPanels[Black]->caption(), QString("-X-"));
+        QCOMPARE(f.colourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
+    QCOMPARE(f.colourPanels[Black]->caption(), QString("-X-"));
     COMPARE_IMAGES(f.image(), expected);
 }
 
@@ -279,13 +279,13 @@ void PaletteEditingTest::otherButtonsDoNothing() {
     QFETCH(int, visualRow);
     QFETCH(Qt::MouseButton, button);
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
-    Click(f.ColourPanels[Red]);
+    Click(f.colourPanels[Red]);
     const RoadImage before = f.image();
     const ViewState view = f.view();
 
-    Panel* panel = onColourPanel ? f.ColourPanels[column] : f.PalettePanels[column][visualRow];
+    Panel* panel = onColourPanel ? f.colourPanels[column] : f.paletteCells[column][visualRow];
     {
         RefreshProbe probe(f);
         Press(panel, button);
@@ -308,14 +308,14 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
     QFETCH(Colour, colour);
     QFETCH(int, column);
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
-    Click(f.ColourPanels[colour]);
+    Click(f.colourPanels[colour]);
     const RoadImage before = f.image();
-    QCOMPARE(f.PaletteChecks[5]->text(), QString("0"));
+    QCOMPARE(f.brightBoxes[5]->text(), QString("0"));
     {
         RefreshProbe probe(f);
-        Click(f.PalettePanels[column][5]);
+        Click(f.paletteCells[column][5]);
         QVERIFY(!probe.Refreshed());
     }
     COMPARE_IMAGES(f.image(), before);
@@ -358,14 +358,14 @@ void PaletteEditingTest::paintRules() {
     QFETCH(Paints, paints);
     QFETCH(ByteValues, changes);
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
     f.SetRoadForTesting(WithBytes(f.image(), setup));
     f.UpdateDisplay();
     const RoadImage expected = WithBytes(f.image(), changes);
 
     for (const Paint& paint : paints) {
-        Click(f.ColourPanels[paint.colour]);
+        Click(f.colourPanels[paint.colour]);
         QCOMPARE(f.view().SelectedColour, paint.colour);
         RefreshProbe probe(f);
         ClickCell(f, paint.row, paint.column);
@@ -399,15 +399,15 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     QFETCH(int, column);
     QFETCH(CheckerSet, paintedSet);
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
     // One arrow click reaches offset 1; offset 3 by dragging the thumb.
     if (offset == 1)
-        ClickArrow(f.PaletteScrollBar, false);
+        ClickArrow(f.paletteScrollBar, false);
     else if (offset != 0)
         ScrollTo(f, offset);
     QCOMPARE(f.view().PaletteOffset, offset);
-    QCOMPARE(f.PaletteChecks[VisualRowOf(f, row)]->text(), QString::number(row));
+    QCOMPARE(f.brightBoxes[VisualRowOf(f, row)]->text(), QString::number(row));
 
     RoadImage expected = f.image();
     if (paintedSet != CheckerSet::Neither) {
@@ -418,7 +418,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
                     expected.PaletteCell(r, k) = EncodeCell(colour, true);
     }
 
-    Click(f.ColourPanels[colour]);
+    Click(f.colourPanels[colour]);
     {
         RefreshProbe probe(f);
         ClickCell(f, row, column);
@@ -438,11 +438,11 @@ void PaletteEditingTest::topRowAtLastOffset_data() {
 void PaletteEditingTest::topRowAtLastOffset() {
     QFETCH(int, column);
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
     ScrollTo(f, kPaletteOffsetMax);
-    QCOMPARE(f.PaletteChecks[0]->text(), QString("43"));
-    QCOMPARE(f.PaletteChecks[5]->text(), QString("38"));
+    QCOMPARE(f.brightBoxes[0]->text(), QString("43"));
+    QCOMPARE(f.brightBoxes[5]->text(), QString("38"));
 
     // A bright row, so that the flag shows in every written byte.
     RoadImage expected = f.image();
@@ -451,10 +451,10 @@ void PaletteEditingTest::topRowAtLastOffset() {
     ClickBright(f, 43);
     COMPARE_IMAGES(f.image(), expected);
     expected.at(257 + column) = EncodeCell(Cyan, true);
-    Click(f.ColourPanels[Cyan]);
-    Click(f.PalettePanels[column][0]);
+    Click(f.colourPanels[Cyan]);
+    Click(f.paletteCells[column][0]);
     COMPARE_IMAGES(f.image(), expected);
-    QCOMPARE(f.PalettePanels[column][0]->colour(), QColor(0, 255, 255));
+    QCOMPARE(f.paletteCells[column][0]->colour(), QColor(0, 255, 255));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -487,7 +487,7 @@ void PaletteEditingTest::brightToggle() {
     QFETCH(int, row);
     QFETCH(ByteValues, changes);
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
     f.SetRoadForTesting(WithBytes(f.image(), setup));
     f.UpdateDisplay();
@@ -513,11 +513,11 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked_data() {
 void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     QFETCH(int, firstCell);
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
     ChangeRoad(f, [&](RoadImage& road) { road.PaletteCell(0, 0) = static_cast<Byte>(firstCell); });
     f.UpdateDisplay();
-    CheckBox* box = f.PaletteChecks[5];
+    CheckBox* box = f.brightBoxes[5];
     QCOMPARE(box->text(), QString("0"));
     QCOMPARE(box->isChecked(), firstCell != 0);
     const RoadImage before = f.image();
@@ -547,7 +547,7 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
     };
 
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(f.palettePage);
     const RoadImage start = f.image();
     int selected = f.view().SelectedColour;
@@ -561,29 +561,29 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
             const int c = below(kCellsPerRow);
             const int j = below(kPaletteGridRows);
             what = QStringLiteral("cell %1 of visual row %2").arg(c).arg(j);
-            Click(f.PalettePanels[c][j]);
+            Click(f.paletteCells[c][j]);
         } else if (kind < 60) {
             selected = below(kColourCount);
             what = QStringLiteral("colour %1").arg(selected);
-            Click(f.ColourPanels[selected]);
+            Click(f.colourPanels[selected]);
         } else if (kind < 78) {
             const int j = below(kPaletteGridRows);
             what = QStringLiteral("bright box %1").arg(j);
-            ClickBox(f.PaletteChecks[j]);
+            ClickBox(f.brightBoxes[j]);
         } else if (kind < 84) {
             const int tag = boostTags[below(6)];
             what = QStringLiteral("boost %1").arg(tag);
-            ClickRadio(f.BoostRadios[tag]);
+            ClickRadio(f.boostRadios[tag]);
             boost = tag;
         } else if (kind < 92) {
             const bool down = below(2) == 1;
             what = QStringLiteral("arrow %1").arg(down ? "down" : "up");
-            ClickArrow(f.PaletteScrollBar, down);
+            ClickArrow(f.paletteScrollBar, down);
         } else {
             // Mostly near the bottom, where the start and checker pairs are in view.
             const int offset = below(3) == 0 ? below(kPaletteOffsetMax + 1) : below(5);
             what = QStringLiteral("drag to offset %1").arg(offset);
-            DragThumbTo(f.PaletteScrollBar, kPaletteOffsetMax - offset);
+            DragThumbTo(f.paletteScrollBar, kPaletteOffsetMax - offset);
         }
 
         QString broken = BrokenInvariant(f.image());

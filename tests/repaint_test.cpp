@@ -49,36 +49,36 @@ class RepaintTest : public QObject {
     void aScrollStepPaintsNothingBehindTheBarAndTheCells_data() {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("group");
-        QTest::newRow("palette") << "PaletteScrollBar"
-                                 << "GroupBox2";
-        QTest::newRow("road") << "RoadScrollBar"
-                              << "GroupBox7";
+        QTest::newRow("palette") << "paletteScrollBar"
+                                 << "paletteGroup";
+        QTest::newRow("road") << "roadScrollBar"
+                              << "roadGroup";
     }
     void aScrollStepPaintsNothingBehindTheBarAndTheCells() {
         QFETCH(QString, bar);
         QFETCH(QString, group);
         ShownWindow w;
-        TForm1& f = *w.form;
-        auto* scrollBar = f.findChild<ScrollBar*>(bar);
-        auto* groupBox = f.findChild<QGroupBox*>(group);
+        Window& f = w.window;
+        auto* scrollBar = f.window().findChild<ScrollBar*>(bar);
+        auto* groupBox = f.window().findChild<QGroupBox*>(group);
         QVERIFY(scrollBar && groupBox);
         w.ShowPage(groupBox->parentWidget());
         // The first click also moves the focus to the bar, which repaints where it was.
         ClickArrow(scrollBar, false);
         QApplication::processEvents();
-        const int offsetBefore = scrollBar->Max() - scrollBar->Position();
+        const int offsetBefore = scrollBar->maximum() - scrollBar->value();
 
         PaintCounter behind;
         for (QWidget* widget : {static_cast<QWidget*>(groupBox), groupBox->parentWidget(),
-                                static_cast<QWidget*>(f.pages), static_cast<QWidget*>(&f)})
+                                static_cast<QWidget*>(f.pages), static_cast<QWidget*>(&f.window())})
             behind.Watch(widget);
         PaintCounter moved;
         moved.Watch(scrollBar);
         ClickArrow(scrollBar, false);
         QApplication::processEvents();
 
-        QCOMPARE(scrollBar->Max() - scrollBar->Position(), offsetBefore + 1); // it did scroll
-        QVERIFY(!moved.Painted().isEmpty());                                  // and repainted
+        QCOMPARE(scrollBar->maximum() - scrollBar->value(), offsetBefore + 1); // it did scroll
+        QVERIFY(!moved.Painted().isEmpty());                                   // and repainted
         QCOMPARE(behind.Painted(), QString());
     }
 };

@@ -20,36 +20,36 @@ constexpr int kPickBarMax = 33;
 constexpr int kRoadBarMax = 751;
 constexpr int kNone = -1;
 
-int PickOffsetOfBar(const TForm1& f) {
-    return f.PickScrollBar->maximum() - f.PickScrollBar->value();
+int PickOffsetOfBar(const Window& f) {
+    return f.pickScrollBar->maximum() - f.pickScrollBar->value();
 }
-int RoadOffsetOfBar(const TForm1& f) {
-    return f.RoadScrollBar->maximum() - f.RoadScrollBar->value();
+int RoadOffsetOfBar(const Window& f) {
+    return f.roadScrollBar->maximum() - f.roadScrollBar->value();
 }
 
 // What the pick and road grids show, one line a visual row.
-QStringList Shown(const TForm1& f) {
+QStringList Shown(const Window& f) {
     QStringList lines;
     for (int j = 0; j < kPickGridRows; ++j) {
         QString line = QStringLiteral("pick %1:").arg(j);
-        line += f.PickLLabels[j]->isVisible() ? QStringLiteral(" >>") : QStringLiteral(" --");
-        line += f.PickRLabels[j]->isVisible() ? QStringLiteral(" <<") : QStringLiteral(" --");
+        line += f.leftPickMarkers[j]->isVisible() ? QStringLiteral(" >>") : QStringLiteral(" --");
+        line += f.rightPickMarkers[j]->isVisible() ? QStringLiteral(" <<") : QStringLiteral(" --");
         for (int k = 0; k < kGridColumns; ++k)
-            line += ' ' + f.PickPanels[k][j]->colour().name();
+            line += ' ' + f.pickCells[k][j]->colour().name();
         lines << line;
     }
     for (int j = 0; j < kRoadGridRows; ++j) {
         QString line = QStringLiteral("road %1:").arg(j);
         for (int k = 0; k < kGridColumns; ++k)
-            line += QStringLiteral(" %1[%2]").arg(f.RoadPanels[k][j]->colour().name(),
-                                                  f.RoadPanels[k][j]->caption());
+            line += QStringLiteral(" %1[%2]").arg(f.roadCells[k][j]->colour().name(),
+                                                  f.roadCells[k][j]->caption());
         lines << line;
     }
     return lines;
 }
 
 // What the two grids ought to show for the bars' positions, the picks and the bytes.
-QStringList Expected(const TForm1& f) {
+QStringList Expected(const Window& f) {
     const auto& bytes = f.image().bytes();
     QStringList lines;
     const int pickOffset = PickOffsetOfBar(f);
@@ -79,7 +79,7 @@ QStringList Expected(const TForm1& f) {
 // Gives every free palette row a look of its own (the new road leaves them all black), so
 // that the grids show which palette row each road row names: cell 0 is colour r mod 8,
 // bright, cell 1 colour r div 8, dim.
-void ColourPalette(TForm1& f) {
+void ColourPalette(Window& f) {
     ChangeRoad(f, [](RoadImage& road) {
         for (int r = 5; r < kPaletteRowCount; ++r)
             for (int k = 0; k < kCellsPerRow; ++k)
@@ -91,7 +91,7 @@ void ColourPalette(TForm1& f) {
 
 // A course whose neighbouring rows all differ (palette rows 3-43 in turn), so that every
 // shift shows; the start zone and the end rows stay as the new road has them.
-void LayPattern(TForm1& f) {
+void LayPattern(Window& f) {
     ChangeRoad(f, [](RoadImage& road) {
         for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
             road.RoadRow(i) = RowOffsetOf(3 + i % 41);
@@ -100,7 +100,7 @@ void LayPattern(TForm1& f) {
 }
 
 // Changes, behind the window's back, a cell that the road grid's top row shows.
-void ChangeShownCell(TForm1& f) {
+void ChangeShownCell(Window& f) {
     const int row = RoadOffsetOfBar(f) + 10;
     ChangeRoad(f, [row](RoadImage& road) {
         Byte& cell = road.PaletteCell(road.RoadRow(row) / 5, 2);
@@ -115,33 +115,33 @@ enum class RowEdit { Insert, Delete };
 
 // The window on the "Road" page.
 struct RoadPage : ShownWindow {
-    TForm1& f = *form;
+    Window& f = window;
 
-    RoadPage() { ShowPage(form->roadPage); }
+    RoadPage() { ShowPage(window.roadPage); }
 
-    void ScrollPicks(int offset) { MoveBarTo(f.PickScrollBar, kPickBarMax - offset); }
-    void ScrollRoad(int offset) { MoveBarTo(f.RoadScrollBar, kRoadBarMax - offset); }
+    void ScrollPicks(int offset) { MoveBarTo(f.pickScrollBar, kPickBarMax - offset); }
+    void ScrollRoad(int offset) { MoveBarTo(f.roadScrollBar, kRoadBarMax - offset); }
 
     // Brings palette row p into the pick grid and presses the button on it.
     void PickRow(int p, Qt::MouseButton button) {
         const int offset = std::clamp(p - 5, 0, kPickBarMax);
         ScrollPicks(offset);
-        Press(f.PickPanels[p % kGridColumns][offset + 10 - p], button);
+        Press(f.pickCells[p % kGridColumns][offset + 10 - p], button);
     }
 
     void Do(Target target, int visualRow, int column, Qt::MouseButton button) {
         switch (target) {
         case Target::PickPanel:
-            Press(f.PickPanels[column][visualRow], button);
+            Press(f.pickCells[column][visualRow], button);
             break;
         case Target::RoadPanel:
-            Press(f.RoadPanels[column][visualRow], button);
+            Press(f.roadCells[column][visualRow], button);
             break;
         case Target::InsertButton:
-            Click(f.InsertButton);
+            Click(f.insertButton);
             break;
         case Target::DeleteButton:
-            Click(f.DeleteButton);
+            Click(f.deleteButton);
             break;
         }
     }
@@ -189,12 +189,12 @@ class RoadEditingTest : public QObject {
         QFETCH(int, rightMarker);
 
         RoadPage w;
-        TForm1& f = w.f;
+        Window& f = w.f;
         w.ScrollPicks(pickOffset);
         QCOMPARE(f.view().PickOffset, pickOffset);
         const RoadImage before = f.image();
 
-        Press(f.PickPanels[column][visualRow], button);
+        Press(f.pickCells[column][visualRow], button);
 
         QCOMPARE(f.view().LeftPick, left);
         QCOMPARE(f.view().RightPick, right);
@@ -202,8 +202,8 @@ class RoadEditingTest : public QObject {
         QCOMPARE(f.view().RoadOffset, 0);
         COMPARE_IMAGES(f.image(), before);
         for (int j = 0; j < kPickGridRows; ++j) {
-            QCOMPARE(f.PickLLabels[j]->isVisible(), j == leftMarker);
-            QCOMPARE(f.PickRLabels[j]->isVisible(), j == rightMarker);
+            QCOMPARE(f.leftPickMarkers[j]->isVisible(), j == leftMarker);
+            QCOMPARE(f.rightPickMarkers[j]->isVisible(), j == rightMarker);
         }
         QCOMPARE(Shown(f), Expected(f));
     }
@@ -211,21 +211,21 @@ class RoadEditingTest : public QObject {
     // Picks follow the palette row, not the visual row: scrolling moves the markers along.
     void markersFollowTheScrolledGrid() {
         RoadPage w;
-        TForm1& f = w.f;
+        Window& f = w.f;
         w.PickRow(43, Qt::RightButton);
         w.PickRow(3, Qt::LeftButton);
         for (int offset : {0, 3, 20, 33}) {
             w.ScrollPicks(offset);
             QCOMPARE(f.view().PickOffset, offset);
             for (int j = 0; j < kPickGridRows; ++j) {
-                QCOMPARE(f.PickLLabels[j]->isVisible(), offset + 10 - j == 3);
-                QCOMPARE(f.PickRLabels[j]->isVisible(), offset + 10 - j == 43);
+                QCOMPARE(f.leftPickMarkers[j]->isVisible(), offset + 10 - j == 3);
+                QCOMPARE(f.rightPickMarkers[j]->isVisible(), offset + 10 - j == 43);
             }
             QCOMPARE(Shown(f), Expected(f));
         }
-        QVERIFY(f.PickRLabels[0]->isVisible());
+        QVERIFY(f.rightPickMarkers[0]->isVisible());
         w.ScrollPicks(0);
-        QVERIFY(f.PickLLabels[7]->isVisible());
+        QVERIFY(f.leftPickMarkers[7]->isVisible());
     }
 
     // A few presses for the wiring, refused ones among them, and enough visual rows to show
@@ -274,7 +274,7 @@ class RoadEditingTest : public QObject {
         QFETCH(int, value);
 
         RoadPage w;
-        TForm1& f = w.f;
+        Window& f = w.f;
         if (pickRow != kNone)
             w.PickRow(pickRow, pickButton);
         w.ScrollRoad(roadOffset);
@@ -287,7 +287,7 @@ class RoadEditingTest : public QObject {
             expected.RoadRow(paintedRow) = Byte(value);
         const ViewState view = f.view();
 
-        Press(f.RoadPanels[column][visualRow], button);
+        Press(f.roadCells[column][visualRow], button);
 
         COMPARE_IMAGES(f.image(), expected);
         QCOMPARE(f.view(), view);
@@ -315,7 +315,7 @@ class RoadEditingTest : public QObject {
         const bool insert = edit == RowEdit::Insert;
 
         RoadPage w;
-        TForm1& f = w.f;
+        Window& f = w.f;
         LayPattern(f);
         if (leftPick != 5)
             w.PickRow(leftPick, Qt::LeftButton);
@@ -325,7 +325,7 @@ class RoadEditingTest : public QObject {
         const RoadImage old = f.image();
         const ViewState view = f.view();
 
-        Click(insert ? f.InsertButton : f.DeleteButton);
+        Click(insert ? f.insertButton : f.deleteButton);
 
         const int r = roadOffset + 5;
         RoadImage expected = old;
@@ -353,9 +353,9 @@ class RoadEditingTest : public QObject {
         if (r >= kFirstCourseRow && insert) {
             // On screen the new row stands in the middle and the top half moved up a row.
             const int middle = 5;
-            QCOMPARE(f.RoadPanels[0][middle]->colour(),
+            QCOMPARE(f.roadCells[0][middle]->colour(),
                      CellScreenColour(f.image().PaletteCell(leftPick, 0)));
-            QCOMPARE(f.RoadPanels[0][middle]->caption(), QString::number(r - 9));
+            QCOMPARE(f.roadCells[0][middle]->caption(), QString::number(r - 9));
         }
     }
 
@@ -367,7 +367,7 @@ class RoadEditingTest : public QObject {
     void twoDeletesOnTheNewRoad() {
         QFETCH(int, roadOffset);
         RoadPage w;
-        TForm1& f = w.f;
+        Window& f = w.f;
         w.ScrollRoad(roadOffset);
         QCOMPARE(f.view().RoadOffset, roadOffset);
         const RoadImage old = f.image();
@@ -378,9 +378,9 @@ class RoadEditingTest : public QObject {
             return values;
         };
 
-        Click(f.DeleteButton);
+        Click(f.deleteButton);
         QCOMPARE(tail(758), (QList<int>{0, 15, 20, 15}));
-        Click(f.DeleteButton);
+        Click(f.deleteButton);
         QCOMPARE(tail(757), (QList<int>{0, 15, 20, 15, 20}));
 
         for (int b = 0; b < RoadRowAt(758); ++b)
@@ -396,7 +396,7 @@ class RoadEditingTest : public QObject {
     void deleteThenInsertRestoresTheCourse() {
         QFETCH(int, roadOffset);
         RoadPage w;
-        TForm1& f = w.f;
+        Window& f = w.f;
         LayPattern(f);
         const int r = roadOffset + 5;
         w.PickRow(f.image().RoadRow(r) / 5, Qt::LeftButton);
@@ -404,9 +404,9 @@ class RoadEditingTest : public QObject {
         QCOMPARE(f.view().RoadOffset, roadOffset);
         const RoadImage old = f.image();
 
-        Click(f.DeleteButton);
+        Click(f.deleteButton);
         QVERIFY(f.image().RoadRow(r) != old.RoadRow(r));
-        Click(f.InsertButton);
+        Click(f.insertButton);
 
         RoadImage expected = old;
         expected.RoadRow(760) = old.RoadRow(761);
@@ -441,7 +441,7 @@ class RoadEditingTest : public QObject {
         QFETCH(Qt::MouseButton, button);
 
         RoadPage w;
-        TForm1& f = w.f;
+        Window& f = w.f;
         w.ScrollRoad(roadOffset);
         w.ScrollPicks(pickOffset);
         QCOMPARE(f.view().RoadOffset, roadOffset);
@@ -464,7 +464,7 @@ class RoadEditingTest : public QObject {
         constexpr unsigned kSeed = 20240611;
         constexpr int kSteps = 5000;
         RoadPage w;
-        TForm1& f = w.f;
+        Window& f = w.f;
         ColourPalette(f);
         const RoadImage start = f.image();
         std::vector<int> rows(start.bytes().begin() + kRowsAt, start.bytes().end());
@@ -498,7 +498,7 @@ class RoadEditingTest : public QObject {
                            .arg(c)
                            .arg(j)
                            .arg(p);
-                Press(f.PickPanels[c][j], buttons[b]);
+                Press(f.pickCells[c][j], buttons[b]);
                 if (p != 1 && p != 2 && b == 0)
                     left = p;
                 if (p != 1 && p != 2 && b == 1)
@@ -511,13 +511,13 @@ class RoadEditingTest : public QObject {
                            .arg(c)
                            .arg(j)
                            .arg(i);
-                Press(f.RoadPanels[c][j], buttons[b]);
+                Press(f.roadCells[c][j], buttons[b]);
                 if (i >= 10 && i <= 759 && b < 2)
                     rows[i] = 5 * (b == 0 ? left : right);
             } else if (dice < 82) {
-                ScrollBar* bar = dice < 70 ? f.PickScrollBar : f.RoadScrollBar;
+                ScrollBar* bar = dice < 70 ? f.pickScrollBar : f.roadScrollBar;
                 const QString name =
-                    bar == f.PickScrollBar ? QStringLiteral("pick") : QStringLiteral("road");
+                    bar == f.pickScrollBar ? QStringLiteral("pick") : QStringLiteral("road");
                 if (below(2) == 0) {
                     const int position = barPosition(bar->maximum());
                     what = QStringLiteral("%1 bar dragged towards %2").arg(name).arg(position);
@@ -531,7 +531,7 @@ class RoadEditingTest : public QObject {
             } else if (dice < 91) {
                 const int r = RoadOffsetOfBar(f) + 5;
                 what = QStringLiteral("insert at middle row %1").arg(r);
-                Click(f.InsertButton);
+                Click(f.insertButton);
                 if (r >= 10) {
                     rows.insert(rows.begin() + r, 5 * left);
                     rows.erase(rows.begin() + 760); // the old row 759
@@ -539,7 +539,7 @@ class RoadEditingTest : public QObject {
             } else {
                 const int r = RoadOffsetOfBar(f) + 5;
                 what = QStringLiteral("delete at middle row %1").arg(r);
-                Click(f.DeleteButton);
+                Click(f.deleteButton);
                 if (r >= 10) {
                     rows.erase(rows.begin() + r);
                     rows.push_back(rows[759]);

@@ -9,11 +9,13 @@
 #include "controls/panel.h"
 #include "controls/radio_button.h"
 #include "controls/scroll_bar.h"
-#include "controls/spin_edit.h"
+#include "controls/spin_box.h"
 #include "dialogs.h"
-#include "tform1.h"
+#include "editor_window.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -81,15 +83,103 @@ inline QColor CellScreenColour(Byte cell) {
     return ScreenColour(cell & 7, (cell & 64) != 0);
 }
 
+// The window as a test meets it: its road, view and readiness through the window's own
+// accessors, and its controls found by their role names, as a screen reader or a stored
+// layout finds them. A control that is missing fails the test at once.
+class Window {
+  public:
+    explicit Window(EditorWindow& window) : window_(window) {
+        for (int i = 0; i < kColourCount; ++i) {
+            colourPanels[i] = Find<Panel>(Numbered("colourPanel", i));
+            if (i != Green && i != White)
+                boostRadios[i] = Find<RadioButton>(Numbered("boostRadio", i));
+        }
+        for (int j = 0; j < kPaletteGridRows; ++j) {
+            brightBoxes[j] = Find<CheckBox>(Numbered("brightBox", j));
+            for (int c = 0; c < kGridColumns; ++c)
+                paletteCells[c][j] = Find<Panel>(Numbered("paletteCell", c, j));
+        }
+        for (int j = 0; j < kPickGridRows; ++j) {
+            leftPickMarkers[j] = Find<QLabel>(Numbered("leftPickMarker", j));
+            rightPickMarkers[j] = Find<QLabel>(Numbered("rightPickMarker", j));
+            for (int c = 0; c < kGridColumns; ++c)
+                pickCells[c][j] = Find<Panel>(Numbered("pickCell", c, j));
+        }
+        for (int j = 0; j < kRoadGridRows; ++j)
+            for (int c = 0; c < kGridColumns; ++c)
+                roadCells[c][j] = Find<Panel>(Numbered("roadCell", c, j));
+        for (int t = 0; t < kTextColourCount; ++t)
+            stripes[t] = Find<Panel>(Numbered("stripe", t));
+    }
+
+    EditorWindow& window() const { return window_; }
+    const RoadImage& image() const { return window_.image(); }
+    const ViewState& view() const { return window_.view(); }
+    bool ready() const { return window_.ready(); }
+    void UpdateDisplay() { window_.UpdateDisplay(); }
+    void SetRoadForTesting(const RoadImage& road) { window_.SetRoadForTesting(road); }
+    void SetViewForTesting(const ViewState& view) { window_.SetViewForTesting(view); }
+    void SetReadyForTesting(bool ready) { window_.SetReadyForTesting(ready); }
+
+    // Any control by its role name.
+    template <typename Control = QWidget> Control* Find(const QString& name) const {
+        auto* control = window_.findChild<Control*>(name);
+        if (!control)
+            qFatal("the window has no %s named %s", Control::staticMetaObject.className(),
+                   qPrintable(name));
+        return control;
+    }
+
+    static QString Numbered(const char* family, int i) {
+        return QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(i);
+    }
+    static QString Numbered(const char* family, int c, int j) {
+        return QStringLiteral("%1_%2_%3").arg(QLatin1String(family)).arg(c).arg(j);
+    }
+
+  private:
+    EditorWindow& window_;
+
+  public:
+    QTabWidget* pages = Find<QTabWidget>(QStringLiteral("pages"));
+    QWidget* palettePage = Find(QStringLiteral("palettePage"));
+    QWidget* roadPage = Find(QStringLiteral("roadPage"));
+    QWidget* informationPage = Find(QStringLiteral("informationPage"));
+
+    std::array<Panel*, kColourCount> colourPanels{};
+    std::array<RadioButton*, kColourCount> boostRadios{}; // none for 4 and 7
+    ControlGrid<Panel, kPaletteGridRows> paletteCells{};
+    std::array<CheckBox*, kPaletteGridRows> brightBoxes{};
+    ScrollBar* paletteScrollBar = Find<ScrollBar>(QStringLiteral("paletteScrollBar"));
+
+    ControlGrid<Panel, kPickGridRows> pickCells{};
+    std::array<QLabel*, kPickGridRows> leftPickMarkers{};
+    std::array<QLabel*, kPickGridRows> rightPickMarkers{};
+    ScrollBar* pickScrollBar = Find<ScrollBar>(QStringLiteral("pickScrollBar"));
+    ControlGrid<Panel, kRoadGridRows> roadCells{};
+    QPushButton* insertButton = Find<QPushButton>(QStringLiteral("insertButton"));
+    QPushButton* deleteButton = Find<QPushButton>(QStringLiteral("deleteButton"));
+    ScrollBar* roadScrollBar = Find<ScrollBar>(QStringLiteral("roadScrollBar"));
+
+    EditBox* titleEdit = Find<EditBox>(QStringLiteral("titleEdit"));
+    EditBox* authorEdit = Find<EditBox>(QStringLiteral("authorEdit"));
+    std::array<Panel*, kTextColourCount> stripes{};
+    SpinBox* minutesBox = Find<SpinBox>(QStringLiteral("minutesBox"));
+    SpinBox* tensBox = Find<SpinBox>(QStringLiteral("tensBox"));
+    SpinBox* secondsBox = Find<SpinBox>(QStringLiteral("secondsBox"));
+    QPushButton* loadButton = Find<QPushButton>(QStringLiteral("loadButton"));
+    QPushButton* saveButton = Find<QPushButton>(QStringLiteral("saveButton"));
+};
+
 // Changes the window's road or view behind its back, as a loaded file or a scroll bar could
 // leave them: `change` edits a copy, which then takes the place of the window's own. Nothing
 // is refreshed.
-template <typename Change> void ChangeRoad(TForm1& f, Change&& change) {
+template <typename Change> void ChangeRoad(Window& f, Change&& change) {
     RoadImage road = f.image();
     change(road);
     f.SetRoadForTesting(road);
 }
-template <typename Change> void ChangeView(TForm1& f, Change&& change) {
+template <typename Change> void ChangeView(Window& f, Change&& change) {
     ViewState view = f.view();
     change(view);
     f.SetViewForTesting(view);
@@ -98,7 +188,8 @@ template <typename Change> void ChangeView(TForm1& f, Change&& change) {
 // A shown, active window on the new road.
 struct ShownWindow {
     FakeDialogs dialogs;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>(dialogs);
+    std::unique_ptr<EditorWindow> form = std::make_unique<EditorWindow>(dialogs);
+    Window window{*form};
 
     ShownWindow() {
         form->show();
@@ -107,7 +198,7 @@ struct ShownWindow {
     }
 
     void ShowPage(QWidget* page) {
-        form->pages->setCurrentWidget(page);
+        window.pages->setCurrentWidget(page);
         QApplication::processEvents();
     }
 };

@@ -35,8 +35,8 @@ enum class Leave {
 // How the focus comes to a box.
 enum class Enter { Click, TabFromPrevious, ShiftTabFromNext, ClickInInactiveWindow };
 
-EditBox* EditOf(TForm1& f, Box box) {
-    return box == Box::Name ? f.NameEdit : f.AuthorEdit;
+EditBox* EditOf(Window& f, Box box) {
+    return box == Box::Name ? f.titleEdit : f.authorEdit;
 }
 
 int FieldAt(Box box) {
@@ -100,8 +100,8 @@ void ClickAndClear(QLineEdit* box) {
 // The three digits of the game time, in the order of their boxes and image bytes.
 enum class Digit { Minutes, Tens, Seconds };
 
-QLineEdit* TimeBox(TForm1& f, Digit digit) {
-    TCSpinEdit* boxes[] = {f.TimeEdit0, f.TimeEdit1, f.TimeEdit2};
+QLineEdit* TimeBox(Window& f, Digit digit) {
+    SpinBox* boxes[] = {f.minutesBox, f.tensBox, f.secondsBox};
     return boxes[int(digit)]->lineEdit();
 }
 
@@ -113,7 +113,7 @@ int TimeByte(const RoadImage& image, Digit digit) {
     return image.bytes()[TimeAt(digit)];
 }
 
-void LeaveBox(TForm1& f, QWidget* box, Leave how) {
+void LeaveBox(Window& f, QWidget* box, Leave how) {
     switch (how) {
     case Leave::Tab:
         QTest::keyClick(box, Qt::Key_Tab);
@@ -122,18 +122,18 @@ void LeaveBox(TForm1& f, QWidget* box, Leave how) {
         QTest::keyClick(box, Qt::Key_Tab, Qt::ShiftModifier);
         break;
     case Leave::ClickOtherBox:
-        Click(box == f.NameEdit ? f.AuthorEdit : f.NameEdit);
+        Click(box == f.titleEdit ? f.authorEdit : f.titleEdit);
         break;
     case Leave::ClickTimeBox:
         Click(TimeBox(f, Digit::Tens));
         break;
     case Leave::ClickTimeArrow: // the seconds box's up arrow, at its top right corner
-        QTest::mouseClick(f.TimeEdit2, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(f.TimeEdit2->width() - 4, 4));
-        QCOMPARE(f.TimeEdit2->text(), QString("1"));
+        QTest::mouseClick(f.secondsBox, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(f.secondsBox->width() - 4, 4));
+        QCOMPARE(f.secondsBox->text(), QString("1"));
         break;
     case Leave::ClickLoad:
-        Click(f.LoadButton); // the dialog is cancelled
+        Click(f.loadButton); // the dialog is cancelled
         break;
     case Leave::ClickTab: {
         QTabBar* bar = f.pages->tabBar();
@@ -151,15 +151,15 @@ void LeaveBox(TForm1& f, QWidget* box, Leave how) {
 
 // Brings the focus to the box the way a user does; from a neighbour in the tab order for
 // the keys: the title box before the author box, the minutes box after it.
-void EnterBox(TForm1& f, EditBox* box, Enter how) {
+void EnterBox(Window& f, EditBox* box, Enter how) {
     switch (how) {
     case Enter::Click:
         Click(box);
         break;
     case Enter::TabFromPrevious:
-        QVERIFY(box == f.AuthorEdit);
-        Click(f.NameEdit);
-        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        QVERIFY(box == f.authorEdit);
+        Click(f.titleEdit);
+        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
         break;
     case Enter::ClickInInactiveWindow: {
         QWidget elsewhere;
@@ -168,13 +168,13 @@ void EnterBox(TForm1& f, EditBox* box, Enter how) {
         QApplication::setActiveWindow(&elsewhere);
         QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
         Click(box);
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QApplication::setActiveWindow(&f.window());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
         break;
     }
     case Enter::ShiftTabFromNext: {
         QWidget* next =
-            box == f.NameEdit ? static_cast<QWidget*>(f.AuthorEdit) : f.TimeEdit0->lineEdit();
+            box == f.titleEdit ? static_cast<QWidget*>(f.authorEdit) : f.minutesBox->lineEdit();
         Click(next);
         QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
         break;
@@ -222,7 +222,7 @@ class TextEditingTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         EditBox* edit = EditOf(f, box);
         const RoadImage before = f.image();
 
@@ -244,12 +244,12 @@ class TextEditingTest : public QObject {
     // trimmed at both ends, and inside the text they become ".".
     void pastedControlCharacters() {
         ShownWindow w;
-        TForm1& f = *w.form;
-        ClickAndClear(f.NameEdit);
+        Window& f = w.window;
+        ClickAndClear(f.titleEdit);
         QApplication::clipboard()->setText(QString::fromUtf8("\t\x01 a\x7f\x02z \x1f"));
-        QTest::keyClick(f.NameEdit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f.NameEdit->text().size(), 9);
-        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        QTest::keyClick(f.titleEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.titleEdit->text().size(), 9);
+        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
         QCOMPARE(Field(f.image(), Box::Name), QByteArray("   A..Z    "));
     }
 
@@ -276,7 +276,7 @@ class TextEditingTest : public QObject {
         QFETCH(QString, shown);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         EditBox* edit = EditOf(f, box);
         ClickAndClear(edit);
         QApplication::clipboard()->setText(pasted);
@@ -290,12 +290,12 @@ class TextEditingTest : public QObject {
     // stand and leaving it stores them by the same rule.
     void aLoadedFieldIsStoredByTheRule() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         f.SetRoadForTesting(WithField(f.image(), Box::Name, QByteArray(" ab\xE9\x7F_     ")));
         f.UpdateDisplay();
-        QCOMPARE(f.NameEdit->text(), QString::fromUtf8(" ab\u00E9\u007F_     "));
-        Click(f.NameEdit);
-        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        QCOMPARE(f.titleEdit->text(), QString::fromUtf8(" ab\u00E9\u007F_     "));
+        Click(f.titleEdit);
+        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
         QCOMPARE(Field(f.image(), Box::Name), QByteArray("   AB.._   "));
     }
 
@@ -310,7 +310,7 @@ class TextEditingTest : public QObject {
     void tooManyEmoji() {
         QFETCH(Box, box);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         EditBox* edit = EditOf(f, box);
         const int width = WidthOf(box);
         ClickAndClear(edit);
@@ -354,7 +354,7 @@ class TextEditingTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         EditBox* edit = EditOf(f, box);
         EnterBox(f, edit, how);
 
@@ -381,13 +381,13 @@ class TextEditingTest : public QObject {
     void theFocusComingBackKeepsWhatWasTyped() {
         QFETCH(bool, popup);
         ShownWindow w;
-        TForm1& f = *w.form;
-        ClickAndClear(f.NameEdit);
+        Window& f = w.window;
+        ClickAndClear(f.titleEdit);
         Type("typed");
         if (popup) {
             QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                      f.NameEdit->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(f.NameEdit, &request);
+                                      f.titleEdit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(f.titleEdit, &request);
             QWidget* menu = QApplication::activePopupWidget();
             QVERIFY(menu);
             QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -398,14 +398,14 @@ class TextEditingTest : public QObject {
             elsewhere.show();
             QApplication::setActiveWindow(&elsewhere);
             QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-            QVERIFY(!f.NameEdit->hasFocus());
-            QApplication::setActiveWindow(&f);
-            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QVERIFY(!f.titleEdit->hasFocus());
+            QApplication::setActiveWindow(&f.window());
+            QVERIFY(QTest::qWaitForWindowActive(&f.window()));
         }
-        QTRY_VERIFY(f.NameEdit->hasFocus());
-        QCOMPARE(f.NameEdit->text(), QString("typed"));
+        QTRY_VERIFY(f.titleEdit->hasFocus());
+        QCOMPARE(f.titleEdit->text(), QString("typed"));
         COMPARE_IMAGES(f.image(), NewRoad());
-        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
         QCOMPARE(Field(f.image(), Box::Name), QByteArray("   TYPED   "));
     }
 
@@ -434,7 +434,7 @@ class TextEditingTest : public QObject {
         QFETCH(Leave, how);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         EditBox* edit = EditOf(f, box);
         ClickAndClear(edit);
         Type("Hi 5");
@@ -463,14 +463,14 @@ class TextEditingTest : public QObject {
         file.close();
 
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         w.dialogs.loadAnswers.push_back(path);
-        ClickAndClear(f.NameEdit);
+        ClickAndClear(f.titleEdit);
         Type("typed");
-        Click(f.LoadButton);
+        Click(f.loadButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
         QCOMPARE(Field(f.image(), Box::Name), QByteArray("  LOADED   "));
-        QCOMPARE(f.NameEdit->text(), QString("  LOADED   "));
+        QCOMPARE(f.titleEdit->text(), QString("  LOADED   "));
     }
 
     // The click on Save takes the focus first, so what is typed in the box that has it
@@ -481,13 +481,13 @@ class TextEditingTest : public QObject {
         QTest::addColumn<int>("at");
         QTest::addColumn<QByteArray>("saved");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("title") << "NameEdit"
+        QTest::newRow("title") << "titleEdit"
                                << "road one" << kRoadNameAt << QByteArray(" ROAD ONE  ")
                                << " ROAD ONE  ";
-        QTest::newRow("author") << "AuthorEdit"
+        QTest::newRow("author") << "authorEdit"
                                 << "a. n. other" << kAuthorAt << QByteArray("   A. N. OTHER   ")
                                 << "   A. N. OTHER   ";
-        QTest::newRow("minutes") << "TimeEdit0"
+        QTest::newRow("minutes") << "minutesBox"
                                  << "7" << kTimeMinutesAt << QByteArray("\x02") << "2";
     }
 
@@ -501,17 +501,17 @@ class TextEditingTest : public QObject {
         QVERIFY(dir.isValid());
         const QString path = dir.filePath("road.bin");
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         w.dialogs.saveAnswers.push_back(path);
 
-        auto* edit = f.findChild<QWidget*>(box);
+        auto* edit = f.window().findChild<QWidget*>(box);
         QVERIFY(edit);
         auto* line = qobject_cast<QLineEdit*>(edit);
         if (!line)
-            line = static_cast<TCSpinEdit*>(edit)->lineEdit();
+            line = static_cast<SpinBox*>(edit)->lineEdit();
         ClickAndSelectAll(line);
         Type(typed);
-        Click(f.SaveButton);
+        Click(f.saveButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         QFile file(path);
@@ -527,12 +527,12 @@ class TextEditingTest : public QObject {
     // Successive clicks on a stripe run through the colours 1 to 7 and round again.
     void stripeClicksCycle() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         QCOMPARE(f.image().TextColour(0), Byte{66});
         for (int expected : {67, 68, 69, 70, 71, 65, 66}) {
-            Click(f.TextColPanels[0]);
+            Click(f.stripes[0]);
             QCOMPARE(int(f.image().TextColour(0)), expected);
-            QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(expected & 7, true));
+            QCOMPARE(f.stripes[0]->colour(), ScreenColour(expected & 7, true));
         }
     }
 
@@ -552,29 +552,29 @@ class TextEditingTest : public QObject {
         QFETCH(int, before);
         QFETCH(int, after);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         ChangeRoad(f, [&](RoadImage& road) { road.TextColour(stripe) = Byte(before); });
         f.UpdateDisplay();
         RoadImage expected = f.image();
         expected.TextColour(stripe) = Byte(after);
 
-        Click(f.TextColPanels[stripe]);
+        Click(f.stripes[stripe]);
         COMPARE_IMAGES(f.image(), expected);
         for (int t = 0; t < kTextColourCount; ++t)
-            QCOMPARE(f.TextColPanels[t]->colour(), ScreenColour(f.image().TextColour(t) & 7, true));
+            QCOMPARE(f.stripes[t]->colour(), ScreenColour(f.image().TextColour(t) & 7, true));
     }
 
     void otherButtonsOnAStripeDoNothing() {
         ShownWindow w;
-        TForm1& f = *w.form;
-        ClickAndClear(f.NameEdit);
+        Window& f = w.window;
+        ClickAndClear(f.titleEdit);
         Type("pending");
-        for (Panel* panel : f.TextColPanels) {
+        for (Panel* panel : f.stripes) {
             Press(panel, Qt::RightButton);
             Press(panel, Qt::MiddleButton);
         }
         COMPARE_IMAGES(f.image(), NewRoad());
-        QCOMPARE(f.NameEdit->text(), QString("pending"));
+        QCOMPARE(f.titleEdit->text(), QString("pending"));
     }
 
     // A stripe takes no focus, so the box being typed in is not left; what was typed is
@@ -597,11 +597,11 @@ class TextEditingTest : public QObject {
         QFETCH(int, colour);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         EditBox* edit = EditOf(f, box);
         ClickAndClear(edit);
         Type("abc");
-        Click(f.TextColPanels[stripe]);
+        Click(f.stripes[stripe]);
 
         RoadImage expected = WithField(NewRoad(), box, stored);
         expected.TextColour(stripe) = Byte(colour);
@@ -622,11 +622,11 @@ class TextEditingTest : public QObject {
     // leaving the box would.
     void stripeClickWhileTypingATime() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         ClickAndSelectAll(TimeBox(f, Digit::Tens));
         Type("8");
         QCOMPARE(TimeByte(f.image(), Digit::Tens), 8);
-        Click(f.TextColPanels[0]);
+        Click(f.stripes[0]);
         QCOMPARE(TimeBox(f, Digit::Tens)->text(), QString("5"));
         QCOMPARE(TimeByte(f.image(), Digit::Tens), 5);
         QCOMPARE(int(f.image().TextColour(0)), 67);
@@ -651,7 +651,7 @@ class TextEditingTest : public QObject {
         QFETCH(int, atOnce);
         QFETCH(int, afterLeaving);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         QLineEdit* box = TimeBox(f, digit);
         RoadImage expected = NewRoad();
 
@@ -677,7 +677,7 @@ class TextEditingTest : public QObject {
     void emptyingATimeBoxShowsAndStoresZero() {
         QFETCH(Digit, digit);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         QLineEdit* box = TimeBox(f, digit);
         ClickAndSelectAll(box);
         Type("1");
@@ -691,7 +691,7 @@ class TextEditingTest : public QObject {
 
     void arrowKeysStepAndStore() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         QLineEdit* seconds = TimeBox(f, Digit::Seconds);
         Click(seconds);
         QTest::keyClick(seconds, Qt::Key_Up);
@@ -711,7 +711,7 @@ class TextEditingTest : public QObject {
     // until any of the three boxes changes.
     void aDigitAboveItsMaximum() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         ChangeRoad(f, [](RoadImage& road) {
             road.TimeMinutes() = 9;
             road.TimeTens() = 7;
@@ -726,7 +726,7 @@ class TextEditingTest : public QObject {
         QCOMPARE(TimeByte(f.image(), Digit::Seconds), 200);
 
         // Neither other edits nor entering and leaving a box without a change touch them.
-        Click(f.TextColPanels[0]);
+        Click(f.stripes[0]);
         Click(TimeBox(f, Digit::Minutes));
         QTest::keyClick(TimeBox(f, Digit::Minutes), Qt::Key_Tab);
         QCOMPARE(TimeByte(f.image(), Digit::Minutes), 9);
@@ -743,7 +743,7 @@ class TextEditingTest : public QObject {
     // anew either.
     void aTimeChangeDoesNotRefresh() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         ChangeRoad(f, [](RoadImage& road) {
             road = WithField(road, Box::Name, "  CHANGED  ");
             road.TextColour(0) = 71;
@@ -754,8 +754,8 @@ class TextEditingTest : public QObject {
         Type("5");
         QCOMPARE(TimeByte(f.image(), Digit::Seconds), 5);
         QCOMPARE(TimeByte(f.image(), Digit::Tens), 0); // copied from its box, which shows 0
-        QCOMPARE(f.TextColPanels[0]->colour(), ScreenColour(Red, true));
-        QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
+        QCOMPARE(f.stripes[0]->colour(), ScreenColour(Red, true));
+        QCOMPARE(f.titleEdit->text(), QString("  MY ROAD  "));
     }
 };
 

@@ -18,17 +18,17 @@ using namespace brevalt::testing;
 
 namespace {
 
-QStringList PaletteCaptions(const TForm1& f) {
+QStringList PaletteCaptions(const Window& f) {
     QStringList captions;
-    for (CheckBox* check : f.PaletteChecks)
+    for (CheckBox* check : f.brightBoxes)
         captions << check->text();
     return captions;
 }
 
-QStringList RoadCaptions(const TForm1& f) {
+QStringList RoadCaptions(const Window& f) {
     QStringList captions;
     for (int j = 0; j < kRoadGridRows; ++j)
-        captions << f.RoadPanels[0][j]->caption();
+        captions << f.roadCells[0][j]->caption();
     return captions;
 }
 
@@ -52,7 +52,7 @@ enum class UserAction {
     BarsMovedByCode
 };
 
-QWidget* PageFor(const TForm1& f, UserAction action) {
+QWidget* PageFor(const Window& f, UserAction action) {
     switch (action) {
     case UserAction::ColourPanelClick:
     case UserAction::BoostRadioClick:
@@ -77,62 +77,62 @@ QWidget* PageFor(const TForm1& f, UserAction action) {
     return f.informationPage;
 }
 
-void Do(TForm1& f, UserAction action, int index, int column, Qt::MouseButton button) {
+void Do(Window& f, UserAction action, int index, int column, Qt::MouseButton button) {
     switch (action) {
     case UserAction::ColourPanelClick:
-        Click(f.ColourPanels[Cyan]);
+        Click(f.colourPanels[Cyan]);
         break;
     case UserAction::BoostRadioClick:
-        ClickRadio(f.BoostRadios[Blue]);
+        ClickRadio(f.boostRadios[Blue]);
         break;
     case UserAction::PaletteCellClick:
-        Click(f.PalettePanels[column][index]);
+        Click(f.paletteCells[column][index]);
         break;
     case UserAction::BrightBoxClick:
-        ClickBox(f.PaletteChecks[index]);
+        ClickBox(f.brightBoxes[index]);
         break;
     case UserAction::PaletteBarUpArrow:
-        ClickArrow(f.PaletteScrollBar, false);
+        ClickArrow(f.paletteScrollBar, false);
         break;
     case UserAction::PaletteBarDrag:
-        DragThumbTo(f.PaletteScrollBar, index);
+        DragThumbTo(f.paletteScrollBar, index);
         break;
     case UserAction::PickPanelPress:
-        Press(f.PickPanels[column][index], button);
+        Press(f.pickCells[column][index], button);
         break;
     case UserAction::RoadPanelPress:
-        Press(f.RoadPanels[column][index], button);
+        Press(f.roadCells[column][index], button);
         break;
     case UserAction::InsertClick:
-        Click(f.InsertButton);
+        Click(f.insertButton);
         break;
     case UserAction::DeleteClick:
-        Click(f.DeleteButton);
+        Click(f.deleteButton);
         break;
     case UserAction::PickBarDrag:
-        DragThumbTo(f.PickScrollBar, index);
+        DragThumbTo(f.pickScrollBar, index);
         break;
     case UserAction::RoadBarArrow:
-        ClickArrow(f.RoadScrollBar, index != 0);
+        ClickArrow(f.roadScrollBar, index != 0);
         break;
     case UserAction::StripeClick:
-        Click(f.TextColPanels[0]);
+        Click(f.stripes[0]);
         break;
     case UserAction::TitleTypedAndLeft:
-        Click(f.NameEdit);
-        QTest::keyClick(f.NameEdit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(f.NameEdit, QStringLiteral("abc"));
-        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
+        Click(f.titleEdit);
+        QTest::keyClick(f.titleEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.titleEdit, QStringLiteral("abc"));
+        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
         break;
     case UserAction::TimeTyped:
-        Click(f.TimeEdit2->lineEdit());
-        QTest::keyClick(f.TimeEdit2->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(f.TimeEdit2->lineEdit(), QStringLiteral("4"));
+        Click(f.secondsBox->lineEdit());
+        QTest::keyClick(f.secondsBox->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.secondsBox->lineEdit(), QStringLiteral("4"));
         break;
     case UserAction::BarsMovedByCode:
-        f.RoadScrollBar->setPosition(100);
-        f.PickScrollBar->setPosition(3);
-        f.PaletteScrollBar->setPosition(0);
+        f.roadScrollBar->setValue(100);
+        f.pickScrollBar->setValue(3);
+        f.paletteScrollBar->setValue(0);
         break;
     }
 }
@@ -140,60 +140,60 @@ void Do(TForm1& f, UserAction action, int index, int column, Qt::MouseButton but
 // Everything the refresh sets on the panels and the pick markers: what a refresh would
 // change. The check boxes, radio buttons and text boxes are left out, since a click or a key
 // changes them without any refresh.
-QStringList ShownByThePanels(const TForm1& f) {
+QStringList ShownByThePanels(const Window& f) {
     QStringList shown;
-    for (const Panel* panel : f.findChildren<Panel*>())
+    for (const Panel* panel : f.window().findChildren<Panel*>())
         shown << QStringLiteral("%1 %2 [%3] %4")
                      .arg(panel->objectName(), panel->colour().name(), panel->caption())
                      .arg(int(panel->bevelOuter()));
     for (int j = 0; j < kPickGridRows; ++j)
         shown << QStringLiteral("markers %1: %2 %3")
                      .arg(j)
-                     .arg(!f.PickLLabels[j]->isHidden())
-                     .arg(!f.PickRLabels[j]->isHidden());
+                     .arg(!f.leftPickMarkers[j]->isHidden())
+                     .arg(!f.rightPickMarkers[j]->isHidden());
     return shown;
 }
 
 // The three grids that scroll, each with its scroll bar.
 enum class Wheeled { PaletteGrid, PickGrid, RoadGrid };
 
-QWidget* PageOf(const TForm1& f, Wheeled grid) {
+QWidget* PageOf(const Window& f, Wheeled grid) {
     return grid == Wheeled::PaletteGrid ? f.palettePage : f.roadPage;
 }
 
-ScrollBar* BarOf(const TForm1& f, Wheeled grid) {
+ScrollBar* BarOf(const Window& f, Wheeled grid) {
     switch (grid) {
     case Wheeled::PaletteGrid:
-        return f.PaletteScrollBar;
+        return f.paletteScrollBar;
     case Wheeled::PickGrid:
-        return f.PickScrollBar;
+        return f.pickScrollBar;
     case Wheeled::RoadGrid:
         break;
     }
-    return f.RoadScrollBar;
+    return f.roadScrollBar;
 }
 
-Panel* PanelOf(const TForm1& f, Wheeled grid, int column, int visualRow) {
+Panel* PanelOf(const Window& f, Wheeled grid, int column, int visualRow) {
     switch (grid) {
     case Wheeled::PaletteGrid:
-        return f.PalettePanels[column][visualRow];
+        return f.paletteCells[column][visualRow];
     case Wheeled::PickGrid:
-        return f.PickPanels[column][visualRow];
+        return f.pickCells[column][visualRow];
     case Wheeled::RoadGrid:
         break;
     }
-    return f.RoadPanels[column][visualRow];
+    return f.roadCells[column][visualRow];
 }
 
 // The grid's offset in the view and what the grid shows of it.
-QString GridState(const TForm1& f, Wheeled grid) {
+QString GridState(const Window& f, Wheeled grid) {
     QStringList shown;
     switch (grid) {
     case Wheeled::PaletteGrid:
         return QString::number(f.view().PaletteOffset) + ": " + PaletteCaptions(f).join(' ');
     case Wheeled::PickGrid:
         for (int j = 0; j < kPickGridRows; ++j)
-            shown << (f.PickLLabels[j]->isVisible() ? ">>" : "--");
+            shown << (f.leftPickMarkers[j]->isVisible() ? ">>" : "--");
         return QString::number(f.view().PickOffset) + ": " + shown.join(' ');
     case Wheeled::RoadGrid:
         break;
@@ -212,19 +212,19 @@ struct WheelRun {
 WheelRun TurnOver(Wheeled grid, bool overGrid, int column, int visualRow, const QList<int>& deltas,
                   Qt::KeyboardModifiers modifiers) {
     ShownWindow w;
-    TForm1& f = *w.form;
+    Window& f = w.window;
     w.ShowPage(PageOf(f, grid));
     ScrollBar* bar = BarOf(f, grid);
     QWidget* over = overGrid ? static_cast<QWidget*>(PanelOf(f, grid, column, visualRow)) : bar;
-    QSignalSpy changes(bar, &ScrollBar::Change);
+    QSignalSpy changes(bar, &ScrollBar::valueChanged);
     WheelRun run;
     for (int delta : deltas) {
         TurnWheel(over, delta, modifiers);
         run.afterEachTurn
-            << QStringLiteral("bar at %1, grid at %2").arg(bar->Position()).arg(GridState(f, grid));
+            << QStringLiteral("bar at %1, grid at %2").arg(bar->value()).arg(GridState(f, grid));
     }
     for (const QList<QVariant>& change : changes)
-        run.changes << change.at(0).value<ScrollBar*>()->Position();
+        run.changes << change.at(0).toInt();
     return run;
 }
 } // namespace
@@ -238,20 +238,20 @@ class WindowTest : public QObject {
   private slots:
     void theWindowIsAFixedDialogCalledBrevalt() {
         ShownWindow w;
-        TForm1& f = *w.form;
-        QCOMPARE(f.objectName(), QString("Form1"));
-        QCOMPARE(f.windowTitle(), QString("Brevalt"));
-        QCOMPARE(f.size(), QSize(644, 476));
-        QCOMPARE(f.minimumSize(), f.maximumSize());
-        QVERIFY(f.windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(f.font().pointSize(), 8);
+        Window& f = w.window;
+        QCOMPARE(f.window().objectName(), QString("editorWindow"));
+        QCOMPARE(f.window().windowTitle(), QString("Brevalt"));
+        QCOMPARE(f.window().size(), QSize(644, 476));
+        QCOMPARE(f.window().minimumSize(), f.window().maximumSize());
+        QVERIFY(f.window().windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f.window().windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f.window().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.window().font().pointSize(), 8);
     }
 
     void firstShowOfTheNewRoad() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         QVERIFY(f.ready());
         QCOMPARE(f.pages->currentWidget(), f.informationPage);
         QCOMPARE(f.pages->tabText(0), QString("Palette"));
@@ -260,109 +260,109 @@ class WindowTest : public QObject {
         QCOMPARE(f.view(), ViewState{});
         COMPARE_IMAGES(f.image(), NewRoad());
 
-        QCOMPARE(f.NameEdit->text(), QString("  MY ROAD  "));
-        QCOMPARE(f.AuthorEdit->text(), QString("       ME        "));
+        QCOMPARE(f.titleEdit->text(), QString("  MY ROAD  "));
+        QCOMPARE(f.authorEdit->text(), QString("       ME        "));
         // The layout stores 1, 3 and 5 in the spin boxes; the road's 2:00 replaces them.
-        QCOMPARE(f.TimeEdit0->text(), QString("2"));
-        QCOMPARE(f.TimeEdit1->text(), QString("0"));
-        QCOMPARE(f.TimeEdit2->text(), QString("0"));
+        QCOMPARE(f.minutesBox->text(), QString("2"));
+        QCOMPARE(f.tensBox->text(), QString("0"));
+        QCOMPARE(f.secondsBox->text(), QString("0"));
 
         for (int i = 0; i < kColourCount; ++i) {
-            QCOMPARE(f.ColourPanels[i]->colour(), ScreenColour(i, true));
-            QCOMPARE(f.ColourPanels[i]->bevelOuter(),
+            QCOMPARE(f.colourPanels[i]->colour(), ScreenColour(i, true));
+            QCOMPARE(f.colourPanels[i]->bevelOuter(),
                      i == 1 ? Panel::Bevel::Lowered : Panel::Bevel::Raised);
         }
         const QStringList colourCaptions = {"-X-", "", "", "", "Slow", "", "Boost", "Jump"};
         for (int i = 0; i < kColourCount; ++i)
-            QCOMPARE(f.ColourPanels[i]->caption(), colourCaptions[i]);
-        QVERIFY(f.BoostRadios[Yellow]->isChecked());
+            QCOMPARE(f.colourPanels[i]->caption(), colourCaptions[i]);
+        QVERIFY(f.boostRadios[Yellow]->isChecked());
 
         QCOMPARE(PaletteCaptions(f), QStringList({"5", "4", "3", "2", "1", "0"}));
         const bool checked[] = {false, true, true, false, true, false};
         for (int j = 0; j < kPaletteGridRows; ++j)
-            QCOMPARE(f.PaletteChecks[j]->isChecked(), checked[j]);
-        QCOMPARE(f.PalettePanels[2][4]->colour(), ScreenColour(Yellow, true)); // row 1
-        QCOMPARE(f.PalettePanels[0][3]->colour(), ScreenColour(Cyan, false));  // row 2
+            QCOMPARE(f.brightBoxes[j]->isChecked(), checked[j]);
+        QCOMPARE(f.paletteCells[2][4]->colour(), ScreenColour(Yellow, true)); // row 1
+        QCOMPARE(f.paletteCells[0][3]->colour(), ScreenColour(Cyan, false));  // row 2
 
         w.ShowPage(f.roadPage);
         for (int j = 0; j < kPickGridRows; ++j) {
-            QCOMPARE(f.PickLLabels[j]->isVisible(), j == 5);
-            QCOMPARE(f.PickRLabels[j]->isVisible(), j == 10);
+            QCOMPARE(f.leftPickMarkers[j]->isVisible(), j == 5);
+            QCOMPARE(f.rightPickMarkers[j]->isVisible(), j == 10);
         }
         QCOMPARE(RoadCaptions(f), QStringList({"1", "", "", "", "", "", "", "", "", "", ""}));
-        QCOMPARE(f.RoadPanels[0][10]->colour(), ScreenColour(White, true)); // road row 0
-        QCOMPARE(f.RoadPanels[1][1]->colour(), ScreenColour(White, true));  // road row 9: row 4
-        QCOMPARE(f.RoadPanels[0][1]->colour(), ScreenColour(Blue, true));
+        QCOMPARE(f.roadCells[0][10]->colour(), ScreenColour(White, true)); // road row 0
+        QCOMPARE(f.roadCells[1][1]->colour(), ScreenColour(White, true));  // road row 9: row 4
+        QCOMPARE(f.roadCells[0][1]->colour(), ScreenColour(Blue, true));
 
-        for (ScrollBar* bar : {f.PaletteScrollBar, f.PickScrollBar, f.RoadScrollBar}) {
+        for (ScrollBar* bar : {f.paletteScrollBar, f.pickScrollBar, f.roadScrollBar}) {
             QCOMPARE(bar->minimum(), 0);
-            QCOMPARE(bar->Position(), bar->Max());
+            QCOMPARE(bar->value(), bar->maximum());
         }
-        QCOMPARE(f.PaletteScrollBar->Max(), 38);
-        QCOMPARE(f.PickScrollBar->Max(), 33);
-        QCOMPARE(f.RoadScrollBar->Max(), 751);
+        QCOMPARE(f.paletteScrollBar->maximum(), 38);
+        QCOMPARE(f.pickScrollBar->maximum(), 33);
+        QCOMPARE(f.roadScrollBar->maximum(), 751);
     }
 
     void roadThumbToTheTopThenOneArrowDown() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         w.ShowPage(f.roadPage);
-        DragThumbTo(f.RoadScrollBar, 0);
-        QCOMPARE(f.RoadScrollBar->Position(), 0);
+        DragThumbTo(f.roadScrollBar, 0);
+        QCOMPARE(f.roadScrollBar->value(), 0);
         QCOMPARE(f.view().RoadOffset, 751);
         // Rows 761 and 760 (the end rows) on top, uncaptioned; then 759 = course row 750.
         QCOMPARE(RoadCaptions(f), QStringList({"", "", "750", "749", "748", "747", "746", "745",
                                                "744", "743", "742"}));
-        QCOMPARE(f.RoadPanels[0][0]->colour(), ScreenColour(Blue, true));  // 761: palette row 4
-        QCOMPARE(f.RoadPanels[0][1]->colour(), ScreenColour(White, true)); // 760: palette row 3
+        QCOMPARE(f.roadCells[0][0]->colour(), ScreenColour(Blue, true));  // 761: palette row 4
+        QCOMPARE(f.roadCells[0][1]->colour(), ScreenColour(White, true)); // 760: palette row 3
 
-        ClickArrow(f.RoadScrollBar, /*down=*/true);
-        QCOMPARE(f.RoadScrollBar->Position(), 1);
+        ClickArrow(f.roadScrollBar, /*down=*/true);
+        QCOMPARE(f.roadScrollBar->value(), 1);
         QCOMPARE(f.view().RoadOffset, 750);
         QCOMPARE(RoadCaptions(f), QStringList({"", "750", "749", "748", "747", "746", "745", "744",
                                                "743", "742", "741"}));
 
-        DragThumbTo(f.RoadScrollBar, f.RoadScrollBar->Max());
+        DragThumbTo(f.roadScrollBar, f.roadScrollBar->maximum());
         QCOMPARE(f.view().RoadOffset, 0);
         QCOMPARE(RoadCaptions(f).first(), QString("1"));
     }
 
     void paletteThumbToTheTop() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         w.ShowPage(f.palettePage);
-        DragThumbTo(f.PaletteScrollBar, 0);
+        DragThumbTo(f.paletteScrollBar, 0);
         QCOMPARE(f.view().PaletteOffset, 38);
         QCOMPARE(PaletteCaptions(f), QStringList({"43", "42", "41", "40", "39", "38"}));
-        ClickArrow(f.PaletteScrollBar, /*down=*/true);
+        ClickArrow(f.paletteScrollBar, /*down=*/true);
         QCOMPARE(f.view().PaletteOffset, 37);
         QCOMPARE(PaletteCaptions(f).first(), QString("42"));
     }
 
     void pickGridScrollsAndItsMarkersFollow() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         w.ShowPage(f.roadPage);
-        StepTo(f.PickScrollBar, 30); // three arrow clicks up
+        StepTo(f.pickScrollBar, 30); // three arrow clicks up
         QCOMPARE(f.view().PickOffset, 3);
         // Palette row 5 (the left pick) now stands in visual row 8, row 0 below the grid.
         for (int j = 0; j < kPickGridRows; ++j) {
-            QCOMPARE(f.PickLLabels[j]->isVisible(), j == 8);
-            QVERIFY(!f.PickRLabels[j]->isVisible());
+            QCOMPARE(f.leftPickMarkers[j]->isVisible(), j == 8);
+            QVERIFY(!f.rightPickMarkers[j]->isVisible());
         }
     }
 
     void troughClicksAndKeysStepByOne() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         w.ShowPage(f.roadPage);
-        const QRect trough = SubControl(f.RoadScrollBar, QStyle::SC_ScrollBarSubPage);
-        QTest::mouseClick(f.RoadScrollBar, Qt::LeftButton, Qt::NoModifier, trough.center());
+        const QRect trough = SubControl(f.roadScrollBar, QStyle::SC_ScrollBarSubPage);
+        QTest::mouseClick(f.roadScrollBar, Qt::LeftButton, Qt::NoModifier, trough.center());
         QCOMPARE(f.view().RoadOffset, 1);
-        f.RoadScrollBar->setFocus();
-        QTest::keyClick(f.RoadScrollBar, Qt::Key_Up);
+        f.roadScrollBar->setFocus();
+        QTest::keyClick(f.roadScrollBar, Qt::Key_Up);
         QCOMPARE(f.view().RoadOffset, 2);
-        QTest::keyClick(f.RoadScrollBar, Qt::Key_Down);
+        QTest::keyClick(f.roadScrollBar, Qt::Key_Down);
         QCOMPARE(f.view().RoadOffset, 1);
     }
 
@@ -413,10 +413,10 @@ class WindowTest : public QObject {
 
     void noBoostRadioBesideSlowAndJump() {
         ShownWindow w;
-        TForm1& f = *w.form;
-        QVERIFY(!f.BoostRadios[Green]);
-        QVERIFY(!f.BoostRadios[White]);
-        const auto* colourGroup = f.findChild<QGroupBox*>("GroupBox1");
+        Window& f = w.window;
+        QVERIFY(!f.boostRadios[Green]);
+        QVERIFY(!f.boostRadios[White]);
+        const auto* colourGroup = f.window().findChild<QGroupBox*>("colourGroup");
         QVERIFY(colourGroup);
         const auto radios = colourGroup->findChildren<QRadioButton*>();
         QCOMPARE(radios.size(), 6);
@@ -430,7 +430,7 @@ class WindowTest : public QObject {
     // of them may reach the road or the view.
     void eventsRaisedByTheRefreshChangeNothing() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         ChangeRoad(f, [](RoadImage& road) {
             road.BoostColour() = Red;
             road.TimeMinutes() = 9;
@@ -442,10 +442,10 @@ class WindowTest : public QObject {
         const RoadImage before = f.image();
         const ViewState view = f.view();
         f.UpdateDisplay();
-        QVERIFY(f.BoostRadios[Red]->isChecked());
-        QVERIFY(f.PaletteChecks[3]->isChecked());
-        QCOMPARE(f.TimeEdit0->text(), QString("2"));
-        QCOMPARE(f.TimeEdit1->text(), QString("5"));
+        QVERIFY(f.boostRadios[Red]->isChecked());
+        QVERIFY(f.brightBoxes[3]->isChecked());
+        QCOMPARE(f.minutesBox->text(), QString("2"));
+        QCOMPARE(f.tensBox->text(), QString("5"));
         COMPARE_IMAGES(f.image(), before);
         QCOMPARE(f.view(), view);
         QVERIFY(f.ready());
@@ -456,14 +456,14 @@ class WindowTest : public QObject {
     // no scroll bar can give, which the road image's index check turns away.
     void aRefreshThatFailsLeavesTheWindowReady() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         ChangeView(f, [](ViewState& view) { view.PaletteOffset = 100; });
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, f.UpdateDisplay());
         QVERIFY(f.ready());
 
         ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });
         w.ShowPage(f.palettePage);
-        Click(f.ColourPanels[Red]);
+        Click(f.colourPanels[Red]);
         QCOMPARE(f.view().SelectedColour, int(Red));
     }
 
@@ -524,14 +524,14 @@ class WindowTest : public QObject {
         QFETCH(int, column);
         QFETCH(Qt::MouseButton, button);
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         ChangeRoad(f, [](RoadImage& road) {
             for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
                 road.RoadRow(i) = RowOffsetOf(3 + i % 41);
         });
         w.ShowPage(f.roadPage);
-        MoveBarTo(f.RoadScrollBar, kRoadOffsetMax - roadOffset);
-        MoveBarTo(f.PickScrollBar, kPickOffsetMax - pickOffset);
+        MoveBarTo(f.roadScrollBar, kRoadOffsetMax - roadOffset);
+        MoveBarTo(f.pickScrollBar, kPickOffsetMax - pickOffset);
         QCOMPARE(f.view().RoadOffset, roadOffset);
         QCOMPARE(f.view().PickOffset, pickOffset);
         w.ShowPage(PageFor(f, action));
@@ -540,9 +540,9 @@ class WindowTest : public QObject {
         const RoadImage before = f.image();
         const ViewState view = f.view();
         const QStringList shown = ShownByThePanels(f);
-        const int pickPosition = f.PickScrollBar->value();
-        const int roadPosition = f.RoadScrollBar->value();
-        const int palettePosition = f.PaletteScrollBar->value();
+        const int pickPosition = f.pickScrollBar->value();
+        const int roadPosition = f.roadScrollBar->value();
+        const int palettePosition = f.paletteScrollBar->value();
         f.SetReadyForTesting(false);
 
         Do(f, action, index, column, button);
@@ -553,16 +553,16 @@ class WindowTest : public QObject {
         QVERIFY(!f.ready());
         // The controls themselves did move: only the rules behind them did not act.
         if (action == UserAction::PickBarDrag || action == UserAction::BarsMovedByCode)
-            QVERIFY(f.PickScrollBar->value() != pickPosition);
+            QVERIFY(f.pickScrollBar->value() != pickPosition);
         if (action == UserAction::RoadBarArrow || action == UserAction::BarsMovedByCode)
-            QVERIFY(f.RoadScrollBar->value() != roadPosition);
+            QVERIFY(f.roadScrollBar->value() != roadPosition);
         if (action == UserAction::PaletteBarUpArrow || action == UserAction::PaletteBarDrag ||
             action == UserAction::BarsMovedByCode)
-            QVERIFY(f.PaletteScrollBar->value() != palettePosition);
+            QVERIFY(f.paletteScrollBar->value() != palettePosition);
         if (action == UserAction::TitleTypedAndLeft)
-            QCOMPARE(f.NameEdit->text(), QString("abc"));
+            QCOMPARE(f.titleEdit->text(), QString("abc"));
         if (action == UserAction::TimeTyped)
-            QCOMPARE(f.TimeEdit2->text(), QString("4"));
+            QCOMPARE(f.secondsBox->text(), QString("4"));
         // A refresh now shows the stripe changed behind its back: none came before.
         f.UpdateDisplay();
         QVERIFY(ShownByThePanels(f) != shown);
@@ -571,32 +571,33 @@ class WindowTest : public QObject {
     // Start-up moves the bars before the window is ready; such moves change no offset.
     void barsMovedBeforeTheFirstShowChangeNoOffset() {
         FakeDialogs dialogs;
-        TForm1 f(dialogs);
+        EditorWindow editor(dialogs);
+        Window f(editor);
         QVERIFY(!f.ready());
-        QCOMPARE(f.PaletteScrollBar->Max(), kPaletteOffsetMax);
-        QCOMPARE(f.PaletteScrollBar->Position(), kPaletteOffsetMax);
-        f.PaletteScrollBar->setPosition(5);
-        f.PickScrollBar->setPosition(0);
-        f.RoadScrollBar->setPosition(0);
-        QCOMPARE(f.PaletteScrollBar->value(), 5);
-        QCOMPARE(f.PickScrollBar->value(), 0);
-        QCOMPARE(f.RoadScrollBar->value(), 0);
+        QCOMPARE(f.paletteScrollBar->maximum(), kPaletteOffsetMax);
+        QCOMPARE(f.paletteScrollBar->value(), kPaletteOffsetMax);
+        f.paletteScrollBar->setValue(5);
+        f.pickScrollBar->setValue(0);
+        f.roadScrollBar->setValue(0);
+        QCOMPARE(f.paletteScrollBar->value(), 5);
+        QCOMPARE(f.pickScrollBar->value(), 0);
+        QCOMPARE(f.roadScrollBar->value(), 0);
         QCOMPARE(f.view(), ViewState{});
     }
 
     void rightClicksOnClickPanelsDoNothing() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         const RoadImage image = f.image();
         w.ShowPage(f.palettePage);
-        Press(f.ColourPanels[Red], Qt::RightButton);
-        Press(f.PalettePanels[1][0], Qt::RightButton);
-        Press(f.PalettePanels[1][0], Qt::MiddleButton);
+        Press(f.colourPanels[Red], Qt::RightButton);
+        Press(f.paletteCells[1][0], Qt::RightButton);
+        Press(f.paletteCells[1][0], Qt::MiddleButton);
         w.ShowPage(f.informationPage);
-        Press(f.TextColPanels[0], Qt::RightButton);
+        Press(f.stripes[0], Qt::RightButton);
         COMPARE_IMAGES(f.image(), image);
         QCOMPARE(f.view(), ViewState{});
-        QCOMPARE(f.ColourPanels[Blue]->bevelOuter(), Panel::Bevel::Lowered);
+        QCOMPARE(f.colourPanels[Blue]->bevelOuter(), Panel::Bevel::Lowered);
     }
 
     void escapeDoesNotCloseTheWindow() {
@@ -607,10 +608,10 @@ class WindowTest : public QObject {
 
     void tabKeyOrderOnTheInformationPage() {
         ShownWindow w;
-        TForm1& f = *w.form;
-        f.NameEdit->setFocus();
-        const QList<QWidget*> order = {f.AuthorEdit, f.TimeEdit0,  f.TimeEdit1,
-                                       f.TimeEdit2,  f.LoadButton, f.SaveButton};
+        Window& f = w.window;
+        f.titleEdit->setFocus();
+        const QList<QWidget*> order = {f.authorEdit, f.minutesBox, f.tensBox,
+                                       f.secondsBox, f.loadButton, f.saveButton};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
@@ -621,12 +622,12 @@ class WindowTest : public QObject {
 
     void tabKeyOrderOnTheRoadPage() {
         ShownWindow w;
-        TForm1& f = *w.form;
+        Window& f = w.window;
         w.ShowPage(f.roadPage);
-        f.PickScrollBar->setFocus();
+        f.pickScrollBar->setFocus();
         for (QWidget* next :
-             {static_cast<QWidget*>(f.InsertButton), static_cast<QWidget*>(f.DeleteButton),
-              static_cast<QWidget*>(f.RoadScrollBar)}) {
+             {static_cast<QWidget*>(f.insertButton), static_cast<QWidget*>(f.deleteButton),
+              static_cast<QWidget*>(f.roadScrollBar)}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -636,72 +637,72 @@ class WindowTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("PageControl1") << "PageControl1"
-                                      << "Form1" << QRect(8, 8, 625, 457);
-        QTest::newRow("GroupBox1") << "GroupBox1"
-                                   << "TabSheet1" << QRect(16, 16, 113, 393);
-        QTest::newRow("Label1") << "Label1"
-                                << "GroupBox1" << QRect(72, 24, 35, 16);
-        QTest::newRow("ColourPanel0") << "ColourPanel0"
-                                      << "GroupBox1" << QRect(16, 40, 41, 41);
-        QTest::newRow("ColourPanel7") << "ColourPanel7"
-                                      << "GroupBox1" << QRect(16, 320, 41, 41);
-        QTest::newRow("BoostRadio6") << "BoostRadio6"
-                                     << "GroupBox1" << QRect(80, 288, 25, 25);
-        QTest::newRow("GroupBox2") << "GroupBox2"
-                                   << "TabSheet1" << QRect(144, 16, 457, 393);
-        QTest::newRow("Bevel1") << "Bevel1"
-                                << "GroupBox2" << QRect(16, 24, 393, 353);
-        QTest::newRow("PaletteCheck5") << "PaletteCheck5"
-                                       << "GroupBox2" << QRect(24, 328, 73, 25);
-        QTest::newRow("PalettePanel_4_5") << "PalettePanel_4_5"
-                                          << "GroupBox2" << QRect(336, 312, 57, 57);
-        QTest::newRow("PaletteScrollBar") << "PaletteScrollBar"
-                                          << "GroupBox2" << QRect(424, 24, 17, 353);
-        QTest::newRow("GroupBox6") << "GroupBox6"
-                                   << "TabSheet2" << QRect(8, 16, 257, 393);
-        QTest::newRow("PickPanel_3_7") << "PickPanel_3_7"
-                                       << "GroupBox6" << QRect(128, 248, 33, 33);
-        QTest::newRow("PickLLabel_10") << "PickLLabel_10"
-                                       << "GroupBox6" << QRect(11, 352, 14, 16);
-        QTest::newRow("PickRLabel_0") << "PickRLabel_0"
-                                      << "GroupBox6" << QRect(200, 32, 14, 16);
-        QTest::newRow("PickScrollBar") << "PickScrollBar"
-                                       << "GroupBox6" << QRect(224, 24, 17, 353);
-        QTest::newRow("GroupBox7") << "GroupBox7"
-                                   << "TabSheet2" << QRect(280, 16, 321, 393);
-        QTest::newRow("Panel3") << "Panel3"
-                                << "GroupBox7" << QRect(16, 24, 257, 353);
-        QTest::newRow("RoadPanel_0_10") << "RoadPanel_0_10"
-                                        << "Panel3" << QRect(48, 320, 33, 33);
-        QTest::newRow("InsertButton") << "InsertButton"
-                                      << "Panel3" << QRect(8, 176, 33, 33);
-        QTest::newRow("DeleteButton") << "DeleteButton"
-                                      << "Panel3" << QRect(216, 160, 33, 33);
-        QTest::newRow("Label9") << "Label9"
-                                << "Panel3" << QRect(1, 304, 3, 16);
-        QTest::newRow("RoadScrollBar") << "RoadScrollBar"
-                                       << "GroupBox7" << QRect(288, 24, 17, 353);
-        QTest::newRow("NameEdit") << "NameEdit"
-                                  << "TabSheet3" << QRect(152, 48, 201, 24);
-        QTest::newRow("AuthorEdit") << "AuthorEdit"
-                                    << "TabSheet3" << QRect(152, 208, 201, 24);
-        QTest::newRow("Label4") << "Label4"
-                                << "TabSheet3" << QRect(127, 208, 18, 16);
-        QTest::newRow("TextColPanel1") << "TextColPanel1"
-                                       << "Panel1" << QRect(32, 40, 41, 25);
-        QTest::newRow("TextColPanel7") << "TextColPanel7"
-                                       << "Panel6" << QRect(16, 88, 73, 25);
-        QTest::newRow("GroupBox5") << "GroupBox5"
-                                   << "TabSheet3" << QRect(8, 336, 409, 81);
-        QTest::newRow("TimeEdit1") << "TimeEdit1"
-                                   << "GroupBox5" << QRect(192, 32, 41, 26);
-        QTest::newRow("Panel2") << "Panel2"
-                                << "TabSheet3" << QRect(432, 344, 169, 73);
-        QTest::newRow("LoadButton") << "LoadButton"
-                                    << "Panel2" << QRect(14, 8, 139, 25);
-        QTest::newRow("SaveButton") << "SaveButton"
-                                    << "Panel2" << QRect(16, 40, 137, 25);
+        QTest::newRow("pages") << "pages"
+                               << "editorWindow" << QRect(8, 8, 625, 457);
+        QTest::newRow("colourGroup") << "colourGroup"
+                                     << "palettePage" << QRect(16, 16, 113, 393);
+        QTest::newRow("boostLabel") << "boostLabel"
+                                    << "colourGroup" << QRect(72, 24, 35, 16);
+        QTest::newRow("colourPanel_0") << "colourPanel_0"
+                                       << "colourGroup" << QRect(16, 40, 41, 41);
+        QTest::newRow("colourPanel_7") << "colourPanel_7"
+                                       << "colourGroup" << QRect(16, 320, 41, 41);
+        QTest::newRow("boostRadio_6") << "boostRadio_6"
+                                      << "colourGroup" << QRect(80, 288, 25, 25);
+        QTest::newRow("paletteGroup") << "paletteGroup"
+                                      << "palettePage" << QRect(144, 16, 457, 393);
+        QTest::newRow("paletteFrame") << "paletteFrame"
+                                      << "paletteGroup" << QRect(16, 24, 393, 353);
+        QTest::newRow("brightBox_5") << "brightBox_5"
+                                     << "paletteGroup" << QRect(24, 328, 73, 25);
+        QTest::newRow("paletteCell_4_5") << "paletteCell_4_5"
+                                         << "paletteGroup" << QRect(336, 312, 57, 57);
+        QTest::newRow("paletteScrollBar") << "paletteScrollBar"
+                                          << "paletteGroup" << QRect(424, 24, 17, 353);
+        QTest::newRow("pickGroup") << "pickGroup"
+                                   << "roadPage" << QRect(8, 16, 257, 393);
+        QTest::newRow("pickCell_3_7") << "pickCell_3_7"
+                                      << "pickGroup" << QRect(128, 248, 33, 33);
+        QTest::newRow("leftPickMarker_10") << "leftPickMarker_10"
+                                           << "pickGroup" << QRect(11, 352, 14, 16);
+        QTest::newRow("rightPickMarker_0") << "rightPickMarker_0"
+                                           << "pickGroup" << QRect(200, 32, 14, 16);
+        QTest::newRow("pickScrollBar") << "pickScrollBar"
+                                       << "pickGroup" << QRect(224, 24, 17, 353);
+        QTest::newRow("roadGroup") << "roadGroup"
+                                   << "roadPage" << QRect(280, 16, 321, 393);
+        QTest::newRow("roadFrame") << "roadFrame"
+                                   << "roadGroup" << QRect(16, 24, 257, 353);
+        QTest::newRow("roadCell_0_10") << "roadCell_0_10"
+                                       << "roadFrame" << QRect(48, 320, 33, 33);
+        QTest::newRow("insertButton") << "insertButton"
+                                      << "roadFrame" << QRect(8, 176, 33, 33);
+        QTest::newRow("deleteButton") << "deleteButton"
+                                      << "roadFrame" << QRect(216, 160, 33, 33);
+        QTest::newRow("roadDot_2") << "roadDot_2"
+                                   << "roadFrame" << QRect(1, 304, 3, 16);
+        QTest::newRow("roadScrollBar") << "roadScrollBar"
+                                       << "roadGroup" << QRect(288, 24, 17, 353);
+        QTest::newRow("titleEdit") << "titleEdit"
+                                   << "informationPage" << QRect(152, 48, 201, 24);
+        QTest::newRow("authorEdit") << "authorEdit"
+                                    << "informationPage" << QRect(152, 208, 201, 24);
+        QTest::newRow("authorLabel") << "authorLabel"
+                                     << "informationPage" << QRect(127, 208, 18, 16);
+        QTest::newRow("stripe_1") << "stripe_1"
+                                  << "titleStripes" << QRect(32, 40, 41, 25);
+        QTest::newRow("stripe_7") << "stripe_7"
+                                  << "authorStripes" << QRect(16, 88, 73, 25);
+        QTest::newRow("gameTimeGroup") << "gameTimeGroup"
+                                       << "informationPage" << QRect(8, 336, 409, 81);
+        QTest::newRow("tensBox") << "tensBox"
+                                 << "gameTimeGroup" << QRect(192, 32, 41, 26);
+        QTest::newRow("filePanel") << "filePanel"
+                                   << "informationPage" << QRect(432, 344, 169, 73);
+        QTest::newRow("loadButton") << "loadButton"
+                                    << "filePanel" << QRect(14, 8, 139, 25);
+        QTest::newRow("saveButton") << "saveButton"
+                                    << "filePanel" << QRect(16, 40, 137, 25);
     }
     void controlsStandWhereTheLayoutPutsThem() {
         QFETCH(QString, name);
@@ -726,44 +727,37 @@ class WindowTest : public QObject {
             QCOMPARE(control->x(), geometry.x());
     }
 
-    void panelsAreTaggedAndSetUp() {
+    void panelsAreSetUp() {
         ShownWindow w;
-        TForm1& f = *w.form;
-        for (int i = 0; i < kColourCount; ++i) {
-            QCOMPARE(f.ColourPanels[i]->Tag, i);
-            QCOMPARE(f.ColourPanels[i]->bevelWidth(), 2);
-        }
-        QCOMPARE(f.ColourPanels[Black]->captionColour(), QColor(Qt::red));
-        for (int t = 0; t < kTextColourCount; ++t)
-            QCOMPARE(f.TextColPanels[t]->Tag, t);
-        for (int j = 0; j < kPaletteGridRows; ++j)
-            QCOMPARE(f.PaletteChecks[j]->Tag, j);
-        // Every grid panel finds its own cell from its geometry.
+        Window& f = w.window;
+        for (int i = 0; i < kColourCount; ++i)
+            QCOMPARE(f.colourPanels[i]->bevelWidth(), 2);
+        QCOMPARE(f.colourPanels[Black]->captionColour(), QColor(Qt::red));
+        // Every grid cell stands in its own column and visual row, which is what its events
+        // report: the palette's 57-pixel cells 56 apart, the others 33 pixels 32 apart.
         for (int c = 0; c < kGridColumns; ++c) {
             for (int j = 0; j < kPaletteGridRows; ++j) {
-                Panel* p = f.PalettePanels[c][j];
-                QCOMPARE(p->objectName(), QString("PalettePanel_%1_%2").arg(c).arg(j));
-                QCOMPARE(p->Left() / p->Width() - 1, c);
-                QCOMPARE(p->Top() / p->Height(), j);
+                Panel* p = f.paletteCells[c][j];
+                QCOMPARE(p->geometry(), QRect(112 + 56 * c, 32 + 56 * j, 57, 57));
                 QCOMPARE(p->bevelOuter(), Panel::Bevel::Lowered);
             }
             for (int j = 0; j < kRoadGridRows; ++j) {
-                QCOMPARE(f.PickPanels[c][j]->Top() / f.PickPanels[c][j]->Height(), j);
-                QCOMPARE((f.RoadPanels[c][j]->Top() + 30) / f.RoadPanels[c][j]->Height(), j);
+                QCOMPARE(f.pickCells[c][j]->geometry(), QRect(32 + 32 * c, 24 + 32 * j, 33, 33));
+                QCOMPARE(f.roadCells[c][j]->geometry(), QRect(48 + 32 * c, 32 * j, 33, 33));
             }
         }
-        QCOMPARE(f.RoadPanels[0][0]->captionColour(), QColor(Qt::gray));
-        const auto* roadPanel = f.findChild<Panel*>("Panel3");
-        const auto* filePanel = f.findChild<Panel*>("Panel2");
+        QCOMPARE(f.roadCells[0][0]->captionColour(), QColor(Qt::gray));
+        const auto* roadPanel = f.window().findChild<Panel*>("roadFrame");
+        const auto* filePanel = f.window().findChild<Panel*>("filePanel");
         QVERIFY(roadPanel && filePanel);
         QCOMPARE(roadPanel->colour(), QColor(Qt::black));
         QCOMPARE(filePanel->bevelOuter(), Panel::Bevel::Lowered);
         QCOMPARE(filePanel->bevelInner(), Panel::Bevel::Raised);
-        QCOMPARE(f.NameEdit->maxLength(), 11);
-        QCOMPARE(f.AuthorEdit->maxLength(), 17);
-        QCOMPARE(f.TimeEdit0->MaxValue(), 2);
-        QCOMPARE(f.TimeEdit1->MaxValue(), 5);
-        QCOMPARE(f.TimeEdit2->MaxValue(), 9);
+        QCOMPARE(f.titleEdit->maxLength(), 11);
+        QCOMPARE(f.authorEdit->maxLength(), 17);
+        QCOMPARE(f.minutesBox->maximum(), 2);
+        QCOMPARE(f.tensBox->maximum(), 5);
+        QCOMPARE(f.secondsBox->maximum(), 9);
     }
 
     void everyCaptionFitsItsControl() {

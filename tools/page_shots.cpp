@@ -1,8 +1,8 @@
 // Saves a picture of each page of the window, as it opens on the new road, into the folder
 // given as the first argument.
 
+#include "editor_window.h"
 #include "qt_dialogs.h"
-#include "tform1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,13 +15,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     brevalt::QtDialogs dialogs;
-    brevalt::TForm1 form(dialogs);
+    brevalt::EditorWindow form(dialogs);
     form.show();
     QApplication::processEvents();
 
     const char* names[] = {"palette", "road", "information"};
-    for (int page = 0; page < form.pages->count(); ++page) {
-        form.pages->setCurrentIndex(page);
+    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("pages"));
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
         QApplication::processEvents();
         const QString path = folder.filePath(QStringLiteral("%1.png").arg(names[page]));
         if (!form.grab().save(path)) {

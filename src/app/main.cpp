@@ -1,9 +1,9 @@
 // Starts Brevalt: one window on the new road, until the window is closed.
 
 #include "brevalt_application.h"
+#include "editor_window.h"
 #include "error_reporting.h"
 #include "qt_dialogs.h"
-#include "tform1.h"
 #include "window_placement.h"
 
 #include <QDir>
@@ -41,13 +41,15 @@ int main(int argc, char** argv) {
     app.SetErrorReporter(
         [&dialogs](const QString& message) { dialogs.ShowError(nullptr, message); });
 
-    brevalt::RunReportingErrors(
-        [&dialogs] {
-            brevalt::TForm1 Form1(dialogs);
-            brevalt::PlaceWindow(Form1);
-            Form1.show();
-            QApplication::exec();
+    int status = 0;
+    const bool ran = brevalt::RunReportingErrors(
+        [&dialogs, &status] {
+            brevalt::EditorWindow window(dialogs);
+            brevalt::PlaceWindow(window);
+            window.show();
+            status = QApplication::exec();
         },
         [&dialogs](const QString& message) { dialogs.ShowError(nullptr, message); });
-    return 0;
+    // An error that ended the program is shown, and it is no success either.
+    return ran ? status : 1;
 }

@@ -10,7 +10,7 @@ CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
     // toggled, unlike clicked, also comes when code changes the state, and only
     // when the state really changes.
-    connect(this, &QCheckBox::toggled, this, [this] { emit Click(this); });
+    connect(this, &QCheckBox::toggled, this, [this] { emit Click(); });
 }
 
 void CheckBox::setCaptionLeft(bool left) {

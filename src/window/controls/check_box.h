@@ -13,15 +13,12 @@ class CheckBox : public QCheckBox {
     explicit CheckBox(QWidget* parent = nullptr);
     explicit CheckBox(const QString& caption, QWidget* parent = nullptr);
 
-    // Free for the owner: tells the members of a family of check boxes apart.
-    int Tag = 0;
-
     // Puts the caption left of the box (the box then sits at the right edge).
     void setCaptionLeft(bool left);
     bool captionLeft() const;
 
   signals:
-    void Click(brevalt::CheckBox* sender);
+    void Click();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -80,7 +80,7 @@ void EditBox::focusInEvent(QFocusEvent* event) {
     // focus only once the window is active.
     if (!entered_) {
         entered_ = true;
-        emit Enter(this);
+        emit Enter();
     }
 }
 
@@ -92,7 +92,7 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     entered_ = false;
-    emit Exit(this);
+    emit Exit();
 }
 
 } // namespace brevalt

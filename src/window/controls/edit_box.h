@@ -23,8 +23,8 @@ class EditBox : public QLineEdit {
     int maxLength() const;
 
   signals:
-    void Enter(brevalt::EditBox* sender);
-    void Exit(brevalt::EditBox* sender);
+    void Enter();
+    void Exit();
 
   protected:
     void focusInEvent(QFocusEvent* event) override;

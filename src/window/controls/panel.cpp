@@ -122,7 +122,7 @@ void Panel::mousePressEvent(QMouseEvent* event) {
     }
     if (button == Qt::LeftButton)
         leftPressed_ = true;
-    emit MouseDown(this, button);
+    emit MouseDown(button);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
@@ -133,7 +133,7 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = leftPressed_;
     leftPressed_ = false;
     if (wasPressed && rect().contains(event->position().toPoint()))
-        emit Click(this);
+        emit Click();
 }
 
 void Panel::wheelEvent(QWheelEvent* event) {

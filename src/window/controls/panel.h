@@ -20,9 +20,6 @@ class Panel : public QWidget {
 
     explicit Panel(QWidget* parent = nullptr);
 
-    // Free for the owner: tells the members of a family of panels apart.
-    int Tag = 0;
-
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
 
@@ -53,17 +50,11 @@ class Panel : public QWidget {
     static QRect PaintFace(QPainter& painter, QRect area, const QColor& colour, Bevel outer,
                            Bevel inner, int bevelWidth, int borderWidth);
 
-    // Geometry relative to the parent.
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-
   signals:
     // Left button pressed and released on the panel.
-    void Click(brevalt::Panel* sender);
+    void Click();
     // Every press of the left, right or middle button.
-    void MouseDown(brevalt::Panel* sender, Qt::MouseButton button);
+    void MouseDown(Qt::MouseButton button);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

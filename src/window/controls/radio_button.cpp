@@ -7,7 +7,7 @@ RadioButton::RadioButton(QWidget* parent) : RadioButton(QString(), parent) {}
 RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
-            emit Click(this);
+            emit Click();
     });
 }
 

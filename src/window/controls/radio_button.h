@@ -13,11 +13,8 @@ class RadioButton : public QRadioButton {
     explicit RadioButton(QWidget* parent = nullptr);
     explicit RadioButton(const QString& caption, QWidget* parent = nullptr);
 
-    // Free for the owner: tells the members of a family of radio buttons apart.
-    int Tag = 0;
-
   signals:
-    void Click(brevalt::RadioButton* sender);
+    void Click();
 };
 
 } // namespace brevalt

@@ -9,15 +9,6 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     setTracking(true);
     // Reachable by Tab, and a click on it takes the focus like any other control.
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QScrollBar::valueChanged, this, [this] { emit Change(this); });
-}
-
-void ScrollBar::setMax(int max) {
-    setRange(0, std::max(max, 0));
-}
-
-void ScrollBar::setPosition(int position) {
-    setValue(position);
 }
 
 } // namespace brevalt

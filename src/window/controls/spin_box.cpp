@@ -1,4 +1,4 @@
-#include "controls/spin_edit.h"
+#include "controls/spin_box.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -43,21 +43,13 @@ class NumberTextValidator : public QValidator {
 
 } // namespace
 
-TCSpinEdit::TCSpinEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
+SpinBox::SpinBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
     edit_->setFrame(false);
     edit_->setValidator(new NumberTextValidator(edit_));
     edit_->setText(QStringLiteral("0"));
     edit_->installEventFilter(this);
     shownText_ = edit_->text();
-    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // QLineEdit also reports an edit that ends where it began (a selected "5"
-        // overtyped with "5"); that is no change of the text.
-        if (text == shownText_)
-            return;
-        shownText_ = text;
-        update(); // the arrows' enabled look follows the number
-        emit Change(this);
-    });
+    connect(edit_, &QLineEdit::textChanged, this, &SpinBox::TextChanged);
 
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
@@ -65,60 +57,70 @@ TCSpinEdit::TCSpinEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(t
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 
     repeat_.setSingleShot(false);
-    connect(&repeat_, &QTimer::timeout, this, &TCSpinEdit::RepeatStep);
+    connect(&repeat_, &QTimer::timeout, this, &SpinBox::RepeatStep);
 }
 
-void TCSpinEdit::setMaxValue(int max) {
+void SpinBox::setMaximum(int max) {
     max_ = std::max(max, 0);
     if (const std::optional<int> value = number(); value && *value > max_)
         setNumber(max_);
     update();
 }
 
-int TCSpinEdit::Value() {
-    if (const std::optional<int> value = number())
-        return *value;
-    setNumber(0);
-    return 0;
+int SpinBox::value() const {
+    return number().value_or(0);
 }
 
-void TCSpinEdit::setValue(int value) {
+void SpinBox::setValue(int value) {
     setNumber(Bounded(value));
 }
 
-QString TCSpinEdit::text() const {
+QString SpinBox::text() const {
     return edit_->text();
 }
 
-std::optional<int> TCSpinEdit::number() const {
+void SpinBox::settle() {
+    setNumber(Bounded(value()));
+}
+
+std::optional<int> SpinBox::number() const {
     const QString text = edit_->text();
     if (!IsNumberText(text, false))
         return std::nullopt;
     return text.toInt();
 }
 
-int TCSpinEdit::Bounded(int value) const {
+int SpinBox::Bounded(int value) const {
     return std::clamp(value, 0, max_);
 }
 
-void TCSpinEdit::setNumber(int value) {
+void SpinBox::setNumber(int value) {
     // QLineEdit reports textChanged only when the text really changes, which is
     // exactly when Change is due.
     edit_->setText(QString::number(value));
 }
 
-void TCSpinEdit::StepBy(int steps) {
-    // A box that spells no number steps from 0, in a single change of text.
-    const int from = number().value_or(0);
-    setNumber(Bounded(from + steps));
+void SpinBox::TextChanged(const QString& text) {
+    // A box that spells no number stands at 0, its minimum: it says so at once, and that
+    // change of text is the one the owner hears of.
+    if (!number()) {
+        setNumber(0);
+        return;
+    }
+    // QLineEdit also reports an edit that ends where it began (a selected "5" overtyped
+    // with "5"); that is no change of the text.
+    if (text == shownText_)
+        return;
+    shownText_ = text;
+    update(); // the arrows' enabled look follows the number
+    emit Change();
 }
 
-void TCSpinEdit::FixOnLeaving() {
-    const std::optional<int> value = number();
-    setNumber(value ? Bounded(*value) : 0);
+void SpinBox::StepBy(int steps) {
+    setNumber(Bounded(value() + steps));
 }
 
-void TCSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
+void SpinBox::initStyleOption(QStyleOptionSpinBox* option) const {
     option->initFrom(this);
     option->frame = true;
     option->buttonSymbols = QAbstractSpinBox::UpDownArrows;
@@ -138,14 +140,14 @@ void TCSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
     }
 }
 
-void TCSpinEdit::PlaceEditor() {
+void SpinBox::PlaceEditor() {
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     edit_->setGeometry(
         style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this));
 }
 
-void TCSpinEdit::RepeatStep() {
+void SpinBox::RepeatStep() {
     if (pressed_ == QStyle::SC_None) {
         repeat_.stop();
         return;
@@ -154,7 +156,7 @@ void TCSpinEdit::RepeatStep() {
     repeat_.setInterval(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
 }
 
-QSize TCSpinEdit::sizeHint() const {
+QSize SpinBox::sizeHint() const {
     ensurePolished();
     const QFontMetrics metrics(font());
     // Room for three digits and the cursor.
@@ -165,23 +167,23 @@ QSize TCSpinEdit::sizeHint() const {
     return style()->sizeFromContents(QStyle::CT_SpinBox, &option, content, this);
 }
 
-QSize TCSpinEdit::minimumSizeHint() const {
+QSize SpinBox::minimumSizeHint() const {
     return sizeHint();
 }
 
-void TCSpinEdit::paintEvent(QPaintEvent*) {
+void SpinBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_SpinBox, option);
 }
 
-void TCSpinEdit::resizeEvent(QResizeEvent* event) {
+void SpinBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceEditor();
 }
 
-void TCSpinEdit::changeEvent(QEvent* event) {
+void SpinBox::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::StyleChange:
     case QEvent::FontChange:
@@ -200,7 +202,7 @@ void TCSpinEdit::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TCSpinEdit::mousePressEvent(QMouseEvent* event) {
+void SpinBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
@@ -218,7 +220,7 @@ void TCSpinEdit::mousePressEvent(QMouseEvent* event) {
     update();
 }
 
-void TCSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
+void SpinBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
@@ -228,7 +230,7 @@ void TCSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
     update();
 }
 
-void TCSpinEdit::wheelEvent(QWheelEvent* event) {
+void SpinBox::wheelEvent(QWheelEvent* event) {
     wheelDelta_ += event->angleDelta().y();
     const int steps = wheelDelta_ / QWheelEvent::DefaultDeltasPerStep;
     wheelDelta_ -= steps * QWheelEvent::DefaultDeltasPerStep;
@@ -237,7 +239,7 @@ void TCSpinEdit::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-bool TCSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+bool SpinBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit_)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -257,7 +259,7 @@ bool TCSpinEdit::eventFilter(QObject* watched, QEvent* event) {
         // Losing the window's activation or opening a popup does not leave the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            FixOnLeaving();
+            settle();
         break;
     }
     default:

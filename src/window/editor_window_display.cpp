@@ -1,12 +1,12 @@
 // The display refresh: every control set anew from the road and the view state.
 
-#include "tform1.h"
+#include "editor_window.h"
 
 #include "controls/check_box.h"
 #include "controls/edit_box.h"
 #include "controls/panel.h"
 #include "controls/radio_button.h"
-#include "controls/spin_edit.h"
+#include "controls/spin_box.h"
 #include "text_rules.h"
 
 #include <QLabel>
@@ -21,70 +21,72 @@ QColor ToQColor(Rgb rgb) {
 
 } // namespace
 
-void TForm1::FormShow() {
+void EditorWindow::WindowShown() {
     UpdateDisplay();
 }
 
-void TForm1::UpdateDisplay() {
+void EditorWindow::UpdateDisplay() {
     // The check boxes, the radio and the spin boxes raise their events when set; with Ready
     // false those events change nothing, so showing the road never writes to it. Ready is
     // set when the refresh ends, the first one included, which makes the window ready.
     const NotReady refreshing(Ready);
-    ApplyDisplay(ComputeDisplay(Image, View, ColourTable));
+    ApplyDisplay(ComputeDisplay(editor_.road(), editor_.view(), ColourTable));
     // Names are built only for someone to hear them.
     if (SomeoneListens())
         ApplyAccessibleNames();
 }
 
-void TForm1::ApplyDisplay(const DisplayModel& model) {
+void EditorWindow::ApplyDisplay(const DisplayModel& model) {
     for (int i = 0; i < kColourCount; ++i) {
         const ColourPanelLook& look = model.colourPanels[i];
-        ColourPanels[i]->setColour(ToQColor(look.colour));
-        ColourPanels[i]->setBevelOuter(look.lowered ? Panel::Bevel::Lowered : Panel::Bevel::Raised);
+        colourPanels_[i]->setColour(ToQColor(look.colour));
+        colourPanels_[i]->setBevelOuter(look.lowered ? Panel::Bevel::Lowered
+                                                     : Panel::Bevel::Raised);
         if (look.caption)
-            ColourPanels[i]->setCaption(QString::fromStdString(*look.caption));
+            colourPanels_[i]->setCaption(QString::fromStdString(*look.caption));
     }
     if (model.checkedBoostRadio)
-        BoostRadios[*model.checkedBoostRadio]->setChecked(true);
+        boostRadios_[*model.checkedBoostRadio]->setChecked(true);
 
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const PaletteRowLook& row = model.paletteRows[j];
-        PaletteChecks[j]->setText(QString::fromStdString(row.caption));
-        PaletteChecks[j]->setChecked(row.checked);
+        brightBoxes_[j]->setText(QString::fromStdString(row.caption));
+        brightBoxes_[j]->setChecked(row.checked);
         for (int k = 0; k < kGridColumns; ++k)
-            PalettePanels[k][j]->setColour(ToQColor(row.cells[k]));
+            paletteCells_[k][j]->setColour(ToQColor(row.cells[k]));
     }
 
     for (int j = 0; j < kPickGridRows; ++j) {
         const PickRowLook& row = model.pickRows[j];
-        PickLLabels[j]->setVisible(row.leftMarker);
-        PickRLabels[j]->setVisible(row.rightMarker);
+        leftPickMarkers_[j]->setVisible(row.leftMarker);
+        rightPickMarkers_[j]->setVisible(row.rightMarker);
         for (int k = 0; k < kGridColumns; ++k)
-            PickPanels[k][j]->setColour(ToQColor(row.cells[k]));
+            pickCells_[k][j]->setColour(ToQColor(row.cells[k]));
     }
 
     for (int j = 0; j < kRoadGridRows; ++j) {
         const RoadRowLook& row = model.roadRows[j];
         for (int k = 0; k < kGridColumns; ++k)
-            RoadPanels[k][j]->setColour(ToQColor(row.cells[k]));
-        RoadPanels[0][j]->setCaption(QString::fromStdString(row.caption));
+            roadCells_[k][j]->setColour(ToQColor(row.cells[k]));
+        roadCells_[0][j]->setCaption(QString::fromStdString(row.caption));
     }
 
     for (int t = 0; t < kTextColourCount; ++t)
-        TextColPanels[t]->setColour(ToQColor(model.textColours[t]));
+        stripes_[t]->setColour(ToQColor(model.textColours[t]));
 
-    ApplyEditText(NameEdit, model.title);
-    ApplyEditText(AuthorEdit, model.author);
+    ApplyBoxText(TextField::RoadName, model.title);
+    ApplyBoxText(TextField::Author, model.author);
 
-    TimeEdit2->setValue(model.timeUnits);
-    TimeEdit1->setValue(model.timeTens);
-    TimeEdit0->setValue(model.timeMinutes);
+    timeBoxes_[2]->setValue(model.timeUnits);
+    timeBoxes_[1]->setValue(model.timeTens);
+    timeBoxes_[0]->setValue(model.timeMinutes);
 }
 
-void TForm1::ApplyEditText(EditBox* box, const std::string& field) {
+void EditorWindow::ApplyBoxText(TextField field, const std::string& text) {
     // The focus decides only how the stored field is shown: while the user is in the box,
     // the centring spaces would fill it and leave no room to type.
-    box->setText(QString::fromLatin1(box->hasFocus() ? WithoutCentringSpaces(field) : field));
+    EditBox* box = TextBox(field);
+    box->setText(QString::fromLatin1(box->hasFocus() ? WithoutCentringSpaces(text) : text));
 }
 
 } // namespace brevalt

@@ -11,27 +11,29 @@ class QStyleOptionSpinBox;
 
 namespace brevalt {
 
-// A numeric box from 0 to MaxValue() with up and down arrow buttons.
+// A numeric box from 0 to maximum() with up and down arrow buttons.
 //
 // It differs from QSpinBox on purpose: while the user types, the text may spell
-// any whole number (or none), and only leaving the box, stepping or setValue()
-// bring it back into range. Change comes exactly once for every change of the
-// text, whoever makes it.
-class TCSpinEdit : public QWidget {
+// any whole number, and only leaving the box, stepping, settle() or setValue()
+// bring it back into range. A text that spells no number at all (an emptied box, a
+// lone minus) becomes "0" at once. Change comes exactly once for every change of
+// the number shown, whoever makes it.
+class SpinBox : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TCSpinEdit(QWidget* parent = nullptr);
+    explicit SpinBox(QWidget* parent = nullptr);
 
     // The minimum is always 0. A number above a lowered maximum is pulled down.
-    void setMaxValue(int max);
-    int MaxValue() const { return max_; }
+    void setMaximum(int max);
+    int maximum() const { return max_; }
 
-    // The number the text spells, in range or not. A text that spells no whole
-    // number is replaced by "0" here and now (raising Change) and gives 0.
-    int Value();
-    // Held to 0..MaxValue().
+    // The number the text spells, in range or not.
+    int value() const;
+    // Held to 0..maximum().
     void setValue(int value);
+    // Brings a typed number beyond the range back into it now, as leaving the box does.
+    void settle();
 
     QString text() const;
 
@@ -42,7 +44,7 @@ class TCSpinEdit : public QWidget {
     QSize minimumSizeHint() const override;
 
   signals:
-    void Change(brevalt::TCSpinEdit* sender);
+    void Change();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,8 +59,8 @@ class TCSpinEdit : public QWidget {
     std::optional<int> number() const;
     int Bounded(int value) const;
     void setNumber(int value);
+    void TextChanged(const QString& text);
     void StepBy(int steps);
-    void FixOnLeaving();
     void initStyleOption(QStyleOptionSpinBox* option) const;
     void PlaceEditor();
     void RepeatStep();

@@ -1,0 +1,108 @@
+#include "editor.h"
+
+#include "finish.h"
+#include "new_road.h"
+#include "palette_rules.h"
+#include "text_rules.h"
+
+#include <algorithm>
+
+namespace brevalt {
+
+Editor::Editor() : road_(NewRoad()) {}
+
+void Editor::ChooseColour(int colour) {
+    view_.SelectedColour = colour;
+}
+
+void Editor::ChooseBoostColour(int colour) {
+    road_.BoostColour() = static_cast<Byte>(colour);
+}
+
+bool Editor::PaintPaletteCellAt(int column, int visualRow) {
+    const int row = PaletteRowAt(visualRow);
+    if (KindOfPaletteRow(row) == PaletteRowKind::Empty)
+        return false;
+    PaintPaletteCell(road_, row, column, view_.SelectedColour);
+    return true;
+}
+
+bool Editor::SwitchBrightAt(int visualRow) {
+    return ToggleBright(road_, PaletteRowAt(visualRow));
+}
+
+int Editor::BarPosition(Bar bar) const {
+    return BarMaximum(bar) - OffsetOf(bar);
+}
+
+void Editor::MoveBar(Bar bar, int position) {
+    OffsetOf(bar) = BarMaximum(bar) - std::clamp(position, 0, BarMaximum(bar));
+}
+
+void Editor::PickAt(int visualRow, PickButton button) {
+    PickPaletteRow(view_, PickRowAt(visualRow), button);
+}
+
+void Editor::PaintRoadRowAt(int visualRow, PickButton button) {
+    PaintRoadRow(road_, view_, RoadRowAt(visualRow), button);
+}
+
+void Editor::InsertRow() {
+    InsertRoadRow(road_, view_, MiddleRoadRow(view_));
+}
+
+void Editor::DeleteRow() {
+    DeleteRoadRow(road_, MiddleRoadRow(view_));
+}
+
+void Editor::StoreText(TextField field, std::u32string_view text) {
+    StoreFieldText(road_, field, text);
+}
+
+void Editor::StepStripe(int stripe) {
+    StepStripeColour(road_, stripe);
+}
+
+void Editor::StoreTime(int minutes, int tens, int units) {
+    brevalt::StoreTime(road_, minutes, tens, units);
+}
+
+void Editor::Load(const std::optional<RoadImage::Bytes>& read) {
+    if (read)
+        road_ = RoadImage(*read);
+    NormalisePalette(road_);
+}
+
+int Editor::CompleteForSave() {
+    return CompleteFinish(road_);
+}
+
+int Editor::PaletteRowAt(int visualRow) const {
+    return RowAtVisualRow(view_.PaletteOffset, kPaletteGridRows, visualRow);
+}
+
+int Editor::PickRowAt(int visualRow) const {
+    return RowAtVisualRow(view_.PickOffset, kPickGridRows, visualRow);
+}
+
+int Editor::RoadRowAt(int visualRow) const {
+    return RowAtVisualRow(view_.RoadOffset, kRoadGridRows, visualRow);
+}
+
+std::int32_t& Editor::OffsetOf(Bar bar) {
+    switch (bar) {
+    case Bar::Palette:
+        return view_.PaletteOffset;
+    case Bar::Pick:
+        return view_.PickOffset;
+    case Bar::Road:
+        break;
+    }
+    return view_.RoadOffset;
+}
+
+std::int32_t Editor::OffsetOf(Bar bar) const {
+    return const_cast<Editor*>(this)->OffsetOf(bar);
+}
+
+} // namespace brevalt

@@ -1,0 +1,191 @@
+#pragma once
+
+// The one window: it shows the editor (editor.h) in its controls and turns every control
+// event into one of the editor's actions. Each handler makes its call on the editor and then
+// calls `UpdateDisplay`, which sets every control anew from the road and the view state.
+
+#include "display_model.h"
+#include "editor.h"
+#include "error_reporting.h"
+#include "text_fields.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+#include <type_traits>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace brevalt {
+
+class AccessibilityWatch;
+class CheckBox;
+class Dialogs;
+class EditBox;
+class Panel;
+class RadioButton;
+class ScrollBar;
+class SpinBox;
+
+// A grid's controls by [column][visual row].
+template <typename T, int Rows> using ControlGrid = std::array<std::array<T*, Rows>, kGridColumns>;
+
+class EditorWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `dialogs` answers the file dialogs and message boxes; it must outlive the window.
+    explicit EditorWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    // Sets every control anew from the road and the view state.
+    void UpdateDisplay();
+
+    // What the window holds, for reading.
+    const RoadImage& image() const { return editor_.road(); }
+    const ViewState& view() const { return editor_.view(); }
+    bool ready() const { return Ready; }
+
+    // For tests and the benchmark only: put a road, a view or the Ready flag in place as a
+    // loaded file, the scroll bars or a refresh would, without the events that bring them
+    // there and without a refresh.
+    void SetRoadForTesting(const RoadImage& road) { editor_.SetRoad(road); }
+    void SetViewForTesting(const ViewState& view) { editor_.SetView(view); }
+    void SetReadyForTesting(bool ready) { Ready = ready; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // Whether a handler acts only while the window is Ready. The show handler does not ask,
+    // since it is what first makes the window ready, nor do Load and Save.
+    enum class Readiness { Required, NotRequired };
+
+    // Clears Ready while it lives and sets it when it goes, however its scope ends, so that
+    // an error thrown meanwhile cannot leave the window deaf to every event.
+    class NotReady {
+      public:
+        explicit NotReady(bool& ready) : ready_(ready) { ready_ = false; }
+        ~NotReady() { ready_ = true; }
+        NotReady(const NotReady&) = delete;
+        NotReady& operator=(const NotReady&) = delete;
+
+      private:
+        bool& ready_;
+    };
+
+    // Building the pages (editor_window_layout.cpp). Each page's controls get their fixed
+    // accessible names, descriptions and buddies where they are made.
+    void CreatePages();
+    void CreatePalettePage();
+    void CreateRoadPage();
+    void CreateInformationPage();
+    void SetTabOrder();
+    void ConnectEvents();
+
+    // Runs `handler` for each emission of `signal`, as Guarded says.
+    template <typename Sender, typename Signal, typename Handler>
+    void Handle(Sender* sender, Signal signal, Handler handler,
+                Readiness readiness = Readiness::Required) {
+        connect(sender, signal, this, Guarded(std::move(handler), readiness));
+    }
+    // The handler as a slot. While the window is not Ready it does nothing, when the handler
+    // requires readiness: the events that the window's own changes to its controls raise, and
+    // those before the first show, change nothing. An error escaping the handler is shown and
+    // the program goes on; it is caught here, before it could unwind through Qt's dispatch.
+    template <typename Handler>
+    auto Guarded(Handler handler, Readiness readiness = Readiness::Required) {
+        return [this, handler = std::move(handler), readiness](const auto&... args) {
+            if (readiness == Readiness::Required && !Ready)
+                return;
+            RunReportingErrors(
+                [&] {
+                    // A handler that needs nothing of what the signal carries (a button's
+                    // checked state) takes none of it.
+                    if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+                        handler(args...);
+                    else
+                        handler();
+                },
+                [this](const QString& message) { ReportError(message); });
+        };
+    }
+    void ReportError(const QString& message);
+
+    // Event handlers, one per control family and event; each grid control's handler gets
+    // the control's place in its grid.
+    void WindowShown();
+    void ColourPanelClick(int colour);
+    void BoostRadioClick(int colour);
+    void PaletteCellClick(int column, int visualRow);
+    void BrightBoxClick(int visualRow);
+    void ScrollBarChange(Bar bar, int position);
+    void PickCellMouseDown(int visualRow, Qt::MouseButton button);
+    void RoadCellMouseDown(int visualRow, Qt::MouseButton button);
+    void InsertButtonClick();
+    void DeleteButtonClick();
+    void StripeClick(int stripe);
+    void TextBoxEnter(TextField field);
+    void TextBoxExit(TextField field);
+    void TimeBoxChange();
+    void LoadButtonClick();
+    void SaveButtonClick();
+
+    // The refresh (editor_window_display.cpp).
+    void ApplyDisplay(const DisplayModel& model);
+    void ApplyBoxText(TextField field, const std::string& text);
+    // What assistive technologies are told of the road (editor_window_accessible.cpp), while
+    // someone listens.
+    void ApplyAccessibleNames();
+    void WatchAccessibility();
+    bool SomeoneListens() const;
+
+    EditBox* TextBox(TextField field) const;
+    // Stores what the text or time box with the focus holds, as leaving it would.
+    void SettleFocusedBox();
+
+    Dialogs& dialogs_;
+    std::unique_ptr<AccessibilityWatch> accessibility_;
+
+    // The road and the view of it, which only the handlers change.
+    Editor editor_;
+    // Whether the handlers may act: false until the first refresh and during every refresh.
+    bool Ready = false;
+
+    const brevalt::ColourTable ColourTable = MakeColourTable();
+
+    // The controls that show the road or raise events; the window owns them.
+    QTabWidget* pages_ = nullptr;
+    QWidget* palettePage_ = nullptr;
+    QWidget* roadPage_ = nullptr;
+    QWidget* informationPage_ = nullptr;
+
+    std::array<Panel*, kColourCount> colourPanels_{};
+    std::array<RadioButton*, kColourCount> boostRadios_{}; // none for 4 and 7
+    ControlGrid<Panel, kPaletteGridRows> paletteCells_{};
+    std::array<CheckBox*, kPaletteGridRows> brightBoxes_{};
+    ScrollBar* paletteScrollBar_ = nullptr;
+
+    ControlGrid<Panel, kPickGridRows> pickCells_{};
+    std::array<QLabel*, kPickGridRows> leftPickMarkers_{};
+    std::array<QLabel*, kPickGridRows> rightPickMarkers_{};
+    ScrollBar* pickScrollBar_ = nullptr;
+    ControlGrid<Panel, kRoadGridRows> roadCells_{};
+    QPushButton* insertButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    ScrollBar* roadScrollBar_ = nullptr;
+
+    EditBox* titleEdit_ = nullptr;
+    EditBox* authorEdit_ = nullptr;
+    std::array<Panel*, kTextColourCount> stripes_{};
+    std::array<SpinBox*, 3> timeBoxes_{}; // minutes, tens of seconds, seconds
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+};
+
+} // namespace brevalt

@@ -1,0 +1,58 @@
+// What a screen reader is told of the road: the names that follow the road and the view, set
+// with every refresh while an assistive technology listens. The names and descriptions that
+// never change are given where each page is built.
+
+#include "editor_window.h"
+
+#include "accessibility_watch.h"
+#include "accessible_names.h"
+#include "controls/check_box.h"
+#include "controls/panel.h"
+
+namespace brevalt {
+
+namespace {
+
+// Qt announces every name it is given, changed or not, and a screen reader would hear about
+// every control at every click: only a name that changed is given.
+void Rename(QWidget* control, const std::string& name) {
+    const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    if (control->accessibleName() != text)
+        control->setAccessibleName(text);
+}
+
+template <typename Grid, typename Names> void RenameGrid(const Grid& grid, const Names& names) {
+    for (int k = 0; k < kGridColumns; ++k)
+        for (std::size_t j = 0; j < grid[k].size(); ++j)
+            Rename(grid[k][j], names[k][j]);
+}
+
+} // namespace
+
+void EditorWindow::ApplyAccessibleNames() {
+    const AccessibleNames names = ComputeAccessibleNames(editor_.road(), editor_.view());
+    for (int i = 0; i < kColourCount; ++i)
+        Rename(colourPanels_[i], names.colourPanels[i]);
+    for (int j = 0; j < kPaletteGridRows; ++j)
+        Rename(brightBoxes_[j], names.brightBoxes[j]);
+    RenameGrid(paletteCells_, names.paletteCells);
+    RenameGrid(pickCells_, names.pickCells);
+    RenameGrid(roadCells_, names.roadCells);
+    for (int t = 0; t < kTextColourCount; ++t)
+        Rename(stripes_[t], names.stripes[t]);
+}
+
+void EditorWindow::WatchAccessibility() {
+    // The moment someone starts listening every name is set at once; when they stop, the
+    // names stay as they are and the refresh no longer builds them.
+    accessibility_ = std::make_unique<AccessibilityWatch>([this](bool active) {
+        if (active)
+            Guarded([this] { ApplyAccessibleNames(); }, Readiness::NotRequired)();
+    });
+}
+
+bool EditorWindow::SomeoneListens() const {
+    return accessibility_ && accessibility_->active();
+}
+
+} // namespace brevalt

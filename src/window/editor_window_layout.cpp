@@ -1,0 +1,435 @@
+// The window's controls: where each stands, what it says, what it tells a screen reader, and
+// which handler its events run.
+
+#include "editor_window.h"
+
+#include "accessibility_watch.h"
+#include "accessible_names.h"
+#include "controls/check_box.h"
+#include "controls/edit_box.h"
+#include "controls/panel.h"
+#include "controls/radio_button.h"
+#include "controls/scroll_bar.h"
+#include "controls/spin_box.h"
+#include "dialogs.h"
+#include "palette_rules.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace brevalt {
+
+namespace {
+
+constexpr int kClientWidth = 644;
+constexpr int kClientHeight = 476;
+
+// The scroll bars come from the stored layout with this range; construction replaces it.
+constexpr int kStoredScrollMax = 45;
+
+QFont WindowFont() {
+    const QString preferred = QStringLiteral("MS Sans Serif");
+    QFont font = QFontDatabase::hasFamily(preferred)
+                     ? QFont(preferred)
+                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(8);
+    return font;
+}
+
+// Every name and description is plain ASCII.
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Control, typename... Args>
+Control* Make(QWidget* parent, const QString& name, QRect geometry, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = Make<QLabel>(parent, name, geometry, caption);
+    label->setAlignment(alignment);
+    // Labels size themselves to their caption: where this system's font is wider than the
+    // layout's, grow, keeping the edge the caption is aligned to.
+    const int needed = label->fontMetrics().horizontalAdvance(caption);
+    if (needed > geometry.width()) {
+        if (alignment & Qt::AlignRight)
+            geometry.setLeft(geometry.right() + 1 - needed);
+        else
+            geometry.setWidth(needed);
+        label->setGeometry(geometry);
+    }
+    return label;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& name, QRect geometry, const QString& title) {
+    return Make<QGroupBox>(parent, name, geometry, title);
+}
+
+Panel* MakePanel(QWidget* parent, const QString& name, QRect geometry) {
+    return Make<Panel>(parent, name, geometry);
+}
+
+ScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry,
+                         const QString& accessibleName) {
+    auto* bar = Make<ScrollBar>(parent, name, geometry);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    // The bar's groove covers all of it, so filling its background first changes no pixel; but
+    // an opaque bar, repainted at every scroll step, no longer makes its group box, the tab
+    // page and the window paint themselves behind it too.
+    bar->setAutoFillBackground(true);
+    bar->setRange(0, kStoredScrollMax);
+    bar->setValue(0);
+    bar->setAccessibleName(accessibleName);
+    return bar;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
+                        const QString& caption) {
+    auto* button = Make<QPushButton>(parent, name, geometry, caption);
+    // Enter in an edit box must not press a button behind the user's back.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+// A wheel turned over a grid scrolls it exactly as over its scroll bar: the bar moves and
+// raises its change event, which brings the grid along.
+template <typename Grid> void TurnWheelOn(const Grid& grid, ScrollBar* bar) {
+    for (const auto& column : grid)
+        for (Panel* panel : column)
+            panel->setWheelTarget(bar);
+}
+
+// What a click on each cell of a grid does; fixed, so told once.
+template <typename Grid> void Describe(const Grid& grid, std::string_view description) {
+    for (const auto& column : grid)
+        for (Panel* panel : column)
+            panel->setAccessibleDescription(Text(description));
+}
+
+QWidget* AddPage(QTabWidget* pages, const QString& name, const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    // A screen reader announces the page by the caption of its tab.
+    page->setAccessibleName(caption);
+    pages->addTab(page, caption);
+    return page;
+}
+
+QString Numbered(const char* family, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(i);
+}
+
+QString Numbered(const char* family, int c, int j) {
+    return QStringLiteral("%1_%2_%3").arg(QLatin1String(family)).arg(c).arg(j);
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs) {
+    setObjectName(QStringLiteral("editorWindow"));
+    setWindowTitle(QStringLiteral("Brevalt"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(WindowFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+
+    CreatePages();
+    SetTabOrder();
+    ConnectEvents();
+
+    // Setting each position raises the bar's change event; with Ready false it changes
+    // nothing, and the view stays at the start, which is where the bars now point.
+    for (auto [bar, grid] :
+         {std::pair{paletteScrollBar_, Bar::Palette}, std::pair{pickScrollBar_, Bar::Pick},
+          std::pair{roadScrollBar_, Bar::Road}}) {
+        bar->setMaximum(BarMaximum(grid));
+        bar->setValue(editor_.BarPosition(grid));
+    }
+
+    WatchAccessibility();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::CreatePages() {
+    pages_ = Make<QTabWidget>(this, QStringLiteral("pages"), QRect(8, 8, 625, 457));
+    palettePage_ = AddPage(pages_, QStringLiteral("palettePage"), QStringLiteral("Palette"));
+    roadPage_ = AddPage(pages_, QStringLiteral("roadPage"), QStringLiteral("Road"));
+    informationPage_ =
+        AddPage(pages_, QStringLiteral("informationPage"), QStringLiteral("Information"));
+    CreatePalettePage();
+    CreateRoadPage();
+    CreateInformationPage();
+    pages_->setCurrentWidget(informationPage_);
+}
+
+void EditorWindow::CreatePalettePage() {
+    QGroupBox* colourGroup =
+        MakeGroup(palettePage_, QStringLiteral("colourGroup"), {16, 16, 113, 393}, "Colour");
+    MakeLabel(colourGroup, QStringLiteral("boostLabel"), {72, 24, 35, 16}, "Boost");
+    const QString fixedCaptions[kColourCount] = {"-X-", "", "", "", "Slow", "", "", "Jump"};
+    for (int i = 0; i < kColourCount; ++i) {
+        Panel* panel =
+            MakePanel(colourGroup, Numbered("colourPanel", i), {16, 40 + 40 * i, 41, 41});
+        panel->setBevelWidth(2);
+        panel->setCaption(fixedCaptions[i]);
+        panel->setAccessibleDescription(Text(kColourPanelDescription));
+        colourPanels_[i] = panel;
+        if (IsBoostChoice(i)) {
+            auto* radio = Make<RadioButton>(colourGroup, Numbered("boostRadio", i),
+                                            {80, 48 + 40 * i, 25, 25});
+            radio->setAccessibleName(Text(BoostRadioName(i)));
+            boostRadios_[i] = radio;
+        }
+    }
+    colourPanels_[Black]->setCaptionColour(Qt::red);
+    boostRadios_[Yellow]->setChecked(true);
+
+    QGroupBox* paletteGroup = MakeGroup(palettePage_, QStringLiteral("paletteGroup"),
+                                        {144, 16, 457, 393}, "Road Palette");
+    auto* paletteFrame =
+        Make<QFrame>(paletteGroup, QStringLiteral("paletteFrame"), {16, 24, 393, 353});
+    paletteFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // Filled with the window's face colour, the frame is opaque: the bright boxes standing on
+    // it, which every palette scroll repaints, no longer make the group box, the tab page
+    // and the window paint themselves behind them too.
+    paletteFrame->setAutoFillBackground(true);
+    MakeLabel(paletteGroup, QStringLiteral("brightLabel"), {72, 32, 34, 16}, "Bright");
+    for (int j = 0; j < kPaletteGridRows; ++j) {
+        auto* box =
+            Make<CheckBox>(paletteGroup, Numbered("brightBox", j), {24, 48 + 56 * j, 73, 25});
+        box->setText(QString::number(kPaletteGridRows - 1 - j));
+        box->setCaptionLeft(true);
+        brightBoxes_[j] = box;
+    }
+    for (int j = 0; j < kPaletteGridRows; ++j) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            // 57 pixels square, 56 apart: neighbours overlap by one pixel.
+            Panel* panel = MakePanel(paletteGroup, Numbered("paletteCell", c, j),
+                                     {112 + 56 * c, 32 + 56 * j, 57, 57});
+            panel->setBevelOuter(Panel::Bevel::Lowered);
+            panel->setBorderWidth(1);
+            paletteCells_[c][j] = panel;
+        }
+    }
+    Describe(paletteCells_, kPaletteCellDescription);
+    paletteScrollBar_ = MakeScrollBar(paletteGroup, QStringLiteral("paletteScrollBar"),
+                                      {424, 24, 17, 353}, QStringLiteral("Palette rows"));
+    TurnWheelOn(paletteCells_, paletteScrollBar_);
+}
+
+void EditorWindow::CreateRoadPage() {
+    QGroupBox* pickGroup =
+        MakeGroup(roadPage_, QStringLiteral("pickGroup"), {8, 16, 257, 393}, "Palette");
+    for (int j = 0; j < kPickGridRows; ++j) {
+        for (int c = 0; c < kGridColumns; ++c)
+            pickCells_[c][j] = MakePanel(pickGroup, Numbered("pickCell", c, j),
+                                         {32 + 32 * c, 24 + 32 * j, 33, 33});
+        leftPickMarkers_[j] =
+            MakeLabel(pickGroup, Numbered("leftPickMarker", j), {11, 32 + 32 * j, 14, 16}, ">>",
+                      Qt::AlignRight | Qt::AlignTop);
+        leftPickMarkers_[j]->setAccessibleName(QStringLiteral("Left pick"));
+        rightPickMarkers_[j] =
+            MakeLabel(pickGroup, Numbered("rightPickMarker", j), {200, 32 + 32 * j, 14, 16}, "<<",
+                      Qt::AlignLeft | Qt::AlignTop);
+        rightPickMarkers_[j]->setAccessibleName(QStringLiteral("Right pick"));
+    }
+    Describe(pickCells_, kPickCellDescription);
+    pickScrollBar_ = MakeScrollBar(pickGroup, QStringLiteral("pickScrollBar"), {224, 24, 17, 353},
+                                   QStringLiteral("Palette rows to pick from"));
+    TurnWheelOn(pickCells_, pickScrollBar_);
+
+    QGroupBox* roadGroup =
+        MakeGroup(roadPage_, QStringLiteral("roadGroup"), {280, 16, 321, 393}, "Road");
+    Panel* roadFrame = MakePanel(roadGroup, QStringLiteral("roadFrame"), {16, 24, 257, 353});
+    roadFrame->setColour(Qt::black);
+    roadFrame->setBevelOuter(Panel::Bevel::Lowered);
+    for (int j = 0; j < kRoadGridRows; ++j) {
+        for (int c = 0; c < kGridColumns; ++c)
+            roadCells_[c][j] =
+                MakePanel(roadFrame, Numbered("roadCell", c, j), {48 + 32 * c, 32 * j, 33, 33});
+        roadCells_[0][j]->setCaptionColour(Qt::gray);
+    }
+    Describe(roadCells_, kRoadCellDescription);
+    // "Ins>" and "<Del" show what the buttons do; said aloud they would not.
+    insertButton_ = MakeButton(roadFrame, QStringLiteral("insertButton"), {8, 176, 33, 33}, "Ins>");
+    insertButton_->setAccessibleName(QStringLiteral("Insert row"));
+    insertButton_->setAccessibleDescription(
+        QStringLiteral("Inserts a row holding the left pick at the middle row"));
+    deleteButton_ =
+        MakeButton(roadFrame, QStringLiteral("deleteButton"), {216, 160, 33, 33}, "<Del");
+    deleteButton_->setAccessibleName(QStringLiteral("Delete row"));
+    deleteButton_->setAccessibleDescription(QStringLiteral("Deletes the middle row"));
+    const QPoint dots[] = {{8, 80}, {24, 216}, {1, 304}, {217, 264}, {241, 8}, {217, 136}};
+    for (int d = 0; d < 6; ++d) {
+        QLabel* dot =
+            MakeLabel(roadFrame, Numbered("roadDot", d), QRect(dots[d], QSize(3, 16)), ".");
+        QPalette white = dot->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        dot->setPalette(white);
+    }
+    roadScrollBar_ = MakeScrollBar(roadGroup, QStringLiteral("roadScrollBar"), {288, 24, 17, 353},
+                                   QStringLiteral("Road rows"));
+    TurnWheelOn(roadCells_, roadScrollBar_);
+}
+
+void EditorWindow::CreateInformationPage() {
+    QWidget* page = informationPage_;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+
+    // A label names its box through the buddy relation, but a screen reader would read the
+    // label's text, colon and all, or "by:"; the boxes say plainly what they hold.
+    QLabel* titleLabel =
+        MakeLabel(page, QStringLiteral("titleLabel"), {68, 48, 77, 16}, "Road Name:", right);
+    titleEdit_ = Make<EditBox>(page, QStringLiteral("titleEdit"), {152, 48, 201, 24});
+    titleEdit_->setMaxLength(FieldWidth(TextField::RoadName));
+    titleLabel->setBuddy(titleEdit_);
+    titleEdit_->setAccessibleName(QStringLiteral("Road Name"));
+    QLabel* authorLabel =
+        MakeLabel(page, QStringLiteral("authorLabel"), {127, 208, 18, 16}, "by:", right);
+    authorEdit_ = Make<EditBox>(page, QStringLiteral("authorEdit"), {152, 208, 201, 24});
+    authorEdit_->setMaxLength(FieldWidth(TextField::Author));
+    authorLabel->setBuddy(authorEdit_);
+    authorEdit_->setAccessibleName(QStringLiteral("Author line"));
+
+    const QRect stripes[4] = {
+        {16, 16, 73, 25}, {32, 40, 41, 25}, {32, 64, 41, 25}, {16, 88, 73, 25}};
+    // Both stripe groups have one title on screen, where their places tell them apart.
+    QGroupBox* titleColourGroup = MakeGroup(page, QStringLiteral("titleColourGroup"),
+                                            {432, 8, 169, 161}, "Text Colour (Click)");
+    titleColourGroup->setAccessibleName(QStringLiteral("Title text colour"));
+    Panel* titleStripes =
+        MakePanel(titleColourGroup, QStringLiteral("titleStripes"), {32, 16, 105, 129});
+    titleStripes->setColour(Qt::black);
+    QGroupBox* authorColourGroup = MakeGroup(page, QStringLiteral("authorColourGroup"),
+                                             {432, 176, 169, 161}, "Text Colour (Click)");
+    authorColourGroup->setAccessibleName(QStringLiteral("Author line text colour"));
+    Panel* authorStripes =
+        MakePanel(authorColourGroup, QStringLiteral("authorStripes"), {32, 16, 105, 129});
+    authorStripes->setColour(Qt::black);
+    for (int t = 0; t < kTextColourCount; ++t) {
+        stripes_[t] =
+            MakePanel(t < 4 ? titleStripes : authorStripes, Numbered("stripe", t), stripes[t % 4]);
+        stripes_[t]->setAccessibleDescription(Text(kStripeDescription));
+    }
+
+    QGroupBox* gameTimeGroup =
+        MakeGroup(page, QStringLiteral("gameTimeGroup"), {8, 336, 409, 81}, "Game Time");
+    const char* boxNames[] = {"minutesBox", "tensBox", "secondsBox"};
+    const QRect boxPlaces[] = {{56, 32, 41, 26}, {192, 32, 41, 26}, {240, 32, 41, 26}};
+    const QString spokenNames[] = {QStringLiteral("Minutes"), QStringLiteral("Tens of seconds"),
+                                   QStringLiteral("Seconds")};
+    const int maxima[] = {kTimeMinutesMax, kTimeTensMax, kTimeUnitsMax};
+    const int stored[] = {1, 3, 5};
+    for (int b = 0; b < 3; ++b) {
+        SpinBox* box = Make<SpinBox>(gameTimeGroup, QLatin1String(boxNames[b]), boxPlaces[b]);
+        box->setMaximum(maxima[b]);
+        box->setValue(stored[b]);
+        // A time box's text and focus lie in its line edit, which is what a screen reader
+        // meets.
+        box->setAccessibleName(spokenNames[b]);
+        box->lineEdit()->setAccessibleName(spokenNames[b]);
+        timeBoxes_[b] = box;
+        if (b == 0)
+            MakeLabel(gameTimeGroup, QStringLiteral("minutesLabel"), {104, 40, 46, 16}, "minutes");
+    }
+    MakeLabel(gameTimeGroup, QStringLiteral("secondsLabel"), {288, 40, 52, 16}, "seconds");
+
+    Panel* filePanel = MakePanel(page, QStringLiteral("filePanel"), {432, 344, 169, 73});
+    filePanel->setBevelOuter(Panel::Bevel::Lowered);
+    filePanel->setBevelInner(Panel::Bevel::Raised);
+    loadButton_ = MakeButton(filePanel, QStringLiteral("loadButton"), {14, 8, 139, 25}, "Load");
+    saveButton_ = MakeButton(filePanel, QStringLiteral("saveButton"), {16, 40, 137, 25}, "Save");
+}
+
+void EditorWindow::SetTabOrder() {
+    // Panels, labels and group boxes take no focus; the radio group is one stop (Qt moves
+    // the focus to its checked button).
+    const QList<QWidget*> order = {
+        boostRadios_[0], paletteScrollBar_, brightBoxes_[0], brightBoxes_[1], brightBoxes_[2],
+        brightBoxes_[3], brightBoxes_[4],   brightBoxes_[5], pickScrollBar_,  insertButton_,
+        deleteButton_,   roadScrollBar_,    titleEdit_,      authorEdit_,     timeBoxes_[0],
+        timeBoxes_[1],   timeBoxes_[2],     loadButton_,     saveButton_};
+    QWidget::setTabOrder(pages_, order.front());
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    for (int i : {1, 2, 3, 5, 6})
+        QWidget::setTabOrder(boostRadios_[i - (i == 5 ? 2 : 1)], boostRadios_[i]);
+    QWidget::setTabOrder(boostRadios_[Yellow], paletteScrollBar_);
+}
+
+void EditorWindow::ConnectEvents() {
+    for (int i = 0; i < kColourCount; ++i) {
+        Handle(colourPanels_[i], &Panel::Click, [this, i] { ColourPanelClick(i); });
+        if (boostRadios_[i])
+            Handle(boostRadios_[i], &RadioButton::Click, [this, i] { BoostRadioClick(i); });
+    }
+    for (int j = 0; j < kPaletteGridRows; ++j) {
+        for (int c = 0; c < kGridColumns; ++c)
+            Handle(paletteCells_[c][j], &Panel::Click, [this, c, j] { PaletteCellClick(c, j); });
+        Handle(brightBoxes_[j], &CheckBox::Click, [this, j] { BrightBoxClick(j); });
+    }
+    for (auto [bar, grid] :
+         {std::pair{paletteScrollBar_, Bar::Palette}, std::pair{pickScrollBar_, Bar::Pick},
+          std::pair{roadScrollBar_, Bar::Road}})
+        Handle(bar, &ScrollBar::valueChanged,
+               [this, grid](int position) { ScrollBarChange(grid, position); });
+    for (int j = 0; j < kPickGridRows; ++j)
+        for (int c = 0; c < kGridColumns; ++c)
+            Handle(pickCells_[c][j], &Panel::MouseDown,
+                   [this, j](Qt::MouseButton button) { PickCellMouseDown(j, button); });
+    for (int j = 0; j < kRoadGridRows; ++j)
+        for (int c = 0; c < kGridColumns; ++c)
+            Handle(roadCells_[c][j], &Panel::MouseDown,
+                   [this, j](Qt::MouseButton button) { RoadCellMouseDown(j, button); });
+    Handle(insertButton_, &QPushButton::clicked, [this] { InsertButtonClick(); });
+    Handle(deleteButton_, &QPushButton::clicked, [this] { DeleteButtonClick(); });
+    for (int t = 0; t < kTextColourCount; ++t)
+        Handle(stripes_[t], &Panel::Click, [this, t] { StripeClick(t); });
+    for (TextField field : {TextField::RoadName, TextField::Author}) {
+        Handle(TextBox(field), &EditBox::Enter, [this, field] { TextBoxEnter(field); });
+        Handle(TextBox(field), &EditBox::Exit, [this, field] { TextBoxExit(field); });
+    }
+    for (SpinBox* box : timeBoxes_)
+        Handle(box, &SpinBox::Change, [this] { TimeBoxChange(); });
+    Handle(
+        loadButton_, &QPushButton::clicked, [this] { LoadButtonClick(); }, Readiness::NotRequired);
+    Handle(
+        saveButton_, &QPushButton::clicked, [this] { SaveButtonClick(); }, Readiness::NotRequired);
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Guarded([this] { WindowShown(); }, Readiness::NotRequired)();
+}
+
+void EditorWindow::ReportError(const QString& message) {
+    dialogs_.ShowError(this, message);
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+    // The window has no keys of its own: Escape must not close it, nor Enter press a button.
+    QWidget::keyPressEvent(event);
+}
+
+EditBox* EditorWindow::TextBox(TextField field) const {
+    return field == TextField::RoadName ? titleEdit_ : authorEdit_;
+}
+
+} // namespace brevalt

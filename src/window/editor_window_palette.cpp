@@ -1,0 +1,41 @@
+// The "Palette" page: paint colour, boost colour, palette cells and bright flags.
+
+#include "editor_window.h"
+
+#include "controls/check_box.h"
+
+namespace brevalt {
+
+void EditorWindow::ColourPanelClick(int colour) {
+    editor_.ChooseColour(colour);
+    UpdateDisplay();
+}
+
+void EditorWindow::BoostRadioClick(int colour) {
+    editor_.ChooseBoostColour(colour);
+    UpdateDisplay();
+}
+
+void EditorWindow::PaletteCellClick(int column, int visualRow) {
+    // A click on the empty row does nothing at all, not even a refresh.
+    if (editor_.PaintPaletteCellAt(column, visualRow))
+        UpdateDisplay();
+}
+
+void EditorWindow::BrightBoxClick(int visualRow) {
+    if (!editor_.SwitchBrightAt(visualRow)) {
+        // The empty row has no flag to switch: put its box back without a refresh. Unticking
+        // it raises its click once more, which the cleared Ready turns away.
+        const NotReady unticking(Ready);
+        brightBoxes_[visualRow]->setChecked(false);
+        return;
+    }
+    UpdateDisplay();
+}
+
+void EditorWindow::ScrollBarChange(Bar bar, int position) {
+    editor_.MoveBar(bar, position);
+    UpdateDisplay();
+}
+
+} // namespace brevalt

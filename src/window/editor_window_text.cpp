@@ -1,0 +1,58 @@
+// The "Information" page: title, author line, stripe colours and game time.
+
+#include "editor_window.h"
+
+#include "controls/edit_box.h"
+#include "controls/spin_box.h"
+#include "text_rules.h"
+
+#include <QLineEdit>
+
+namespace brevalt {
+
+namespace {
+
+// The box's text as the editor takes it: one entry per character, as the box counts them.
+std::u32string Characters(const EditBox* box) {
+    return box->text().toStdU32String();
+}
+
+} // namespace
+
+void EditorWindow::StripeClick(int stripe) {
+    // A stripe takes no focus, so the box being typed in is not left by this click, and the
+    // refresh below would show the stored field over what the user typed.
+    SettleFocusedBox();
+    editor_.StepStripe(stripe);
+    UpdateDisplay();
+}
+
+void EditorWindow::SettleFocusedBox() {
+    // As leaving it would: an edit box stores its text, and a time box brings a number beyond
+    // its maximum back to it (that change stores the digit), which the refresh would
+    // otherwise show while the road kept the typed number.
+    const QWidget* focus = focusWidget();
+    for (TextField field : {TextField::RoadName, TextField::Author})
+        if (focus == TextBox(field))
+            editor_.StoreText(field, Characters(TextBox(field)));
+    for (SpinBox* box : timeBoxes_)
+        if (focus == box->lineEdit())
+            box->settle();
+}
+
+void EditorWindow::TextBoxEnter(TextField field) {
+    ApplyBoxText(field, FieldText(editor_.road(), field));
+}
+
+void EditorWindow::TextBoxExit(TextField field) {
+    editor_.StoreText(field, Characters(TextBox(field)));
+    UpdateDisplay();
+}
+
+void EditorWindow::TimeBoxChange() {
+    // All three, whichever changed; the rest of the window is not refreshed, so the boxes are
+    // not rewritten while the user works in them.
+    editor_.StoreTime(timeBoxes_[0]->value(), timeBoxes_[1]->value(), timeBoxes_[2]->value());
+}
+
+} // namespace brevalt
