@@ -1,7 +1,5 @@
 #include "actions.h"
 
-#include "display_model.h"
-#include "finish.h"
 #include "palette_rules.h"
 
 #include <QByteArray>
@@ -106,7 +104,7 @@ std::optional<Action> ActionReader::Next() {
         action.value = kBoostRadioTags[NextByte() % kBoostRadioTags.size()];
         break;
     case ActionKind::ScrollPalette:
-        action.value = NextByte() % (kPaletteOffsetMax + 1);
+        action.value = NextByte() % (BarMaximum(Bar::Palette) + 1);
         break;
     case ActionKind::PaintPalette:
         action.value = NextByte() % kPaletteGridRows;
@@ -116,7 +114,7 @@ std::optional<Action> ActionReader::Next() {
         action.value = NextByte() % kPaletteGridRows;
         break;
     case ActionKind::ScrollPick:
-        action.value = NextByte() % (kPickOffsetMax + 1);
+        action.value = NextByte() % (BarMaximum(Bar::Pick) + 1);
         break;
     case ActionKind::Pick:
         action.value = NextByte() % kPickGridRows;
@@ -124,7 +122,7 @@ std::optional<Action> ActionReader::Next() {
         break;
     case ActionKind::ScrollRoad: {
         const int low = NextByte();
-        action.value = (low | NextByte() << 8) % (kRoadOffsetMax + 1);
+        action.value = (low | NextByte() << 8) % (BarMaximum(Bar::Road) + 1);
         break;
     }
     case ActionKind::StepRoad:
@@ -241,64 +239,58 @@ std::vector<std::uint8_t> Encode(const Action& action) {
     return out;
 }
 
-std::optional<int> Apply(const Action& action, RoadImage& image, ViewState& view) {
+std::optional<int> Perform(const Action& action, Editor& editor) {
     switch (action.kind) {
     case ActionKind::ChooseColour:
-        view.SelectedColour = action.value;
+        editor.ChooseColour(action.value);
         break;
     case ActionKind::ChooseBoost:
-        image.BoostColour() = static_cast<Byte>(action.value);
+        editor.ChooseBoostColour(action.value);
         break;
     case ActionKind::ScrollPalette:
-        view.PaletteOffset = kPaletteOffsetMax - action.value;
+        editor.MoveBar(Bar::Palette, action.value);
         break;
     case ActionKind::PaintPalette:
-        // The window stops at the empty row before calling; the rule refuses it all the same.
-        PaintPaletteCell(image, RowAtVisualRow(view.PaletteOffset, kPaletteGridRows, action.value),
-                         action.column, view.SelectedColour);
+        editor.PaintPaletteCellAt(action.column, action.value);
         break;
     case ActionKind::ToggleBright:
-        ToggleBright(image, RowAtVisualRow(view.PaletteOffset, kPaletteGridRows, action.value));
+        editor.SwitchBrightAt(action.value);
         break;
     case ActionKind::ScrollPick:
-        view.PickOffset = kPickOffsetMax - action.value;
+        editor.MoveBar(Bar::Pick, action.value);
         break;
     case ActionKind::Pick:
-        PickPaletteRow(view, RowAtVisualRow(view.PickOffset, kPickGridRows, action.value),
-                       action.button);
+        editor.PickAt(action.value, action.button);
         break;
     case ActionKind::ScrollRoad:
-        view.RoadOffset = kRoadOffsetMax - action.value;
+        editor.MoveBar(Bar::Road, action.value);
         break;
-    case ActionKind::StepRoad: {
-        // The bar stops at its ends.
-        const int position = kRoadOffsetMax - view.RoadOffset + action.value;
-        view.RoadOffset = kRoadOffsetMax - std::clamp(position, 0, kRoadOffsetMax);
+    case ActionKind::StepRoad:
+        // The arrows or the wheel move the bar by so many positions.
+        editor.MoveBar(Bar::Road, editor.BarPosition(Bar::Road) + action.value);
         break;
-    }
     case ActionKind::PaintRoad:
-        PaintRoadRow(image, view, RowAtVisualRow(view.RoadOffset, kRoadGridRows, action.value),
-                     action.button);
+        editor.PaintRoadRowAt(action.value, action.button);
         break;
     case ActionKind::Insert:
-        InsertRoadRow(image, view, MiddleRoadRow(view));
+        editor.InsertRow();
         break;
     case ActionKind::Delete:
-        DeleteRoadRow(image, MiddleRoadRow(view));
+        editor.DeleteRow();
         break;
     case ActionKind::StoreText:
-        StoreFieldText(image, action.field, action.text);
+        editor.StoreText(action.field, action.text);
         break;
     case ActionKind::StepStripe:
-        StepStripeColour(image, action.value);
+        editor.StepStripe(action.value);
         break;
     case ActionKind::StoreTime:
-        StoreTime(image, action.time[0], action.time[1], action.time[2]);
+        editor.StoreTime(action.time[0], action.time[1], action.time[2]);
         break;
     case ActionKind::Save:
-        return CompleteFinish(image);
+        return editor.CompleteForSave();
     case ActionKind::FailedLoad:
-        NormalisePalette(image);
+        editor.Load(std::nullopt);
         break;
     case ActionKind::Count:
         break;

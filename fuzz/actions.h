@@ -1,12 +1,13 @@
 #pragma once
 
 // The user's actions as the fuzzer replays them: decoded from bytes, each carrying only the
-// values the window's controls can deliver, and applied through the same editing function
-// that the window's handler calls.
+// values the window's controls can deliver, and performed as the window performs them: by
+// the editor's own action.
 
+#include "editor.h"
 #include "road_image.h"
 #include "road_rules.h"
-#include "text_rules.h"
+#include "text_fields.h"
 #include "view_state.h"
 
 #include <array>
@@ -76,8 +77,8 @@ class ActionReader {
 // The bytes that ActionReader decodes back into `action`, for making seed inputs.
 std::vector<std::uint8_t> Encode(const Action& action);
 
-// What the window's handler does for the action, minus the refresh. A save gives its
-// finish row.
-std::optional<int> Apply(const Action& action, RoadImage& image, ViewState& view);
+// Makes the editor's call that the window's handler makes for the action, minus the refresh.
+// A save gives its finish row.
+std::optional<int> Perform(const Action& action, Editor& editor);
 
 } // namespace brevalt::fuzz

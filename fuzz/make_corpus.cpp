@@ -138,7 +138,7 @@ std::vector<Action> TopOfTheRoad() {
         actions.push_back(Do(ActionKind::Delete));
         actions.push_back(Do(ActionKind::Insert));
     }
-    actions.push_back(Do(ActionKind::ScrollRoad, kRoadOffsetMax - 5));
+    actions.push_back(Do(ActionKind::ScrollRoad, BarMaximum(Bar::Road) - 5));
     actions.push_back(Do(ActionKind::Delete));
     actions.push_back(Do(ActionKind::StepRoad, 10));
     actions.push_back(Do(ActionKind::Delete));

@@ -10,7 +10,7 @@
 #include "actions.h"
 #include "check.h"
 #include "display_model.h"
-#include "finish.h"
+#include "editor.h"
 #include "properties.h"
 #include "road_image.h"
 #include "roadtool_properties.h"
@@ -29,59 +29,58 @@ namespace {
 
 const ColourTable kColours = MakeColourTable();
 
-void Refresh(const RoadImage& image, const ViewState& view) {
-    CheckDisplay(ComputeDisplay(image, view, kColours));
+void Refresh(const Editor& editor) {
+    CheckDisplay(ComputeDisplay(editor.road(), editor.view(), kColours));
 }
 
-void Load(RoadImage& image) {
-    const RoadImage asRead = image;
-    NormalisePalette(image);
-    CheckChangedBytes(Action{.kind = ActionKind::FailedLoad}, asRead, image);
-    CheckPaletteNormal(image, "after the load");
+void Load(Editor& editor, const RoadImage& file) {
+    editor.Load(file.bytes());
+    CheckChangedBytes(Action{.kind = ActionKind::FailedLoad}, file, editor.road());
+    CheckPaletteNormal(editor.road(), "after the load");
 }
 
-void Edit(const Action& action, RoadImage& image, ViewState& view) {
-    const RoadImage imageBefore = image;
-    const ViewState viewBefore = view;
-    const std::optional<int> finishRow = Apply(action, image, view);
-    CheckChangedBytes(action, imageBefore, image);
-    CheckChangedView(action, viewBefore, view);
-    CheckViewInRange(view);
+void Edit(const Action& action, Editor& editor) {
+    const RoadImage imageBefore = editor.road();
+    const ViewState viewBefore = editor.view();
+    const std::optional<int> finishRow = Perform(action, editor);
+    CheckChangedBytes(action, imageBefore, editor.road());
+    CheckChangedView(action, viewBefore, editor.view());
+    CheckViewInRange(editor.view());
     // Every rule that writes a palette cell writes it in normal form.
-    CheckPaletteNormal(image, NameOf(action.kind));
+    CheckPaletteNormal(editor.road(), NameOf(action.kind));
     if (finishRow)
-        CheckCompletion(imageBefore, image, *finishRow);
+        CheckCompletion(imageBefore, editor.road(), *finishRow);
 }
 
-void Save(RoadImage& image) {
-    const RoadImage uncompleted = image;
-    const int finishRow = CompleteFinish(image);
-    CheckCompletion(uncompleted, image, finishRow);
+void Save(Editor& editor) {
+    const RoadImage uncompleted = editor.road();
+    const int finishRow = editor.CompleteForSave();
+    CheckCompletion(uncompleted, editor.road(), finishRow);
     static const ScratchRoadFile file;
-    file.CheckRoundTrip(image);
-    CheckRoadInfoAfterSave(image);
+    file.CheckRoundTrip(editor.road());
+    CheckRoadInfoAfterSave(editor.road());
 }
 
 void Session(std::span<const std::uint8_t> input) {
     const std::size_t imageBytes = std::min<std::size_t>(input.size(), kImageSize);
-    RoadImage image;
-    std::copy_n(input.begin(), imageBytes, image.bytes().begin());
-    ViewState view;
+    RoadImage file;
+    std::copy_n(input.begin(), imageBytes, file.bytes().begin());
 
     // brevalt-road reads a file of exactly 1024 bytes, so only such an input goes to its
     // `info` and `check`. Under the sanitizers `check` takes as long as a whole editing session
     // and would halve the inputs a minute if it ran for every input.
     if (input.size() == kImageSize)
-        CheckRoadTool(image);
-    Load(image);
-    Refresh(image, view);
+        CheckRoadTool(file);
+    Editor editor;
+    Load(editor, file);
+    Refresh(editor);
     ActionReader actions(input.subspan(imageBytes));
     while (const std::optional<Action> action = actions.Next()) {
-        Edit(*action, image, view);
-        Refresh(image, view);
+        Edit(*action, editor);
+        Refresh(editor);
     }
-    Save(image);
-    Refresh(image, view);
+    Save(editor);
+    Refresh(editor);
 }
 
 } // namespace

@@ -1,15 +1,9 @@
 #pragma once
 
-// Roads as the editor makes them: the new road after a seeded random run of the editing
-// rules, with saves (finish completions) and loads of the saved road (palette
-// normalisations) along the way, then saved.
+// Roads as the editor makes them: the new road after a seeded random run of the user's
+// actions on the editor, with saves and loads of the saved road along the way, then saved.
 
-#include "display_model.h"
-#include "finish.h"
-#include "new_road.h"
-#include "palette_rules.h"
-#include "road_rules.h"
-#include "text_rules.h"
+#include "editor.h"
 
 #include <random>
 #include <string>
@@ -37,57 +31,64 @@ inline RoadImage EditedRoad(unsigned seed, int steps = 400) {
     };
     const int boostColours[] = {Black, Blue, Red, Magenta, Cyan, Yellow};
 
-    RoadImage image = NewRoad();
-    ViewState view;
+    Editor editor;
     for (int step = 0; step < steps; ++step) {
         const PickButton button = below(2) == 0 ? PickButton::Left : PickButton::Right;
         switch (below(12)) {
         case 0:
         case 1:
-            PaintPaletteCell(image, below(kPaletteRowCount), below(kCellsPerRow),
-                             below(kColourCount));
+            editor.MoveBar(Bar::Palette, below(BarMaximum(Bar::Palette) + 1));
+            editor.ChooseColour(below(kColourCount));
+            editor.PaintPaletteCellAt(below(kGridColumns), below(kPaletteGridRows));
             break;
         case 2:
-            ToggleBright(image, below(kPaletteRowCount));
+            editor.MoveBar(Bar::Palette, below(BarMaximum(Bar::Palette) + 1));
+            editor.SwitchBrightAt(below(kPaletteGridRows));
             break;
         case 3:
-            PickPaletteRow(view, below(kPaletteRowCount), button);
+            editor.MoveBar(Bar::Pick, below(BarMaximum(Bar::Pick) + 1));
+            editor.PickAt(below(kPickGridRows), button);
             break;
         case 4:
         case 5:
             // Mostly rows near the start, so that some roads stay short.
-            PaintRoadRow(image, view, below(2) ? below(80) : below(kRoadRowCount), button);
+            editor.MoveBar(Bar::Road,
+                           BarMaximum(Bar::Road) -
+                               (below(2) ? below(80) : below(BarMaximum(Bar::Road) + 1)));
+            editor.PaintRoadRowAt(below(kRoadGridRows), button);
             break;
         case 6:
-            InsertRoadRow(image, view, below(kRoadRowCount));
+            editor.MoveBar(Bar::Road, below(BarMaximum(Bar::Road) + 1));
+            editor.InsertRow();
             break;
         case 7:
-            DeleteRoadRow(image, below(kRoadRowCount));
+            editor.MoveBar(Bar::Road, below(BarMaximum(Bar::Road) + 1));
+            editor.DeleteRow();
             break;
         case 8: {
             // The boxes take no more characters than their fields hold.
-            const bool title = below(2) == 0;
-            StoreFieldText(image, title ? TextField::RoadName : TextField::Author,
-                           TypedText(random, title ? kRoadNameWidth : kAuthorWidth));
+            const TextField field = below(2) == 0 ? TextField::RoadName : TextField::Author;
+            editor.StoreText(field, TypedText(random, FieldWidth(field)));
             break;
         }
         case 9:
-            StepStripeColour(image, below(kTextColourCount));
+            editor.StepStripe(below(kTextColourCount));
             break;
         case 10:
-            StoreTime(image, below(kTimeMinutesMax + 1), below(kTimeTensMax + 1),
-                      below(kTimeUnitsMax + 1));
-            image.BoostColour() = static_cast<Byte>(boostColours[below(6)]);
+            editor.StoreTime(below(kTimeMinutesMax + 1), below(kTimeTensMax + 1),
+                             below(kTimeUnitsMax + 1));
+            editor.ChooseBoostColour(boostColours[below(6)]);
             break;
         case 11:
-            CompleteFinish(image);
+            // A save, and sometimes the saved road loaded again.
+            editor.CompleteForSave();
             if (below(2))
-                NormalisePalette(image);
+                editor.Load(editor.road().bytes());
             break;
         }
     }
-    CompleteFinish(image);
-    return image;
+    editor.CompleteForSave();
+    return editor.road();
 }
 
 } // namespace brevalt::testing

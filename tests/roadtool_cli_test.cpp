@@ -4,6 +4,8 @@
 
 #include "edited_roads.h"
 #include "file_support.h"
+#include "finish.h"
+#include "new_road.h"
 
 #include <QDirIterator>
 #include <QJsonArray>

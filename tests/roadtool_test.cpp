@@ -3,8 +3,10 @@
 
 #include "command_line.h"
 #include "edited_roads.h"
+#include "finish.h"
 #include "info_output.h"
 #include "json_text.h"
+#include "new_road.h"
 #include "road_check.h"
 #include "road_info.h"
 #include "road_render.h"

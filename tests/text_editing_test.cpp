@@ -707,6 +707,36 @@ class TextEditingTest : public QObject {
         COMPARE_IMAGES(f.image(), expected);
     }
 
+    // The wheel over a time box steps it as its arrows do, a notch up counting up, and the
+    // step is stored at once.
+    void theWheelStepsATimeBoxAndStores_data() {
+        QTest::addColumn<Digit>("digit");
+        QTest::addColumn<QList<int>>("deltas"); // 120 is one notch up
+        QTest::addColumn<int>("stored");
+
+        QTest::newRow("a notch up on the seconds") << Digit::Seconds << QList<int>{120} << 1;
+        QTest::newRow("two half notches on the seconds")
+            << Digit::Seconds << QList<int>{60, 60} << 1;
+        QTest::newRow("a half notch is no step") << Digit::Seconds << QList<int>{60} << 0;
+        QTest::newRow("a notch down on the minutes") << Digit::Minutes << QList<int>{-120} << 1;
+        QTest::newRow("six notches up on the tens stop at 5")
+            << Digit::Tens << QList<int>{360, 360} << 5;
+    }
+    void theWheelStepsATimeBoxAndStores() {
+        QFETCH(Digit, digit);
+        QFETCH(QList<int>, deltas);
+        QFETCH(int, stored);
+        ShownWindow w;
+        Window& f = w.window;
+        w.ShowPage(f.informationPage);
+        for (int delta : deltas)
+            TurnWheel(TimeBox(f, digit), delta);
+        QCOMPARE(TimeBox(f, digit)->text(), QString::number(stored));
+        RoadImage expected = NewRoad();
+        expected.bytes()[TimeAt(digit)] = Byte(stored);
+        COMPARE_IMAGES(f.image(), expected);
+    }
+
     // A loaded digit above its box's maximum is shown as the maximum; the road keeps it
     // until any of the three boxes changes.
     void aDigitAboveItsMaximum() {

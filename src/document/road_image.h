@@ -61,6 +61,7 @@ constexpr std::string_view ColourWord(int colour) {
 }
 
 enum class PaletteRowKind { Empty, StartPair, CheckerPair, Free };
+inline constexpr int kFirstFreePaletteRow = 5;
 enum class RoadZone { Start, Course, End };
 
 // Cell byte: colour in bits 0-2, the same colour again in bits 3-5, bright flag in bit 6.
@@ -93,7 +94,7 @@ constexpr PaletteRowKind KindOfPaletteRow(int row) {
         return PaletteRowKind::Empty;
     if (row <= 2)
         return PaletteRowKind::StartPair;
-    if (row <= 4)
+    if (row < kFirstFreePaletteRow)
         return PaletteRowKind::CheckerPair;
     return PaletteRowKind::Free;
 }
