@@ -75,6 +75,36 @@ class Editor {
     void Load(const std::optional<RoadImage::Bytes>& read);
     int CompleteForSave();
 
+    // Strokes: a mouse button held down on a grid while the pointer moves (editor_strokes.cpp).
+    // A stroke begins with a press and ends with the release of its button; the grid may
+    // scroll meanwhile. Each Continue... call makes at most one rule application, so that the
+    // window can show every step; it returns false once the stroke has caught up with the
+    // pointer.
+    //
+    // Road grid: the press paints its row, as without a stroke; then every road row the
+    // pointer comes to, and every row between, is painted with the same button's pick. The
+    // middle button paints nothing and starts no stroke.
+    void BeginRoadStroke(int visualRow, PickButton button);
+    bool ContinueRoadStroke(int visualRow);
+    // Pick grid: the press picks its row; the button's pick then follows the pointer.
+    void BeginPickStroke(int visualRow, PickButton button);
+    bool ContinuePickStroke(int visualRow);
+    // Palette grid, left button only: a click paints on its release, as before, so the press
+    // paints nothing. Once the pointer enters another cell, the cell the stroke began on is
+    // painted, then every cell the pointer enters and those it crossed on the way, each by
+    // the rule of its row. Returns nothing once caught up; otherwise whether the step painted
+    // (false for the empty row, which a click leaves without even a refresh).
+    void BeginPaletteStroke(int column, int visualRow);
+    std::optional<bool> ContinuePaletteStroke(int column, int visualRow);
+    // The pointer is off the palette grid: the next cell it enters is not joined to the last.
+    void LosePaletteStroke();
+    // Ends the palette stroke. Released on the cell it began on without ever leaving it, it
+    // was a click and paints that cell: returns whether that paint wants a refresh.
+    bool EndPaletteStroke(bool releasedOnFirstCell);
+    // Ends a road or pick stroke, or none.
+    void EndStroke();
+    bool InRoadStroke() const;
+
     // The palette row, pick row or road row that a visual row of its grid shows now.
     int PaletteRowAt(int visualRow) const;
     int PickRowAt(int visualRow) const;
@@ -86,11 +116,26 @@ class Editor {
     void SetView(const ViewState& view) { view_ = view; }
 
   private:
+    // A stroke in progress, in the rows of the road or the palette rather than visual rows,
+    // so that it holds while its grid scrolls.
+    struct Stroke {
+        enum class Grid { Road, Pick, Palette } grid = Grid::Road;
+        PickButton button = PickButton::Left;
+        int row = 0;        // the last row painted or picked, or the palette row under the pointer
+        int column = 0;     // palette strokes: the column under the pointer
+        bool onGrid = true; // palette strokes: whether the pointer is on a cell
+        bool leftFirst = false; // palette strokes: whether another cell was entered
+        int firstRow = 0;       // palette strokes: the cell the stroke began on
+        int firstColumn = 0;
+    };
+
     std::int32_t& OffsetOf(Bar bar);
     std::int32_t OffsetOf(Bar bar) const;
+    std::optional<bool> PaintPaletteCellOfStroke(int row, int column);
 
     RoadImage road_;
     ViewState view_;
+    std::optional<Stroke> stroke_;
 };
 
 } // namespace brevalt

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 class QLabel;
+class QTimer;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -122,7 +123,6 @@ class EditorWindow : public QDialog {
     void WindowShown();
     void ColourPanelClick(int colour);
     void BoostRadioClick(int colour);
-    void PaletteCellClick(int column, int visualRow);
     void BrightBoxClick(int visualRow);
     void ScrollBarChange(Bar bar, int position);
     void PickCellMouseDown(int visualRow, Qt::MouseButton button);
@@ -135,6 +135,23 @@ class EditorWindow : public QDialog {
     void TimeBoxChange();
     void LoadButtonClick();
     void SaveButtonClick();
+
+    // Strokes (editor_window_strokes.cpp): a mouse button held down on a grid while the
+    // pointer moves. The pressed cell has the mouse until the release; its moves are mapped
+    // to the grid here.
+    void PaletteCellMouseDown(int column, int visualRow, Qt::MouseButton button);
+    void PaletteCellMouseMove(const Panel* cell, QPoint position);
+    void PaletteCellMouseUp(const Panel* cell, Qt::MouseButton button, QPoint position);
+    void PickCellMouseMove(const Panel* cell, QPoint position);
+    void RoadCellMouseMove(const Panel* cell, QPoint position);
+    void StrokeMouseUp(Qt::MouseButton button);
+    // Paints on to the road row under the pointer, one row and one refresh at a time.
+    void FollowRoadStroke();
+    // With the pointer beyond the road grid's top or bottom edge the road scrolls on, one
+    // row a tick, faster the further the pointer is past the edge.
+    void ScrollRoadOn(int direction, int pastTheEdge);
+    void StopScrollingOn();
+    void ScrollOnTick();
 
     // The refresh (editor_window_display.cpp).
     void ApplyDisplay(const DisplayModel& model);
@@ -158,6 +175,15 @@ class EditorWindow : public QDialog {
     bool Ready = false;
 
     const brevalt::ColourTable ColourTable = MakeColourTable();
+
+    // The stroke in progress: the button that ends it, and for the road grid the visual row
+    // under the pointer and which way the road scrolls on (-1 up, +1 down, 0 not).
+    Qt::MouseButton strokeButton_ = Qt::NoButton;
+    int roadStrokeRow_ = 0;
+    // For palette strokes, the cell under the pointer; none while it is off the grid.
+    const Panel* paletteStrokeCell_ = nullptr;
+    int scrollOnDirection_ = 0;
+    QTimer* scrollOn_ = nullptr;
 
     // The controls that show the road or raise events; the window owns them.
     QTabWidget* pages_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace brevalt {
 
@@ -381,8 +382,16 @@ void EditorWindow::ConnectEvents() {
             Handle(boostRadios_[i], &RadioButton::Click, [this, i] { BoostRadioClick(i); });
     }
     for (int j = 0; j < kPaletteGridRows; ++j) {
-        for (int c = 0; c < kGridColumns; ++c)
-            Handle(paletteCells_[c][j], &Panel::Click, [this, c, j] { PaletteCellClick(c, j); });
+        for (int c = 0; c < kGridColumns; ++c) {
+            Panel* cell = paletteCells_[c][j];
+            Handle(cell, &Panel::MouseDown,
+                   [this, c, j](Qt::MouseButton button) { PaletteCellMouseDown(c, j, button); });
+            Handle(cell, &Panel::MouseMove,
+                   [this, cell](QPoint position) { PaletteCellMouseMove(cell, position); });
+            Handle(cell, &Panel::MouseUp, [this, cell](Qt::MouseButton button, QPoint position) {
+                PaletteCellMouseUp(cell, button, position);
+            });
+        }
         Handle(brightBoxes_[j], &CheckBox::Click, [this, j] { BrightBoxClick(j); });
     }
     for (auto [bar, grid] :
@@ -390,14 +399,30 @@ void EditorWindow::ConnectEvents() {
           std::pair{roadScrollBar_, Bar::Road}})
         Handle(bar, &ScrollBar::valueChanged,
                [this, grid](int position) { ScrollBarChange(grid, position); });
-    for (int j = 0; j < kPickGridRows; ++j)
-        for (int c = 0; c < kGridColumns; ++c)
-            Handle(pickCells_[c][j], &Panel::MouseDown,
+    for (int j = 0; j < kPickGridRows; ++j) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            Panel* cell = pickCells_[c][j];
+            Handle(cell, &Panel::MouseDown,
                    [this, j](Qt::MouseButton button) { PickCellMouseDown(j, button); });
-    for (int j = 0; j < kRoadGridRows; ++j)
-        for (int c = 0; c < kGridColumns; ++c)
-            Handle(roadCells_[c][j], &Panel::MouseDown,
+            Handle(cell, &Panel::MouseMove,
+                   [this, cell](QPoint position) { PickCellMouseMove(cell, position); });
+            Handle(cell, &Panel::MouseUp,
+                   [this](Qt::MouseButton button, QPoint) { StrokeMouseUp(button); });
+        }
+    }
+    for (int j = 0; j < kRoadGridRows; ++j) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            Panel* cell = roadCells_[c][j];
+            Handle(cell, &Panel::MouseDown,
                    [this, j](Qt::MouseButton button) { RoadCellMouseDown(j, button); });
+            Handle(cell, &Panel::MouseMove,
+                   [this, cell](QPoint position) { RoadCellMouseMove(cell, position); });
+            Handle(cell, &Panel::MouseUp,
+                   [this](Qt::MouseButton button, QPoint) { StrokeMouseUp(button); });
+        }
+    }
+    scrollOn_ = new QTimer(this);
+    Handle(scrollOn_, &QTimer::timeout, [this] { ScrollOnTick(); });
     Handle(insertButton_, &QPushButton::clicked, [this] { InsertButtonClick(); });
     Handle(deleteButton_, &QPushButton::clicked, [this] { DeleteButtonClick(); });
     for (int t = 0; t < kTextColourCount; ++t)

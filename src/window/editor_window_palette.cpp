@@ -16,12 +16,6 @@ void EditorWindow::BoostRadioClick(int colour) {
     UpdateDisplay();
 }
 
-void EditorWindow::PaletteCellClick(int column, int visualRow) {
-    // A click on the empty row does nothing at all, not even a refresh.
-    if (editor_.PaintPaletteCellAt(column, visualRow))
-        UpdateDisplay();
-}
-
 void EditorWindow::BrightBoxClick(int visualRow) {
     if (!editor_.SwitchBrightAt(visualRow)) {
         // The empty row has no flag to switch: put its box back without a refresh. Unticking
@@ -36,6 +30,9 @@ void EditorWindow::BrightBoxClick(int visualRow) {
 void EditorWindow::ScrollBarChange(Bar bar, int position) {
     editor_.MoveBar(bar, position);
     UpdateDisplay();
+    // A stroke paints on to the rows that scroll under the pointer.
+    if (bar == Bar::Road)
+        FollowRoadStroke();
 }
 
 } // namespace brevalt

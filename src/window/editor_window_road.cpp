@@ -20,12 +20,21 @@ PickButton PickButtonOf(Qt::MouseButton button) {
 } // namespace
 
 void EditorWindow::PickCellMouseDown(int visualRow, Qt::MouseButton button) {
-    editor_.PickAt(visualRow, PickButtonOf(button));
+    // Another button pressed during a stroke comes to the cell the stroke began on, wherever
+    // the pointer is: it is left alone.
+    if (strokeButton_ != Qt::NoButton)
+        return;
+    editor_.BeginPickStroke(visualRow, PickButtonOf(button));
+    strokeButton_ = button;
     UpdateDisplay();
 }
 
 void EditorWindow::RoadCellMouseDown(int visualRow, Qt::MouseButton button) {
-    editor_.PaintRoadRowAt(visualRow, PickButtonOf(button));
+    if (strokeButton_ != Qt::NoButton)
+        return;
+    editor_.BeginRoadStroke(visualRow, PickButtonOf(button));
+    strokeButton_ = button;
+    roadStrokeRow_ = visualRow;
     UpdateDisplay();
 }
 

@@ -126,14 +126,27 @@ void Panel::mousePressEvent(QMouseEvent* event) {
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
+    const Qt::MouseButton button = event->button();
+    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
         event->ignore();
         return;
     }
-    const bool wasPressed = leftPressed_;
-    leftPressed_ = false;
-    if (wasPressed && rect().contains(event->position().toPoint()))
-        emit Click();
+    const QPoint position = event->position().toPoint();
+    if (button == Qt::LeftButton) {
+        const bool wasPressed = leftPressed_;
+        leftPressed_ = false;
+        if (wasPressed && rect().contains(position))
+            emit Click();
+    }
+    emit MouseUp(button, position);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) {
+        event->ignore();
+        return;
+    }
+    emit MouseMove(event->position().toPoint());
 }
 
 void Panel::wheelEvent(QWheelEvent* event) {

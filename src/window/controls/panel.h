@@ -55,11 +55,17 @@ class Panel : public QWidget {
     void Click();
     // Every press of the left, right or middle button.
     void MouseDown(Qt::MouseButton button);
+    // The pointer moved while a button is held down on the panel: the panel has the mouse
+    // until the release, wherever the pointer goes, and `position` is in its own coordinates.
+    void MouseMove(QPoint position);
+    // The left, right or middle button released, after Click where one is due.
+    void MouseUp(Qt::MouseButton button, QPoint position);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
