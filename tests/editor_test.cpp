@@ -338,6 +338,223 @@ class EditorTest : public QObject {
         QCOMPARE(finishRow, 12);
         COMPARE_IMAGES(editor.road(), expected);
     }
+
+    // A road stroke: the press paints its row, then each step paints the next row toward the
+    // pointer's, by the rule of a press, until the stroke has caught up.
+    void roadStrokes_data() {
+        QTest::addColumn<int>("barPosition");
+        QTest::addColumn<PickButton>("button");
+        QTest::addColumn<QList<int>>("visualRows"); // the press, then each move
+        QTest::addColumn<int>("steps");             // the steps the moves take
+        QTest::addColumn<QList<int>>("painted");    // road rows, first and last of each run
+
+        const int bottom = BarMaximum(Bar::Road);
+        QTest::newRow("slow, one row a move")
+            << bottom - 20 << PickButton::Left << QList<int>{5, 4, 3} << 2 << QList<int>{25, 27};
+        QTest::newRow("fast, one jump over the grid")
+            << bottom - 20 << PickButton::Right << QList<int>{10, 0} << 10 << QList<int>{20, 30};
+        QTest::newRow("down and back up")
+            << bottom - 20 << PickButton::Left << QList<int>{5, 8, 6} << 5 << QList<int>{22, 25};
+        QTest::newRow("over the start zone, which stays")
+            << bottom << PickButton::Left << QList<int>{0, 10} << 10 << QList<int>{10, 10};
+        QTest::newRow("into the end rows, which stay")
+            << 0 << PickButton::Right << QList<int>{4, 0} << 4 << QList<int>{757, kLastCourseRow};
+        QTest::newRow("the middle button starts none")
+            << bottom - 20 << PickButton::Middle << QList<int>{5, 0} << 0 << QList<int>{};
+    }
+    void roadStrokes() {
+        QFETCH(int, barPosition);
+        QFETCH(PickButton, button);
+        QFETCH(QList<int>, visualRows);
+        QFETCH(int, steps);
+        QFETCH(QList<int>, painted);
+
+        Editor editor;
+        editor.PickAt(3, PickButton::Left);  // palette row 7
+        editor.PickAt(6, PickButton::Right); // palette row 4
+        editor.MoveBar(Bar::Road, barPosition);
+        editor.BeginRoadStroke(visualRows[0], button);
+        int taken = 0;
+        for (int i = 1; i < visualRows.size(); ++i)
+            while (editor.ContinueRoadStroke(visualRows[i]))
+                ++taken;
+        editor.EndStroke();
+        QCOMPARE(taken, steps);
+        QVERIFY(!editor.ContinueRoadStroke(visualRows[0]));
+
+        RoadImage expected = NewRoad();
+        const Byte pick = RowOffsetOf(button == PickButton::Left ? 7 : 4);
+        for (int i = 0; i + 1 < painted.size(); i += 2)
+            for (int row = painted[i]; row <= painted[i + 1]; ++row)
+                expected.RoadRow(row) = pick;
+        COMPARE_IMAGES(editor.road(), expected);
+    }
+
+    // The grid scrolling under a held pointer brings new rows under it: the stroke paints on
+    // to them, and back again, without a gap.
+    void aRoadStrokeFollowsTheGridAsItScrolls() {
+        Editor editor;
+        const int bottom = BarMaximum(Bar::Road);
+        editor.MoveBar(Bar::Road, bottom - 40);
+        editor.BeginRoadStroke(0, PickButton::Left); // road row 50
+        editor.MoveBar(Bar::Road, bottom - 45);      // row 55 in visual row 0
+        int steps = 0;
+        while (editor.ContinueRoadStroke(0))
+            ++steps;
+        QCOMPARE(steps, 5);
+        editor.MoveBar(Bar::Road, bottom - 43); // row 53 in visual row 0
+        while (editor.ContinueRoadStroke(0))
+            ++steps;
+        QCOMPARE(steps, 7);
+        RoadImage expected = NewRoad();
+        for (int row = 50; row <= 55; ++row)
+            expected.RoadRow(row) = RowOffsetOf(5);
+        COMPARE_IMAGES(editor.road(), expected);
+    }
+
+    void pickStrokes() {
+        Editor editor;
+        editor.BeginPickStroke(10, PickButton::Right); // the empty row
+        QCOMPARE(editor.view().RightPick, 0);
+        QVERIFY(!editor.ContinuePickStroke(10));
+        QVERIFY(editor.ContinuePickStroke(3)); // palette row 7
+        QCOMPARE(editor.view().RightPick, 7);
+        QVERIFY(editor.ContinuePickStroke(9)); // the start pair: no pick, but a step
+        QCOMPARE(editor.view().RightPick, 7);
+        editor.MoveBar(Bar::Pick, 0); // rows 33-43
+        QVERIFY(editor.ContinuePickStroke(9));
+        QCOMPARE(editor.view().RightPick, 34);
+        QCOMPARE(editor.view().LeftPick, 5);
+        editor.EndStroke();
+        QVERIFY(!editor.ContinuePickStroke(0));
+        QCOMPARE(editor.view().RightPick, 34);
+    }
+
+    // A palette stroke: nothing at the press; once another cell is entered, the first cell
+    // and then each cell on the way, one step each, by the rule of its row.
+    void paletteStrokes_data() {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QList<int>>("cells");  // column, visual row of the press, then moves
+        QTest::addColumn<QList<bool>>("steps"); // each step: whether it painted
+        QTest::addColumn<ByteValues>("changed");
+
+        // The bar one step up: visual rows 0-5 show palette rows 6 down to 1.
+        QTest::newRow("down a column over the start pair")
+            << int(Red) << QList<int>{2, 3, 2, 5}
+            << QList<bool>{true, true, true}
+            // The odd checker set (row 3 cell 2 is in it), then the start pair's middle.
+            << ByteValues{
+                   {PaletteCellAt(3, 0), 82}, {PaletteCellAt(3, 2), 82}, {PaletteCellAt(3, 4), 82},
+                   {PaletteCellAt(4, 1), 82}, {PaletteCellAt(4, 3), 82}, {PaletteCellAt(2, 2), 18},
+                   {PaletteCellAt(1, 1), 82}, {PaletteCellAt(1, 2), 82}, {PaletteCellAt(1, 3), 82},
+                   {PaletteCellAt(2, 1), 18}, {PaletteCellAt(2, 3), 18}};
+        QTest::newRow("along a free row, one cell a step")
+            << int(Green) << QList<int>{0, 0, 4, 0} << QList<bool>{true, true, true, true, true}
+            << ByteValues{{PaletteCellAt(6, 0), 36},
+                          {PaletteCellAt(6, 1), 36},
+                          {PaletteCellAt(6, 2), 36},
+                          {PaletteCellAt(6, 3), 36},
+                          {PaletteCellAt(6, 4), 36}};
+        QTest::newRow("a diagonal steps through cells that share a side")
+            << int(Cyan) << QList<int>{0, 0, 1, 1} << QList<bool>{true, true, true}
+            << ByteValues{
+                   {PaletteCellAt(6, 0), 45}, {PaletteCellAt(6, 1), 45}, {PaletteCellAt(5, 1), 45}};
+    }
+    void paletteStrokes() {
+        QFETCH(int, colour);
+        QFETCH(QList<int>, cells);
+        QFETCH(QList<bool>, steps);
+        QFETCH(ByteValues, changed);
+
+        Editor editor;
+        editor.MoveBar(Bar::Palette, BarMaximum(Bar::Palette) - 1);
+        editor.ChooseColour(colour);
+        editor.BeginPaletteStroke(cells[0], cells[1]);
+        COMPARE_IMAGES(editor.road(), NewRoad());
+        QList<bool> taken;
+        for (int i = 2; i + 1 < cells.size(); i += 2)
+            while (const std::optional<bool> painted =
+                       editor.ContinuePaletteStroke(cells[i], cells[i + 1]))
+                taken << *painted;
+        QCOMPARE(taken, steps);
+        QVERIFY(!editor.EndPaletteStroke(false));
+        COMPARE_IMAGES(editor.road(), WithBytes(NewRoad(), changed));
+    }
+
+    void aPaletteStrokeOverTheEmptyRowLeavesItAndAsksNoRefresh() {
+        Editor editor; // visual rows 0-5 show palette rows 5 down to 0
+        editor.ChooseColour(Yellow);
+        editor.BeginPaletteStroke(4, 4);                                          // palette row 1
+        QCOMPARE(editor.ContinuePaletteStroke(4, 5), std::optional<bool>(true));  // row 1 edges
+        QCOMPARE(editor.ContinuePaletteStroke(4, 5), std::optional<bool>(false)); // empty row
+        QCOMPARE(editor.ContinuePaletteStroke(4, 5), std::nullopt);
+        editor.EndPaletteStroke(false);
+        // Yellow is the start pair's middle colour: row 1's edges refuse it.
+        COMPARE_IMAGES(editor.road(), NewRoad());
+    }
+
+    // A press and release on one cell is a click, however the pointer wandered meanwhile,
+    // unless it entered another cell.
+    void aPaletteClickIsAStrokeThatNeverLeftItsCell_data() {
+        QTest::addColumn<bool>("offTheGridAndBack");
+        QTest::addColumn<bool>("releasedOnIt");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("released on it") << false << true << true;
+        QTest::newRow("released off it") << false << false << false;
+        QTest::newRow("off the grid and back, released on it") << true << true << true;
+    }
+    void aPaletteClickIsAStrokeThatNeverLeftItsCell() {
+        QFETCH(bool, offTheGridAndBack);
+        QFETCH(bool, releasedOnIt);
+        QFETCH(bool, painted);
+
+        Editor editor;
+        editor.ChooseColour(Magenta);
+        editor.BeginPaletteStroke(3, 0); // palette row 5
+        QCOMPARE(editor.ContinuePaletteStroke(3, 0), std::nullopt);
+        if (offTheGridAndBack) {
+            editor.LosePaletteStroke();
+            QCOMPARE(editor.ContinuePaletteStroke(3, 0), std::nullopt);
+        }
+        QCOMPARE(editor.EndPaletteStroke(releasedOnIt), painted);
+        RoadImage expected = NewRoad();
+        if (painted)
+            expected.PaletteCell(5, 3) = EncodeCell(Magenta, false);
+        COMPARE_IMAGES(editor.road(), expected);
+    }
+
+    void aPaletteStrokeBackOnItsFirstCellIsNoClick() {
+        Editor editor;
+        editor.ChooseColour(Blue);
+        editor.BeginPaletteStroke(0, 0);
+        while (editor.ContinuePaletteStroke(1, 0))
+            ;
+        while (editor.ContinuePaletteStroke(0, 0))
+            ;
+        const RoadImage stroked = editor.road();
+        QVERIFY(!editor.EndPaletteStroke(true));
+        COMPARE_IMAGES(editor.road(), stroked);
+        QCOMPARE(int(stroked.PaletteCell(5, 0)), int(EncodeCell(Blue, false)));
+        QCOMPARE(int(stroked.PaletteCell(5, 1)), int(EncodeCell(Blue, false)));
+    }
+
+    // Leaving the grid breaks the line: the cell the pointer comes back to is painted alone.
+    void aPaletteStrokeOffTheGridIsNotJoinedUp() {
+        Editor editor;
+        editor.MoveBar(Bar::Palette, 30); // palette rows 13 down to 8
+        editor.ChooseColour(White);
+        editor.BeginPaletteStroke(0, 0);
+        while (editor.ContinuePaletteStroke(0, 1))
+            ;
+        editor.LosePaletteStroke();
+        QCOMPARE(editor.ContinuePaletteStroke(4, 5), std::optional<bool>(true));
+        QCOMPARE(editor.ContinuePaletteStroke(4, 5), std::nullopt);
+        editor.EndPaletteStroke(false);
+        RoadImage expected = NewRoad();
+        for (auto [row, column] : {std::pair{13, 0}, {12, 0}, {8, 4}})
+            expected.PaletteCell(row, column) = EncodeCell(White, false);
+        COMPARE_IMAGES(editor.road(), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(EditorTest)
