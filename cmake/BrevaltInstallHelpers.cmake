@@ -8,8 +8,10 @@
 #
 # brevalt_install_man_page(<source>)
 #   Installs a man page, gzipped as above, into the section folder its name ends with:
-#   brevalt.1 goes to ${CMAKE_INSTALL_MANDIR}/man1/brevalt.1.gz. A program's man page needs
-#   only this one line beside the program's own install() rule, for example
+#   brevalt.1 goes to ${CMAKE_INSTALL_MANDIR}/man1/brevalt.1.gz. @BREVALT_RELEASE_DATE@ and
+#   @PROJECT_VERSION@ in the page are replaced first, so that its .TH line carries the
+#   release, never the day of the build. A program's man page needs only this one line beside
+#   the program's own install() rule, for example
 #     brevalt_install_man_page(brevalt.1)
 
 include_guard(GLOBAL)
@@ -44,6 +46,9 @@ function(brevalt_install_man_page source)
         message(FATAL_ERROR "brevalt_install_man_page: ${source} does not end in a man section number (.1 to .9)")
     endif()
     set(section "${CMAKE_MATCH_1}")
-    brevalt_gzip("${source}" page)
+    # In a folder of its own: brevalt_gzip copies the page into this build folder.
+    set(configured "${CMAKE_CURRENT_BINARY_DIR}/man-pages/${name}")
+    configure_file("${source}" "${configured}" @ONLY)
+    brevalt_gzip("${configured}" page)
     install(FILES "${page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
 endfunction()

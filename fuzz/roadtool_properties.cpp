@@ -25,7 +25,7 @@ bool Within(int offset, int first, int last) {
 void CheckInfoText(const RoadInfo& info) {
     const std::string text = InfoText(info);
     FUZZ_CHECK(!text.empty() && text.back() == '\n', "info's text does not end its last line");
-    FUZZ_CHECK(std::count(text.begin(), text.end(), '\n') == 8, "info's text is not 8 lines");
+    FUZZ_CHECK(std::count(text.begin(), text.end(), '\n') == 9, "info's text is not 9 lines");
     // Texts are quoted with escapes, so no byte of a road can break a line or the terminal.
     FUZZ_CHECK(std::none_of(text.begin(), text.end(),
                             [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 32; }),

@@ -5,7 +5,6 @@
 #include "edited_roads.h"
 #include "finish.h"
 #include "info_output.h"
-#include "json_text.h"
 #include "new_road.h"
 #include "road_check.h"
 #include "road_info.h"
@@ -347,45 +346,69 @@ class RoadToolTest : public QObject {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("author");
         QTest::addColumn<int>("finishRow");
-        QTest::addColumn<int>("lastPainted"); // -1: none
+        QTest::addColumn<int>("finishRowsEnd"); // -1: none
+        QTest::addColumn<int>("lastPainted");   // -1: none
 
         QTest::newRow("saved new road") << Change([](RoadImage&) {}) << "MY ROAD"
-                                        << "ME" << 10 << 759;
+                                        << "ME" << 10 << 759 << 759;
         QTest::newRow("raw new road: empty course")
             << Change([](RoadImage& image) { image = NewRoad(); }) << "MY ROAD"
-            << "ME" << 10 << -1;
+            << "ME" << 10 << -1 << -1;
         QTest::newRow("painted to 500 in an empty course") << Change([](RoadImage& image) {
             RowsFrom(10, 761, 0)(image);
             RowsFrom(10, 500, 25)(image);
         }) << "MY ROAD"
-                                                           << "ME" << 501 << 500;
+                                                           << "ME" << 501 << -1 << 500;
+        QTest::newRow("painted to 500, saved")
+            << Change([](RoadImage& image) { RowsFrom(10, 500, 25)(image); }) << "MY ROAD"
+            << "ME" << 501 << 759 << 759;
         QTest::newRow("20 at 11 before 15 at 40") << Change([](RoadImage& image) {
             RowsFrom(10, 761, 0)(image);
             image.RoadRow(11) = 20;
             image.RoadRow(40) = 15;
             image.RoadRow(300) = 30;
         }) << "MY ROAD"
-                                                  << "ME" << 11 << 300;
+                                                  << "ME" << 11 << 11 << 300;
+        QTest::newRow("15 on an odd finish row: not the finish yet")
+            << Change([](RoadImage& image) {
+                   RowsFrom(10, 761, 0)(image);
+                   image.RoadRow(11) = 15;
+                   image.RoadRow(12) = 15;
+               })
+            << "MY ROAD"
+            << "ME" << 11 << -1 << 12;
+        QTest::newRow("a hole in the finish ends its rows")
+            << Change([](RoadImage& image) { image.RoadRow(500) = 0; }) << "MY ROAD"
+            << "ME" << 10 << 499 << 759;
+        QTest::newRow("a wrong row in the finish ends its rows")
+            << Change([](RoadImage& image) { image.RoadRow(600) = 20; }) << "MY ROAD"
+            << "ME" << 10 << 599 << 759;
+        QTest::newRow("only row 759 holds the finish")
+            << Change([](RoadImage& image) { RowsFrom(10, 758, 25)(image); }) << "MY ROAD"
+            << "ME" << 759 << 759 << 759;
+        QTest::newRow("end rows do not count")
+            << Change([](RoadImage& image) { RowsFrom(10, 759, 25)(image); }) << "MY ROAD"
+            << "ME" << 760 << -1 << 759;
         QTest::newRow("rows 9-759 empty: finish never below 10")
             << Change([](RoadImage& image) { RowsFrom(0, 761, 0)(image); }) << "MY ROAD"
-            << "ME" << 10 << -1;
+            << "ME" << 10 << -1 << -1;
         QTest::newRow("checker only in the start zone and end rows")
             << Change([](RoadImage& image) {
                    RowsFrom(10, 759, 0)(image);
                    image.RoadRow(759) = 7;
                })
             << "MY ROAD"
-            << "ME" << 760 << 759;
+            << "ME" << 760 << -1 << 759;
         QTest::newRow("texts cut at a zero byte, trimmed of spaces only")
             << Change([](RoadImage& image) {
                    Title(" \tA B \0XY")(image);
                    Author("")(image);
                })
             << "\tA B"
-            << "" << 10 << 759;
+            << "" << 10 << 759 << 759;
         QTest::newRow("Latin-1 bytes")
             << Change([](RoadImage& image) { Title("\xe9t\xe9")(image); })
-            << QString::fromLatin1("\xe9t\xe9") << "ME" << 10 << 759;
+            << QString::fromLatin1("\xe9t\xe9") << "ME" << 10 << 759 << 759;
     }
 
     void describe() {
@@ -393,6 +416,7 @@ class RoadToolTest : public QObject {
         QFETCH(QString, title);
         QFETCH(QString, author);
         QFETCH(int, finishRow);
+        QFETCH(int, finishRowsEnd);
         QFETCH(int, lastPainted);
         RoadImage image = SavedNewRoad();
         change(image);
@@ -411,12 +435,14 @@ class RoadToolTest : public QObject {
         QCOMPARE(info.time, (std::array<int, 3>{9, 0, 255}));
         QCOMPARE(info.roadLength, 0xABCD);
         QCOMPARE(info.finishRow, finishRow);
+        QCOMPARE(info.finishRowsEnd.value_or(-1), finishRowsEnd);
         QCOMPARE(info.lastPaintedRow.value_or(-1), lastPainted);
     }
 
-    void jsonStrings_data() {
+    // The texts are quoted so that every byte stays visible and none reaches the terminal raw.
+    void infoTextQuotesTheTexts_data() {
         QTest::addColumn<QByteArray>("latin1");
-        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("quoted");
         QTest::newRow("plain") << QByteArray("MY ROAD") << QByteArray("\"MY ROAD\"");
         QTest::newRow("empty") << QByteArray("") << QByteArray("\"\"");
         QTest::newRow("quote and backslash")
@@ -430,10 +456,25 @@ class RoadToolTest : public QObject {
         QTest::newRow("slash stays") << QByteArray("A/B") << QByteArray("\"A/B\"");
     }
 
-    void jsonStrings() {
+    void infoTextQuotesTheTexts() {
         QFETCH(QByteArray, latin1);
-        QFETCH(QByteArray, json);
-        QCOMPARE(QByteArray::fromStdString(JsonString(latin1.toStdString())), json);
+        QFETCH(QByteArray, quoted);
+        RoadInfo info = DescribeRoad(SavedNewRoad());
+        info.title = latin1.toStdString();
+        info.author = latin1.toStdString();
+        const QByteArray text = QByteArray::fromStdString(InfoText(info));
+        QCOMPARE(text.count('\n'), 9);
+        QVERIFY2(
+            text.startsWith("title:            " + quoted + "\nauthor:           " + quoted + "\n"),
+            text.constData());
+    }
+
+    // Qt's writer: compact, keys in alphabetical order, the same keys and values as ever.
+    void infoJsonOfTheNewRoad() {
+        QCOMPARE(QByteArray::fromStdString(InfoJson(DescribeRoad(SavedNewRoad()))),
+                 QByteArray("{\"author\":\"ME\",\"boost_colour\":6,\"finish_row\":10,"
+                            "\"last_painted_row\":759,\"road_length\":0,\"text_colours\":[2,6,"
+                            "4,5,2,6,4,5],\"time\":[2,0,0],\"title\":\"MY ROAD\"}\n"));
     }
 
     // Every byte value in the title survives the round trip through a JSON parser.
@@ -448,14 +489,6 @@ class RoadToolTest : public QObject {
         const QByteArray text = QByteArray::fromStdString(InfoJson(info));
         QVERIFY(text.endsWith("}\n"));
         QCOMPARE(text.count('\n'), 1);
-        // In the order they are documented in.
-        qsizetype previous = -1;
-        for (const char* key : {"title", "author", "text_colours", "boost_colour", "time",
-                                "road_length", "finish_row", "last_painted_row"}) {
-            const qsizetype at = text.indexOf(QByteArray("\"") + key + "\": ");
-            QVERIFY2(at > previous, key);
-            previous = at;
-        }
         const QJsonDocument document = QJsonDocument::fromJson(text, &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
         const QJsonObject object = document.object();
@@ -488,7 +521,34 @@ class RoadToolTest : public QObject {
                                                               "time:             2 0 0\n"
                                                               "road length:      0\n"
                                                               "finish row:       10\n"
+                                                              "finish rows:      none\n"
                                                               "last painted row: none\n"));
+    }
+
+    // The finish rows as people read them: the run from the finish row, or none.
+    void infoTextGivesTheFinishRows_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("saved new road")
+            << Change([](RoadImage&) {}) << "finish rows:      10-759\n";
+        QTest::newRow("painted to 500, saved")
+            << RowsFrom(10, 500, 25) << "finish rows:      501-759\n";
+        QTest::newRow("one row") << RowsFrom(10, 758, 25) << "finish rows:      759-759\n";
+        QTest::newRow("not yet") << RowsFrom(10, 761, 0) << "finish rows:      none\n";
+    }
+
+    void infoTextGivesTheFinishRows() {
+        QFETCH(Change, change);
+        QFETCH(QString, line);
+        RoadImage image = SavedNewRoad();
+        change(image);
+        const QString text = QString::fromStdString(InfoText(DescribeRoad(image)));
+        // Between the finish row and the last painted row.
+        const QStringList lines = text.split(u'\n');
+        QCOMPARE(lines.size(), 10);
+        QVERIFY(lines[6].startsWith("finish row: "));
+        QCOMPARE(lines[7] + "\n", line);
+        QVERIFY(lines[8].startsWith("last painted row: "));
     }
 
     // ---- render --------------------------------------------------------------------------
@@ -537,48 +597,57 @@ class RoadToolTest : public QObject {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("command");
         QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QString>("output"); // "-": none
+        QTest::addColumn<QString>("output"); // "<none>": not given
         QTest::addColumn<bool>("json");
         QTest::addColumn<int>("scale");
 
-        const auto c = [](ToolCommand command) {
-            return static_cast<int>(command);
+        const auto row = [](const char* name, QStringList args, ToolCommand command,
+                            QStringList files = {}, QString output = "<none>", bool json = false,
+                            int scale = 8) {
+            QTest::newRow(name) << args << static_cast<int>(command) << files << output << json
+                                << scale;
         };
-        QTest::newRow("help") << QStringList{"--help"} << c(ToolCommand::Help) << QStringList{}
-                              << "-" << false << 8;
-        QTest::newRow("help after a command")
-            << QStringList{"render", "x", "--help"} << c(ToolCommand::Help) << QStringList{} << "-"
-            << false << 8;
-        QTest::newRow("version") << QStringList{"--version"} << c(ToolCommand::Version)
-                                 << QStringList{} << "-" << false << 8;
-        QTest::newRow("new") << QStringList{"new", "a.bin"} << c(ToolCommand::New)
-                             << QStringList{"a.bin"} << "-" << false << 8;
-        QTest::newRow("info") << QStringList{"info", "a.bin"} << c(ToolCommand::Info)
-                              << QStringList{"a.bin"} << "-" << false << 8;
-        QTest::newRow("info --json after the file")
-            << QStringList{"info", "a.bin", "--json"} << c(ToolCommand::Info)
-            << QStringList{"a.bin"} << "-" << true << 8;
-        QTest::newRow("check many") << QStringList{"check", "a", "b", "c"} << c(ToolCommand::Check)
-                                    << QStringList{"a", "b", "c"} << "-" << false << 8;
-        QTest::newRow("finish in place") << QStringList{"finish", "a"} << c(ToolCommand::Finish)
-                                         << QStringList{"a"} << "-" << false << 8;
-        QTest::newRow("finish -o before the file")
-            << QStringList{"finish", "-o", "b", "a"} << c(ToolCommand::Finish) << QStringList{"a"}
-            << "b" << false << 8;
-        QTest::newRow("render default scale")
-            << QStringList{"render", "a", "-o", "a.png"} << c(ToolCommand::Render)
-            << QStringList{"a"} << "a.png" << false << 8;
-        QTest::newRow("render scale 1")
-            << QStringList{"render", "--scale", "1", "a", "-o", "p"} << c(ToolCommand::Render)
-            << QStringList{"a"} << "p" << false << 1;
-        QTest::newRow("render scale 064")
-            << QStringList{"render", "a", "-o", "p", "--scale", "064"} << c(ToolCommand::Render)
-            << QStringList{"a"} << "p" << false << 64;
-        QTest::newRow("-- ends the options")
-            << QStringList{"check", "--", "-o", "--json"} << c(ToolCommand::Check)
-            << QStringList{"-o", "--json"} << "-" << false << 8;
-        QTest::newRow("a lone dash is a file") << QStringList{"info", "-"} << c(ToolCommand::Info)
-                                               << QStringList{"-"} << "-" << false << 8;
+        const auto help = ToolCommand::Help;
+        const auto version = ToolCommand::Version;
+        row("--help", {"--help"}, help);
+        row("-h", {"-h"}, help);
+        row("-h after a command", {"render", "x", "-h"}, help);
+        row("--help after an unknown option", {"info", "--frob", "--help"}, help);
+        row("-h with an unknown command", {"draw", "-h"}, help);
+        row("-h with a missing file", {"info", "-h"}, help);
+        row("-h before a missing value", {"render", "-h", "a", "-o"}, help);
+        row("--version", {"--version"}, version);
+        row("-v", {"-v"}, version);
+        row("--version with a file", {"--version", "a"}, version);
+        row("-v after a command", {"check", "a", "-v"}, version);
+        row("-h over -v", {"-v", "-h"}, help);
+
+        row("new", {"new", "a.bin"}, ToolCommand::New, {"a.bin"});
+        row("info", {"info", "a.bin"}, ToolCommand::Info, {"a.bin"});
+        row("info --json after the file", {"info", "a.bin", "--json"}, ToolCommand::Info, {"a.bin"},
+            "<none>", true);
+        row("check many", {"check", "a", "b", "c"}, ToolCommand::Check, {"a", "b", "c"});
+        row("finish in place", {"finish", "a"}, ToolCommand::Finish, {"a"});
+        row("finish -o before the file", {"finish", "-o", "b", "a"}, ToolCommand::Finish, {"a"},
+            "b");
+        row("finish -oOUT", {"finish", "a", "-ob"}, ToolCommand::Finish, {"a"}, "b");
+        row("finish --output OUT", {"finish", "a", "--output", "b"}, ToolCommand::Finish, {"a"},
+            "b");
+        row("finish --output=OUT", {"finish", "--output=b", "a"}, ToolCommand::Finish, {"a"}, "b");
+        row("render default scale", {"render", "a", "-o", "a.png"}, ToolCommand::Render, {"a"},
+            "a.png");
+        row("render --scale 1", {"render", "--scale", "1", "a", "-o", "p"}, ToolCommand::Render,
+            {"a"}, "p", false, 1);
+        row("render --scale=4", {"render", "a", "--scale=4", "-o", "p"}, ToolCommand::Render, {"a"},
+            "p", false, 4);
+        row("render scale 064", {"render", "a", "-o", "p", "--scale", "064"}, ToolCommand::Render,
+            {"a"}, "p", false, 64);
+        row("-- ends the options", {"check", "--", "-o", "--json", "-h"}, ToolCommand::Check,
+            {"-o", "--json", "-h"});
+        row("a lone dash is a file", {"info", "-"}, ToolCommand::Info, {"-"});
+        row("-o - is standard output", {"render", "-", "-o", "-"}, ToolCommand::Render, {"-"}, "-");
+        row("a value that looks like an option", {"finish", "a", "-o", "--json"},
+            ToolCommand::Finish, {"a"}, "--json");
     }
 
     void parse() {
@@ -589,69 +658,80 @@ class RoadToolTest : public QObject {
         QFETCH(bool, json);
         QFETCH(int, scale);
 
-        std::vector<std::string> argv;
-        for (const QString& arg : args)
-            argv.push_back(arg.toStdString());
-        const ParsedCommandLine parsed = ParseCommandLine(argv);
-        QVERIFY2(parsed.invocation, parsed.error.c_str());
-        QVERIFY(parsed.error.empty());
+        const ParsedCommandLine parsed = ParseCommandLine(args);
+        QVERIFY2(parsed.invocation, qPrintable(parsed.error));
+        QVERIFY(parsed.error.isEmpty());
         const Invocation& invocation = *parsed.invocation;
         QCOMPARE(static_cast<int>(invocation.command), command);
-        QStringList gotFiles;
-        for (const std::string& file : invocation.files)
-            gotFiles << QString::fromStdString(file);
-        QCOMPARE(gotFiles, files);
-        QCOMPARE(invocation.output ? QString::fromStdString(*invocation.output) : "-", output);
+        QCOMPARE(invocation.files, files);
+        QCOMPARE(invocation.output.value_or("<none>"), output);
         QCOMPARE(invocation.json, json);
         QCOMPARE(invocation.scale, scale);
     }
 
     void parseRefuses_data() {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("nothing") << QStringList{};
-        QTest::newRow("unknown command") << QStringList{"draw", "a"};
-        QTest::newRow("unknown option as command") << QStringList{"--frob"};
-        QTest::newRow("unknown option") << QStringList{"info", "--frob", "a"};
-        QTest::newRow("short unknown option") << QStringList{"check", "-x", "a"};
-        QTest::newRow("version with more") << QStringList{"--version", "a"};
-        QTest::newRow("command in capitals") << QStringList{"INFO", "a"};
-        QTest::newRow("--json on check") << QStringList{"check", "--json", "a"};
-        QTest::newRow("-o on info") << QStringList{"info", "-o", "b", "a"};
-        QTest::newRow("-o on new") << QStringList{"new", "-o", "b"};
-        QTest::newRow("--scale on finish") << QStringList{"finish", "a", "--scale", "2"};
-        QTest::newRow("new without OUT") << QStringList{"new"};
-        QTest::newRow("new with two") << QStringList{"new", "a", "b"};
-        QTest::newRow("info without FILE") << QStringList{"info", "--json"};
-        QTest::newRow("info with two") << QStringList{"info", "a", "b"};
-        QTest::newRow("check without FILE") << QStringList{"check"};
-        QTest::newRow("finish without FILE") << QStringList{"finish", "-o", "b"};
-        QTest::newRow("finish -o without value") << QStringList{"finish", "a", "-o"};
-        QTest::newRow("finish -o twice") << QStringList{"finish", "a", "-o", "b", "-o", "c"};
-        QTest::newRow("render without -o") << QStringList{"render", "a"};
-        QTest::newRow("render without FILE") << QStringList{"render", "-o", "p"};
-        QTest::newRow("scale 0") << QStringList{"render", "a", "-o", "p", "--scale", "0"};
-        QTest::newRow("scale 65") << QStringList{"render", "a", "-o", "p", "--scale", "65"};
-        QTest::newRow("scale abc") << QStringList{"render", "a", "-o", "p", "--scale", "abc"};
-        QTest::newRow("scale -1") << QStringList{"render", "a", "-o", "p", "--scale", "-1"};
-        QTest::newRow("scale +8") << QStringList{"render", "a", "-o", "p", "--scale", "+8"};
-        QTest::newRow("scale 8x") << QStringList{"render", "a", "-o", "p", "--scale", "8x"};
-        QTest::newRow("scale empty") << QStringList{"render", "a", "-o", "p", "--scale", ""};
-        QTest::newRow("scale huge")
-            << QStringList{"render", "a", "-o", "p", "--scale", "99999999999999999999"};
-        QTest::newRow("scale without value") << QStringList{"render", "a", "-o", "p", "--scale"};
-        QTest::newRow("scale twice")
-            << QStringList{"render", "a", "-o", "p", "--scale", "2", "--scale", "2"};
+        QTest::addColumn<QString>("error");
+        const auto row = [](const char* name, QStringList args, QString error) {
+            QTest::newRow(name) << args << error;
+        };
+        row("nothing", {}, "no command given");
+        row("unknown command", {"draw", "a"}, "unknown command draw");
+        row("command in capitals", {"INFO", "a"}, "unknown command INFO");
+        row("-- before the command", {"--", "info", "a"}, "unknown command --");
+        row("a dash for the command", {"-", "a"}, "unknown command -");
+        row("unknown option as command", {"--frob"}, "unknown option --frob");
+        row("unknown option", {"info", "--frob", "a"}, "info has no option --frob");
+        row("short unknown option", {"check", "-x", "a"}, "check has no option -x");
+        row("compacted short options", {"check", "-xy", "a"}, "check has no option -x");
+        row("--json on check", {"check", "--json", "a"}, "check has no option --json");
+        row("-o on info", {"info", "-o", "b", "a"}, "info has no option -o");
+        row("-o on new", {"new", "-o", "b"}, "new has no option -o");
+        row("--scale on finish", {"finish", "a", "--scale", "2"}, "finish has no option --scale");
+        row("--scale=2 on finish", {"finish", "a", "--scale=2"}, "finish has no option --scale");
+        row("--json with a value", {"info", "--json=yes", "a"}, "unexpected value after '--json'");
+        row("new without OUT", {"new"}, "new needs an output file");
+        row("new with two", {"new", "a", "b"}, "new takes one file, not 2");
+        row("info without FILE", {"info", "--json"}, "info needs a road file");
+        row("info with two", {"info", "a", "b"}, "info takes one file, not 2");
+        row("check without FILE", {"check"}, "check needs a road file");
+        row("finish without FILE", {"finish", "-o", "b"}, "finish needs a road file");
+        row("finish -o without value", {"finish", "a", "-o"}, "missing value after '-o'");
+        row("finish --output without value", {"finish", "a", "--output"},
+            "missing value after '--output'");
+        row("finish -o twice", {"finish", "a", "-o", "b", "-o", "c"}, "-o/--output given twice");
+        row("finish -o and --output", {"finish", "a", "-o", "b", "--output=c"},
+            "-o/--output given twice");
+        row("render without -o", {"render", "a"}, "render needs -o OUT.png");
+        row("render without FILE", {"render", "-o", "p"}, "render needs a road file");
+        for (const char* scale : {"0", "65", "abc", "-1", "+8", "8x", "", " 8", "99999999999999"})
+            row(qPrintable(QStringLiteral("scale '%1'").arg(scale)),
+                {"render", "a", "-o", "p", "--scale", scale},
+                QStringLiteral("scale %1 is not a whole number from 1 to 64").arg(scale));
+        row("scale without value", {"render", "a", "-o", "p", "--scale"},
+            "missing value after '--scale'");
+        row("scale twice", {"render", "a", "-o", "p", "--scale", "2", "--scale=2"},
+            "--scale given twice");
     }
 
     void parseRefuses() {
         QFETCH(QStringList, args);
-        std::vector<std::string> argv;
-        for (const QString& arg : args)
-            argv.push_back(arg.toStdString());
-        const ParsedCommandLine parsed = ParseCommandLine(argv);
+        QFETCH(QString, error);
+        const ParsedCommandLine parsed = ParseCommandLine(args);
         QVERIFY(!parsed.invocation);
-        QVERIFY(!parsed.error.empty());
-        QVERIFY(parsed.error.find('\n') == std::string::npos);
+        QCOMPARE(parsed.error, error);
+    }
+
+    // The usage names every command in the form it takes, and every option.
+    void usageNamesEveryCommandAndOption() {
+        const QString usage = UsageText();
+        QVERIFY(usage.endsWith(u'\n'));
+        for (const char* form :
+             {"brevalt-road new OUT\n", "brevalt-road info [--json] FILE\n",
+              "brevalt-road check FILE...\n", "brevalt-road finish FILE [-o OUT]\n",
+              "brevalt-road render FILE -o OUT.png [--scale N]\n", "-o, --output OUT", "--scale N",
+              "--json", "-h, --help", "-v, --version", "\n  --  "})
+            QVERIFY2(usage.contains(form), form);
     }
 };
 

@@ -4,11 +4,8 @@ namespace brevalt {
 
 namespace {
 
-constexpr Byte kEvenChecker = RowOffsetOf(3);
-constexpr Byte kOddChecker = RowOffsetOf(4);
-
 bool IsCheckerRow(Byte value) {
-    return value == kEvenChecker || value == kOddChecker;
+    return value == FinishRowValue(0) || value == FinishRowValue(1);
 }
 
 } // namespace
@@ -39,7 +36,7 @@ int CompleteFinish(RoadImage& image) {
     // Parity of the road row, not of the distance from the finish: the fill then always
     // agrees with rows 8 and 9 of the start and with rows 760 and 761.
     for (int row = finish; row <= kLastRoadRow; ++row)
-        image.RoadRow(row) = row % 2 == 0 ? kEvenChecker : kOddChecker;
+        image.RoadRow(row) = FinishRowValue(row);
     image.SetRoadLength(static_cast<std::uint16_t>(finish - kFirstCourseRow));
     return finish;
 }

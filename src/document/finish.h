@@ -14,6 +14,12 @@ std::optional<int> LastPaintedCourseRow(const RoadImage& image);
 // row. Never below the first course row.
 int FinishRowOf(const RoadImage& image);
 
+// The row value CompleteFinish writes at road row `row`: the checker pair by road-row parity,
+// palette row 3 on even rows and 4 on odd ones.
+constexpr Byte FinishRowValue(int row) {
+    return RowOffsetOf(row % 2 == 0 ? 3 : 4);
+}
+
 // Places the finish before a save: the finish row is the first course row holding a
 // checker-pair row, else the row above the last painted course row. Everything from there
 // to the end of the road becomes the checker pair by road-row parity, and RoadLength gets

@@ -20,6 +20,15 @@ struct RoadFileRead {
     std::optional<RoadImage::Bytes> bytes; // present exactly when error is None
     ReadError error = ReadError::None;
     qint64 size = -1; // the file's size, when it is a regular file
+    // For Unreadable: what the failing call said ("Permission denied"), as strerror words it.
+    QString reason;
+};
+
+// How a write ended. A failed one carries what the failing call said ("No space left on
+// device", "Permission denied", "Is a directory"), as strerror words it.
+struct FileWrite {
+    bool written = false;
+    QString reason;
 };
 
 // Reads a road file: the 1024 bytes of a regular file (or of a link to one) that is exactly
@@ -36,9 +45,13 @@ std::optional<RoadImage::Bytes> ReadRoadFile(const QString& path);
 // no new one appears. A new file gets the ordinary mode (0666 less the umask); an existing
 // one keeps its mode. A path naming something other than a regular file (a folder, a FIFO, a
 // device) is refused rather than replaced.
+FileWrite WriteFileAtomicallyWithReason(const QString& path, const QByteArray& bytes);
+
+// Whether WriteFileAtomicallyWithReason wrote, for callers that need no reason.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Writes the image as a road file of exactly 1024 bytes, by WriteFileAtomically.
+// Writes the image as a road file of exactly 1024 bytes, by WriteFileAtomicallyWithReason.
+FileWrite WriteRoadFileWithReason(const QString& path, const RoadImage& image);
 bool WriteRoadFile(const QString& path, const RoadImage& image);
 
 } // namespace brevalt

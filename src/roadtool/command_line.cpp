@@ -2,32 +2,64 @@
 
 #include "road_render.h"
 
+#include <QCommandLineParser>
+
 #include <algorithm>
 
 namespace brevalt {
 
 namespace {
 
+// The options a command takes besides -h and -v, which every command takes.
+enum CommandOptions : unsigned { kNoOptions = 0, kJson = 1, kOutput = 2, kScale = 4 };
+
+// One command: its shape on the command line and its lines in the usage. A new command is
+// one more entry here and one more case where the tool runs it.
 struct CommandShape {
     const char* name;
     ToolCommand command;
+    const char* synopsis; // the usage line after the program's name
+    const char* summary;  // the usage's description; a "\n" continues it on a line of its own
     int minFiles;
-    int maxFiles; // -1: no limit
-    bool json;
-    bool output;
-    bool scale;
+    int maxFiles;             // -1: no limit
+    const char* missingFiles; // what the command needs when given too few
+    unsigned options;
+    const char* requiredOutput; // what -o names when it must be given; nullptr when optional
 };
 
 constexpr CommandShape kCommands[] = {
-    {"new", ToolCommand::New, 1, 1, false, false, false},
-    {"info", ToolCommand::Info, 1, 1, true, false, false},
-    {"check", ToolCommand::Check, 1, -1, false, false, false},
-    {"finish", ToolCommand::Finish, 1, 1, false, true, false},
-    {"render", ToolCommand::Render, 1, 1, false, true, true},
+    {"new", ToolCommand::New, "new OUT",
+     "write the new road as Brevalt saves it right after start-up", 1, 1, "an output file",
+     kNoOptions, nullptr},
+    {"info", ToolCommand::Info, "info [--json] FILE",
+     "describe the road; --json: as one JSON object", 1, 1, "a road file", kJson, nullptr},
+    {"check", ToolCommand::Check, "check FILE...",
+     "list what in the roads Brevalt never writes itself", 1, -1, "a road file", kNoOptions,
+     nullptr},
+    {"finish", ToolCommand::Finish, "finish FILE [-o OUT]",
+     "write the road as Brevalt saves it after loading it; in place\nwithout -o", 1, 1,
+     "a road file", kOutput, nullptr},
+    {"render", ToolCommand::Render, "render FILE -o OUT.png [--scale N]",
+     "draw the road as a PNG, N pixels a cell (1-64, default 8)", 1, 1, "a road file",
+     kOutput | kScale, "OUT.png"},
 };
 
-ParsedCommandLine Error(std::string what) {
-    return ParsedCommandLine{std::nullopt, std::move(what)};
+struct ToolOptions {
+    QCommandLineOption help{{"h", "help"}, {}};
+    QCommandLineOption version{{"v", "version"}, {}};
+    QCommandLineOption json{"json"};
+    QCommandLineOption output{{"o", "output"}, {}, "OUT"};
+    QCommandLineOption scale{"scale", {}, "N"};
+};
+
+const CommandShape* FindCommand(const QString& name) {
+    const auto shape = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                    [&](const CommandShape& c) { return name == c.name; });
+    return shape == std::end(kCommands) ? nullptr : shape;
+}
+
+ParsedCommandLine Error(const QString& what) {
+    return ParsedCommandLine{std::nullopt, what};
 }
 
 ParsedCommandLine Success(Invocation invocation) {
@@ -42,110 +74,141 @@ Invocation Start(ToolCommand command) {
 }
 
 // Decimal digits only, no sign or space, from kMinRenderScale to kMaxRenderScale, nothing else.
-std::optional<int> ParseScale(const std::string& text) {
-    if (text.empty())
+std::optional<int> ParseScale(const QString& text) {
+    if (text.isEmpty())
         return std::nullopt;
     int scale = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
             return std::nullopt;
-        scale = std::min(scale * 10 + (c - '0'), kMaxRenderScale + 1);
+        scale = std::min(scale * 10 + (c.unicode() - u'0'), kMaxRenderScale + 1);
     }
     if (scale < kMinRenderScale || scale > kMaxRenderScale)
         return std::nullopt;
     return scale;
 }
 
-bool IsOption(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-';
+QString ParseFailure(const QCommandLineParser& parser, const CommandShape* shape) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        // Qt gives the name alone; one letter is a short option, the rest long ones.
+        const QString option = (unknown.first().size() == 1 ? "-" : "--") + unknown.first();
+        return shape ? QString::fromLatin1(shape->name) + " has no option " + option
+                     : "unknown option " + option;
+    }
+    // Qt's own words for a missing or an unexpected value ("Missing value after
+    // '--scale'."), shaped as the rest of our error lines.
+    QString text = parser.errorText();
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+// The files the command is given, counted against what it takes.
+QString FileCountFailure(const CommandShape& shape, qsizetype count) {
+    const QString name = QString::fromLatin1(shape.name);
+    if (count < shape.minFiles)
+        return name + " needs " + shape.missingFiles;
+    if (shape.maxFiles >= 0 && count > shape.maxFiles)
+        return name + " takes " +
+               (shape.maxFiles == 1 ? QStringLiteral("one file")
+                                    : QStringLiteral("%1 files").arg(shape.maxFiles)) +
+               ", not " + QString::number(count);
+    return {};
 }
 
 } // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    if (args.empty())
-        return Error("no command given");
-    if (args[0] == "--help")
-        return Success(Start(ToolCommand::Help));
-    if (args[0] == "--version") {
-        if (args.size() > 1)
-            return Error("--version takes no arguments");
-        return Success(Start(ToolCommand::Version));
-    }
+ParsedCommandLine ParseCommandLine(const QStringList& args) {
+    // The command comes first and decides which options the rest may hold.
+    const CommandShape* shape = args.isEmpty() ? nullptr : FindCommand(args.first());
+    const unsigned accepted = shape ? shape->options : kNoOptions;
 
-    const auto shape = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                    [&](const CommandShape& c) { return args[0] == c.name; });
-    if (shape == std::end(kCommands))
-        return Error(IsOption(args[0]) ? "unknown option " + args[0]
-                                       : "unknown command " + args[0]);
+    const ToolOptions options;
+    QCommandLineParser parser;
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+    if (accepted & kJson)
+        parser.addOption(options.json);
+    if (accepted & kOutput)
+        parser.addOption(options.output);
+    if (accepted & kScale)
+        parser.addOption(options.scale);
+
+    const bool parsed = parser.parse(QStringList{QStringLiteral("brevalt-road")} + args);
+    if (parser.isSet(options.help))
+        return Success(Start(ToolCommand::Help));
+    if (parser.isSet(options.version))
+        return Success(Start(ToolCommand::Version));
+    if (!parsed)
+        return Error(ParseFailure(parser, shape));
+    if (args.isEmpty())
+        return Error("no command given");
+    if (!shape)
+        return Error("unknown command " + args.first());
 
     Invocation invocation = Start(shape->command);
-    bool scaleGiven = false;
-    bool optionsEnded = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || !IsOption(arg)) {
-            invocation.files.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help") {
-            return Success(Start(ToolCommand::Help));
-        } else if (arg == "--json" && shape->json) {
-            invocation.json = true;
-        } else if ((arg == "-o" && shape->output) || (arg == "--scale" && shape->scale)) {
-            if (i + 1 == args.size())
-                return Error(arg + " needs a value");
-            const std::string& value = args[++i];
-            if (arg == "-o") {
-                if (invocation.output)
-                    return Error("-o given twice");
-                invocation.output = value;
-            } else {
-                if (scaleGiven)
-                    return Error("--scale given twice");
-                const std::optional<int> scale = ParseScale(value);
-                if (!scale)
-                    return Error("scale " + value + " is not a whole number from " +
-                                 std::to_string(kMinRenderScale) + " to " +
-                                 std::to_string(kMaxRenderScale));
-                invocation.scale = *scale;
-                scaleGiven = true;
-            }
-        } else {
-            return Error(std::string(shape->name) + " has no option " + arg);
+    invocation.files = parser.positionalArguments().mid(1);
+    if (accepted & kJson)
+        invocation.json = parser.isSet(options.json);
+    if (accepted & kOutput) {
+        const QStringList outputs = parser.values(options.output);
+        if (outputs.size() > 1)
+            return Error("-o/--output given twice");
+        if (!outputs.isEmpty())
+            invocation.output = outputs.first();
+    }
+    if (accepted & kScale) {
+        const QStringList scales = parser.values(options.scale);
+        if (scales.size() > 1)
+            return Error("--scale given twice");
+        if (!scales.isEmpty()) {
+            const std::optional<int> scale = ParseScale(scales.first());
+            if (!scale)
+                return Error(QStringLiteral("scale %1 is not a whole number from %2 to %3")
+                                 .arg(scales.first())
+                                 .arg(kMinRenderScale)
+                                 .arg(kMaxRenderScale));
+            invocation.scale = *scale;
         }
     }
 
-    const int count = static_cast<int>(invocation.files.size());
-    if (count < shape->minFiles)
-        return Error(std::string(shape->name) + " needs " +
-                     (shape->command == ToolCommand::New ? "an output file" : "a road file"));
-    if (shape->maxFiles >= 0 && count > shape->maxFiles)
-        return Error(std::string(shape->name) + " takes one file, not " + std::to_string(count));
-    if (shape->command == ToolCommand::Render && !invocation.output)
-        return Error("render needs -o OUT.png");
+    if (const QString failure = FileCountFailure(*shape, invocation.files.size());
+        !failure.isEmpty())
+        return Error(failure);
+    if (shape->requiredOutput && !invocation.output)
+        return Error(QString::fromLatin1(shape->name) + " needs -o " + shape->requiredOutput);
     return Success(std::move(invocation));
 }
 
-std::string UsageText() {
-    return "Usage:\n"
-           "  brevalt-road new OUT\n"
-           "  brevalt-road info [--json] FILE\n"
-           "  brevalt-road check FILE...\n"
-           "  brevalt-road finish FILE [-o OUT]\n"
-           "  brevalt-road render FILE -o OUT.png [--scale N]\n"
-           "  brevalt-road --help | --version\n"
-           "\n"
-           "  new      write the new road as Brevalt saves it right after start-up\n"
-           "  info     describe the road; --json: as one JSON object\n"
-           "  check    list what in the roads Brevalt never writes itself\n"
-           "  finish   write the road as Brevalt saves it after loading it; in place\n"
-           "           without -o\n"
-           "  render   draw the road as a PNG, N pixels a cell (1-64, default 8)\n"
-           "\n"
-           "A FILE is a road: a regular file of exactly 1024 bytes. Outputs are written\n"
-           "whole or not at all. Exit status: 0 success; 1 check found something; 2 a\n"
-           "usage error, a file that is not a road, or an output that cannot be written.\n";
+QString UsageText() {
+    constexpr int kSummaryColumn = 11;
+    QString usage = "Usage:\n";
+    for (const CommandShape& shape : kCommands)
+        usage += QStringLiteral("  brevalt-road %1\n").arg(shape.synopsis);
+    usage += "  brevalt-road -h | --help | -v | --version\n\nCommands:\n";
+    for (const CommandShape& shape : kCommands) {
+        const QString indent(kSummaryColumn, u' ');
+        const QString name = QStringLiteral("  %1").arg(shape.name).leftJustified(kSummaryColumn);
+        usage += name + QString::fromLatin1(shape.summary).replace("\n", "\n" + indent) + "\n";
+    }
+    return usage + "\n"
+                   "Options:\n"
+                   "  -o, --output OUT  where finish and render write; finish in place\n"
+                   "                    without it\n"
+                   "  --scale N         render: N pixels a cell, 1-64 (default 8)\n"
+                   "  --json            info: one JSON object\n"
+                   "  -h, --help        print this help\n"
+                   "  -v, --version     print the version\n"
+                   "  --                end the options: what follows are file names\n"
+                   "\n"
+                   "A FILE is a road: a regular file of exactly 1024 bytes, or - for standard\n"
+                   "input, read to its end and also exactly 1024 bytes. An OUT of - is standard\n"
+                   "output. Outputs are written whole or not at all. Exit status: 0 success; 1\n"
+                   "check found something; 2 a usage error, a file that is not a road, or an\n"
+                   "output that cannot be written.\n";
 }
 
 } // namespace brevalt

@@ -2,9 +2,10 @@
 
 // The command line of brevalt-road: what to do, with which files and options.
 
+#include <QString>
+#include <QStringList>
+
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace brevalt {
 
@@ -12,25 +13,27 @@ enum class ToolCommand { Help, Version, New, Info, Check, Finish, Render };
 
 struct Invocation {
     ToolCommand command = ToolCommand::Help;
-    std::vector<std::string> files;    // new: the output; check: one or more; else one road
-    std::optional<std::string> output; // -o: finish (optional) and render (required)
-    bool json = false;                 // info --json
-    int scale = 0;                     // render --scale; kDefaultRenderScale when not given
+    QStringList files;             // new: the output; check: one or more; else one road
+    std::optional<QString> output; // -o/--output: finish (optional) and render (required)
+    bool json = false;             // info --json
+    int scale = 0;                 // render --scale; kDefaultRenderScale when not given
 
     friend bool operator==(const Invocation&, const Invocation&) = default;
 };
 
 struct ParsedCommandLine {
     std::optional<Invocation> invocation; // present exactly when error is empty
-    std::string error;                    // what is wrong, one line
+    QString error;                        // what is wrong, one line
 };
 
-// Parses the arguments after the program name. --help in the command's place or as an option
-// of any command asks for the usage, whatever else is given; --version stands alone. "--"
-// ends the options, so a file may be named "-x".
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Parses the arguments after the program name: the command first, then its files and
+// options in any order. Options take the usual forms (--scale 4, --scale=4, -o OUT, -oOUT,
+// --output OUT); "--" ends them, so a file may be named "-x", and a lone "-" is a file name.
+// -h/--help anywhere asks for the usage, whatever else is given; else -v/--version anywhere
+// asks for the version.
+ParsedCommandLine ParseCommandLine(const QStringList& args);
 
 // The usage text, ending in a newline.
-std::string UsageText();
+QString UsageText();
 
 } // namespace brevalt

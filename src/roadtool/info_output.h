@@ -8,13 +8,15 @@
 
 namespace brevalt {
 
-// Aligned "name: value" lines for people, each ending in a newline. Texts are quoted as in
-// JSON, so spaces, odd bytes and an empty text stay visible.
+// Aligned "name: value" lines for people, each ending in a newline. Texts are quoted: quotes
+// and backslashes escaped, control characters as \u escapes, other Latin-1 bytes as UTF-8, so
+// spaces, odd bytes and an empty text stay visible and no byte reaches the terminal raw. The
+// finish rows are given as "first-last" or "none".
 std::string InfoText(const RoadInfo& info);
 
 // One JSON object on one line, ending in a newline, with the keys title, author,
 // text_colours, boost_colour, time, road_length, finish_row and last_painted_row (null when
-// the course is empty).
+// the course is empty), in alphabetical order.
 std::string InfoJson(const RoadInfo& info);
 
 } // namespace brevalt

@@ -1,5 +1,5 @@
 // brevalt-road: roads from the command line, with no display. The work is done by the
-// roadtool library; this reads the arguments and the files, writes the outputs and sets the
+// roadtool library; this reads the arguments and the inputs, writes the outputs and sets the
 // exit status.
 
 #include "command_line.h"
@@ -9,15 +9,13 @@
 #include "png_encoding.h"
 #include "read_error_text.h"
 #include "road_check.h"
-#include "road_file.h"
 #include "road_info.h"
 #include "road_render.h"
-
-#include <QFile>
+#include "standard_streams.h"
+#include "tool_files.h"
 
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <optional>
 
 using namespace brevalt;
 
@@ -27,26 +25,31 @@ constexpr int kSuccess = 0;
 constexpr int kFindings = 1;
 constexpr int kFailure = 2;
 
-void Say(std::FILE* stream, const std::string& text) {
-    std::fputs(text.c_str(), stream);
+void Complain(const QString& name, const QString& what) {
+    std::fputs(("brevalt-road: " + name + ": " + what + "\n").toLocal8Bit().constData(), stderr);
 }
 
-void Complain(const std::string& file, const std::string& what) {
-    Say(stderr, "brevalt-road: " + file + ": " + what + "\n");
+void Print(const QString& text) {
+    PrintToStandardOutput(text.toLocal8Bit());
 }
 
-std::optional<RoadImage> ReadRoad(const std::string& file) {
-    const RoadFileRead read = ReadRoadFileWithReason(QFile::decodeName(file.c_str()));
+QByteArray BytesOf(const RoadImage& image) {
+    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()), kImageSize);
+}
+
+std::optional<RoadImage> ReadRoad(const QString& name) {
+    const RoadFileRead read = ReadRoadInput(name);
     if (!read.bytes) {
-        Complain(file, ReadErrorText(read));
+        Complain(InputName(name), ReadErrorText(read));
         return std::nullopt;
     }
     return RoadImage(*read.bytes);
 }
 
-int WriteRoad(const std::string& out, const RoadImage& image) {
-    if (!WriteRoadFile(QFile::decodeName(out.c_str()), image)) {
-        Complain(out, "cannot be written");
+int Write(const QString& name, const QByteArray& bytes) {
+    const FileWrite write = WriteOutput(name, bytes);
+    if (!write.written) {
+        Complain(OutputName(name), "cannot be written: " + write.reason);
         return kFailure;
     }
     return kSuccess;
@@ -56,7 +59,7 @@ int RunNew(const Invocation& invocation) {
     // What a save right after start-up writes: the new road with its finish completed.
     RoadImage image = NewRoad();
     CompleteFinish(image);
-    return WriteRoad(invocation.files[0], image);
+    return Write(invocation.files[0], BytesOf(image));
 }
 
 int RunInfo(const Invocation& invocation) {
@@ -64,7 +67,8 @@ int RunInfo(const Invocation& invocation) {
     if (!image)
         return kFailure;
     const RoadInfo info = DescribeRoad(*image);
-    Say(stdout, invocation.json ? InfoJson(info) : InfoText(info));
+    PrintToStandardOutput(
+        QByteArray::fromStdString(invocation.json ? InfoJson(info) : InfoText(info)));
     return kSuccess;
 }
 
@@ -72,15 +76,17 @@ int RunCheck(const Invocation& invocation) {
     // Every file is looked at, so one that is no road does not hide the others' findings.
     bool notRoad = false;
     bool found = false;
-    for (const std::string& file : invocation.files) {
+    for (const QString& file : invocation.files) {
         const std::optional<RoadImage> image = ReadRoad(file);
         if (!image) {
             notRoad = true;
             continue;
         }
         for (const Finding& finding : CheckRoad(*image)) {
-            Say(stdout,
-                file + ": offset " + std::to_string(finding.offset) + ": " + finding.what + "\n");
+            Print(QStringLiteral("%1: offset %2: %3\n")
+                      .arg(InputName(file))
+                      .arg(finding.offset)
+                      .arg(QString::fromStdString(finding.what)));
             found = true;
         }
     }
@@ -88,40 +94,36 @@ int RunCheck(const Invocation& invocation) {
 }
 
 int RunFinish(const Invocation& invocation) {
-    const std::string& file = invocation.files[0];
+    const QString& file = invocation.files[0];
     std::optional<RoadImage> image = ReadRoad(file);
     if (!image)
         return kFailure;
     // A load normalises the palette; a save then completes the finish.
     NormalisePalette(*image);
     CompleteFinish(*image);
-    return WriteRoad(invocation.output.value_or(file), *image);
+    return Write(invocation.output.value_or(file), BytesOf(*image));
 }
 
 int RunRender(const Invocation& invocation) {
     const std::optional<RoadImage> image = ReadRoad(invocation.files[0]);
     if (!image)
         return kFailure;
-    const std::string& out = *invocation.output;
+    const QString& out = *invocation.output;
     const std::optional<QByteArray> png = EncodePng(RenderRoad(*image, invocation.scale));
     if (!png) {
-        Complain(out, "the picture cannot be encoded");
+        Complain(OutputName(out), "the picture cannot be encoded");
         return kFailure;
     }
-    if (!WriteFileAtomically(QFile::decodeName(out.c_str()), *png)) {
-        Complain(out, "cannot be written");
-        return kFailure;
-    }
-    return kSuccess;
+    return Write(out, *png);
 }
 
 int Run(const Invocation& invocation) {
     switch (invocation.command) {
     case ToolCommand::Help:
-        Say(stdout, UsageText());
+        Print(UsageText());
         return kSuccess;
     case ToolCommand::Version:
-        Say(stdout, "brevalt-road " BREVALT_VERSION "\n");
+        Print(QStringLiteral("brevalt-road " BREVALT_VERSION "\n"));
         return kSuccess;
     case ToolCommand::New:
         return RunNew(invocation);
@@ -140,16 +142,22 @@ int Run(const Invocation& invocation) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.invocation) {
-        Say(stderr, "brevalt-road: " + parsed.error + "\n" + UsageText());
+        std::fputs(("brevalt-road: " + parsed.error +
+                    "\nTry 'brevalt-road --help' for more information.\n")
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return kFailure;
     }
     const int status = Run(*parsed.invocation);
     // Output that did not reach its reader (a full disk, a closed pipe) is a failure too.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Complain("standard output", "cannot be written");
+    if (const QString reason = FinishStandardOutput(); !reason.isEmpty()) {
+        Complain(OutputName("-"), "cannot be written: " + reason);
         return kFailure;
     }
     return status;

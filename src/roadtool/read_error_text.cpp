@@ -2,21 +2,21 @@
 
 namespace brevalt {
 
-std::string ReadErrorText(const RoadFileRead& read) {
+QString ReadErrorText(const RoadFileRead& read) {
     switch (read.error) {
     case ReadError::None:
         return {};
     case ReadError::Missing:
-        return "no such file";
+        return QStringLiteral("no such file");
     case ReadError::NotRegularFile:
-        return "not a regular file";
+        return QStringLiteral("not a regular file");
     case ReadError::WrongSize:
-        return std::to_string(read.size) + " bytes, a road is exactly " +
-               std::to_string(kImageSize);
+        return QStringLiteral("%1 bytes, a road is exactly %2").arg(read.size).arg(kImageSize);
     case ReadError::Unreadable:
-        return "cannot be read";
+        break;
     }
-    return "cannot be read";
+    return read.reason.isEmpty() ? QStringLiteral("cannot be read")
+                                 : QStringLiteral("cannot be read: ") + read.reason;
 }
 
 } // namespace brevalt

@@ -6,6 +6,18 @@
 
 namespace brevalt {
 
+namespace {
+
+std::optional<int> FinishRowsEnd(const RoadImage& image, int finishRow) {
+    std::optional<int> end;
+    for (int row = finishRow; row <= kLastCourseRow && image.RoadRow(row) == FinishRowValue(row);
+         ++row)
+        end = row;
+    return end;
+}
+
+} // namespace
+
 RoadInfo DescribeRoad(const RoadImage& image) {
     RoadInfo info;
     info.title = WithoutCentringSpaces(FieldText(image, TextField::RoadName));
@@ -16,6 +28,7 @@ RoadInfo DescribeRoad(const RoadImage& image) {
     info.time = {image.TimeMinutes(), image.TimeTens(), image.TimeUnits()};
     info.roadLength = image.RoadLength();
     info.finishRow = FinishRowOf(image);
+    info.finishRowsEnd = FinishRowsEnd(image, info.finishRow);
     info.lastPaintedRow = LastPaintedCourseRow(image);
     return info;
 }

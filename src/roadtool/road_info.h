@@ -18,7 +18,11 @@ struct RoadInfo {
     std::array<int, 3> time{};                       // minutes, tens of seconds, seconds
     int roadLength = 0;                              // as stored, not as a save would write it
     int finishRow = 0;                               // where a save would place the finish now
-    std::optional<int> lastPaintedRow;               // highest non-empty course row
+    // The last course row of the finish as it stands: from finishRow up the course, the rows
+    // that already hold what a save writes there. None when finishRow does not, or lies
+    // beyond the course.
+    std::optional<int> finishRowsEnd;
+    std::optional<int> lastPaintedRow; // highest non-empty course row
 
     friend bool operator==(const RoadInfo&, const RoadInfo&) = default;
 };

@@ -1,0 +1,72 @@
+# bash completion for brevalt-road: its commands, each command's options, road files (.bin)
+# where a road is read or written, and pictures (.png) for render's output. Plain compgen
+# only, so it needs nothing from the bash-completion package.
+
+# Adds the folders and the files ending in ".$1" that start with $2, one reply each.
+_brevalt_road_files() {
+    local extension=$1 prefix=$2 candidate
+    # Only while bash completes: quote spaces and mark folders with a slash.
+    compopt -o filenames 2>/dev/null
+    while IFS= read -r candidate; do
+        if [[ -d $candidate || $candidate == *."$extension" ]]; then
+            COMPREPLY+=("$candidate")
+        fi
+    done < <(compgen -f -- "$prefix")
+}
+
+_brevalt_road() {
+    COMPREPLY=()
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=""
+    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+    # bash splits "--output=x" into "--output", "=" and "x".
+    if [[ $cur == = ]]; then
+        cur=""
+    elif [[ $prev == = ]] && ((COMP_CWORD > 1)); then
+        prev=${COMP_WORDS[COMP_CWORD - 2]}
+    fi
+
+    if ((COMP_CWORD == 1)); then
+        if [[ $cur == -* ]]; then
+            mapfile -t COMPREPLY < <(compgen -W "-h --help -v --version" -- "$cur")
+        else
+            mapfile -t COMPREPLY < <(compgen -W "new info check finish render" -- "$cur")
+        fi
+        return 0
+    fi
+
+    local command=${COMP_WORDS[1]} options="-h --help" i
+    case $command in
+    info) options+=" --json" ;;
+    finish) options+=" -o --output" ;;
+    render) options+=" -o --output --scale" ;;
+    new | check) ;;
+    *) return 0 ;;
+    esac
+
+    case $prev in
+    -o | --output)
+        if [[ $command == render ]]; then
+            _brevalt_road_files png "$cur"
+        else
+            _brevalt_road_files bin "$cur"
+        fi
+        return 0
+        ;;
+    --scale)
+        return 0
+        ;;
+    esac
+
+    # After "--" every word is a file.
+    for ((i = 2; i < COMP_CWORD; i++)); do
+        [[ ${COMP_WORDS[i]} == -- ]] && break
+    done
+    if ((i == COMP_CWORD)) && [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$options --" -- "$cur")
+        return 0
+    fi
+    _brevalt_road_files bin "$cur"
+    return 0
+}
+
+complete -F _brevalt_road brevalt-road
