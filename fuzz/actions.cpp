@@ -71,6 +71,12 @@ const char* NameOf(ActionKind kind) {
         return "Save";
     case ActionKind::FailedLoad:
         return "FailedLoad";
+    case ActionKind::BeginStroke:
+        return "BeginStroke";
+    case ActionKind::MoveStroke:
+        return "MoveStroke";
+    case ActionKind::EndStroke:
+        return "EndStroke";
     case ActionKind::Count:
         break;
     }
@@ -163,6 +169,21 @@ std::optional<Action> ActionReader::Next() {
         }
         break;
     }
+    case ActionKind::BeginStroke:
+    case ActionKind::MoveStroke:
+    case ActionKind::EndStroke: {
+        action.grid = static_cast<StrokeGrid>(NextByte() % 3);
+        const int rows = action.grid == StrokeGrid::Palette ? kPaletteGridRows : kRoadGridRows;
+        if (action.kind != ActionKind::EndStroke) {
+            action.value = NextByte() % rows;
+            action.column = NextByte() % kGridColumns;
+        }
+        if (action.kind == ActionKind::BeginStroke)
+            action.button = button();
+        else if (action.grid == StrokeGrid::Palette)
+            action.offGrid = NextByte() % 2 == 1;
+        break;
+    }
     case ActionKind::Insert:
     case ActionKind::Delete:
     case ActionKind::Save:
@@ -222,6 +243,19 @@ std::vector<std::uint8_t> Encode(const Action& action) {
     case ActionKind::StepRoad:
         put(action.value + kLongestRoadStep);
         break;
+    case ActionKind::BeginStroke:
+    case ActionKind::MoveStroke:
+    case ActionKind::EndStroke:
+        put(static_cast<int>(action.grid));
+        if (action.kind != ActionKind::EndStroke) {
+            put(action.value);
+            put(action.column);
+        }
+        if (action.kind == ActionKind::BeginStroke)
+            put(static_cast<int>(action.button));
+        else if (action.grid == StrokeGrid::Palette)
+            put(action.offGrid ? 1 : 0);
+        break;
     case ActionKind::ChooseColour:
     case ActionKind::ScrollPalette:
     case ActionKind::ToggleBright:
@@ -238,6 +272,46 @@ std::vector<std::uint8_t> Encode(const Action& action) {
     }
     return out;
 }
+
+namespace {
+
+void PerformBeginStroke(const Action& action, Editor& editor) {
+    switch (action.grid) {
+    case StrokeGrid::Road:
+        editor.BeginRoadStroke(action.value, action.button);
+        break;
+    case StrokeGrid::Pick:
+        editor.BeginPickStroke(action.value, action.button);
+        break;
+    case StrokeGrid::Palette:
+        // Only the left button paints palette cells; the window starts no stroke for another.
+        if (action.button == PickButton::Left)
+            editor.BeginPaletteStroke(action.column, action.value);
+        break;
+    }
+}
+
+// As the window does at each move: the stroke catches up with the pointer one step at a time.
+void PerformMoveStroke(const Action& action, Editor& editor) {
+    switch (action.grid) {
+    case StrokeGrid::Road:
+        while (editor.ContinueRoadStroke(action.value)) {
+        }
+        break;
+    case StrokeGrid::Pick:
+        editor.ContinuePickStroke(action.value);
+        break;
+    case StrokeGrid::Palette:
+        if (action.offGrid)
+            editor.LosePaletteStroke();
+        else
+            while (editor.ContinuePaletteStroke(action.column, action.value)) {
+            }
+        break;
+    }
+}
+
+} // namespace
 
 std::optional<int> Perform(const Action& action, Editor& editor) {
     switch (action.kind) {
@@ -291,6 +365,18 @@ std::optional<int> Perform(const Action& action, Editor& editor) {
         return editor.CompleteForSave();
     case ActionKind::FailedLoad:
         editor.Load(std::nullopt);
+        break;
+    case ActionKind::BeginStroke:
+        PerformBeginStroke(action, editor);
+        break;
+    case ActionKind::MoveStroke:
+        PerformMoveStroke(action, editor);
+        break;
+    case ActionKind::EndStroke:
+        if (action.grid == StrokeGrid::Palette)
+            editor.EndPaletteStroke(!action.offGrid);
+        else
+            editor.EndStroke();
         break;
     case ActionKind::Count:
         break;

@@ -38,6 +38,9 @@ enum class ActionKind : std::uint8_t {
     StoreTime,     // a time box changed: the three boxes' values
     Save,          // the finish completion that starts every save
     FailedLoad,    // a cancelled or failed load, which still normalises the palette
+    BeginStroke,   // a button pressed on a grid: the grid, visual row 0-10 (0-5), column, button
+    MoveStroke,    // the pointer moved while it is held: the grid, visual row, column, or off
+    EndStroke,     // the button released: the grid, and for the palette whether on its first cell
     Count
 };
 
@@ -46,14 +49,20 @@ const char* NameOf(ActionKind kind);
 // The colours of the boost radios; 4 ("Slow") and 7 ("Jump") have none.
 inline constexpr std::array<int, 6> kBoostRadioTags = {0, 1, 2, 3, 5, 6};
 
+// The grids a stroke is made on.
+enum class StrokeGrid : std::uint8_t { Road, Pick, Palette };
+
 struct Action {
     ActionKind kind = ActionKind::ChooseColour;
     int value = 0;  // colour, boost colour, bar position or step, visual row or stripe
     int column = 0; // PaintPalette
     PickButton button = PickButton::Left;
     TextField field = TextField::RoadName;
-    std::u32string text;       // StoreText: what the edit box holds
-    std::array<int, 3> time{}; // StoreTime: minutes, tens and seconds boxes
+    std::u32string text;                // StoreText: what the edit box holds
+    std::array<int, 3> time{};          // StoreTime: minutes, tens and seconds boxes
+    StrokeGrid grid = StrokeGrid::Road; // the strokes
+    bool offGrid = false; // MoveStroke on the palette: the pointer off the grid; EndStroke on
+                          // the palette: released off the cell the stroke began on
 
     friend bool operator==(const Action&, const Action&) = default;
 };

@@ -42,6 +42,16 @@ Action Time(int minutes, int tens, int units) {
     return Action{.kind = ActionKind::StoreTime, .time = {minutes, tens, units}};
 }
 
+Action Stroke(ActionKind kind, StrokeGrid grid, int visualRow = 0, int column = 0,
+              PickButton button = PickButton::Left, bool offGrid = false) {
+    return Action{.kind = kind,
+                  .value = visualRow,
+                  .column = column,
+                  .button = button,
+                  .grid = grid,
+                  .offGrid = offGrid};
+}
+
 // Appends the actions, each checked to decode back to itself.
 Bytes Session(Bytes road, const std::vector<Action>& actions) {
     Bytes tail;
@@ -128,6 +138,44 @@ std::vector<Action> EveryAction() {
         Time(1, 3, 7),
         Do(ActionKind::Save),
         Do(ActionKind::FailedLoad),
+        Stroke(ActionKind::BeginStroke, StrokeGrid::Road, 10, 2, PickButton::Right),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Road, 0, 2),
+        Stroke(ActionKind::EndStroke, StrokeGrid::Road),
+        Stroke(ActionKind::BeginStroke, StrokeGrid::Palette, 0, 0),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Palette, 5, 4),
+        Stroke(ActionKind::EndStroke, StrokeGrid::Palette),
+        Stroke(ActionKind::BeginStroke, StrokeGrid::Pick, 5, 0),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Pick, 0, 0),
+        Stroke(ActionKind::EndStroke, StrokeGrid::Pick),
+    };
+}
+
+// Strokes over every grid: the road's scrolling on under a held pointer, from the start zone
+// up into the end rows, and the palette's across the start pair, the checker pair and the
+// empty row, off the grid and back.
+std::vector<Action> Strokes() {
+    return {
+        Do(ActionKind::ScrollRoad, BarMaximum(Bar::Road) - 3),
+        Stroke(ActionKind::BeginStroke, StrokeGrid::Road, 8, 1, PickButton::Left),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Road, 0, 1),
+        Do(ActionKind::StepRoad, -10),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Road, 0, 1),
+        Do(ActionKind::ScrollRoad, 0),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Road, 0, 1),
+        Stroke(ActionKind::EndStroke, StrokeGrid::Road),
+        Do(ActionKind::ChooseColour, 2),
+        Stroke(ActionKind::BeginStroke, StrokeGrid::Palette, 0, 2),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Palette, 5, 2),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Palette, 0, 0, PickButton::Left, true),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Palette, 2, 4),
+        Stroke(ActionKind::EndStroke, StrokeGrid::Palette, 0, 0, PickButton::Left, true),
+        Stroke(ActionKind::BeginStroke, StrokeGrid::Palette, 1, 1),
+        Stroke(ActionKind::EndStroke, StrokeGrid::Palette),
+        Stroke(ActionKind::BeginStroke, StrokeGrid::Pick, 10, 0, PickButton::Right),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Pick, 8, 3),
+        Stroke(ActionKind::MoveStroke, StrokeGrid::Pick, 2, 3),
+        Stroke(ActionKind::EndStroke, StrokeGrid::Pick),
+        Do(ActionKind::Save),
     };
 }
 
@@ -232,5 +280,6 @@ int main(int argc, char** argv) {
     Write(folder, "short_input", Bytes{1, 2, 3});
     Write(folder, "start_and_checker_pairs", Session(Of(newRoad), StartAndCheckerPairs()));
     Write(folder, "texts_and_times", Session(Of(newRoad), TextsAndTimes()));
+    Write(folder, "strokes", Session(Of(PaintedUpTo(200, 9)), Strokes()));
     return 0;
 }

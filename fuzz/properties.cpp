@@ -56,6 +56,15 @@ RoadImage WithOwnBytes(const Action& action, RoadImage image, const RoadImage& f
     case ActionKind::FailedLoad:
         own(kPaletteAt, kRowsAt - 1);
         break;
+    // A stroke paints road rows past the start zone or palette rows 1-43, each by its rule.
+    case ActionKind::BeginStroke:
+    case ActionKind::MoveStroke:
+    case ActionKind::EndStroke:
+        if (action.grid == StrokeGrid::Road)
+            rowsPastStart();
+        else if (action.grid == StrokeGrid::Palette)
+            own(PaletteCellAt(1, 0), PaletteCellAt(kPaletteRowCount - 1, kCellsPerRow - 1));
+        break;
     case ActionKind::ChooseColour:
     case ActionKind::ScrollPalette:
     case ActionKind::ScrollPick:
@@ -82,6 +91,13 @@ ViewState WithOwnFields(const Action& action, ViewState view, const ViewState& f
     case ActionKind::Pick:
         view.LeftPick = from.LeftPick;
         view.RightPick = from.RightPick;
+        break;
+    case ActionKind::BeginStroke:
+    case ActionKind::MoveStroke:
+        if (action.grid == StrokeGrid::Pick) {
+            view.LeftPick = from.LeftPick;
+            view.RightPick = from.RightPick;
+        }
         break;
     case ActionKind::ScrollRoad:
     case ActionKind::StepRoad:
