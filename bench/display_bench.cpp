@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/display_bench
 
 #include "cell_floor.h"
+#include "controls/panel.h"
 #include "controls/scroll_bar.h"
 #include "editor_window.h"
 #include "new_road.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTabWidget>
 
@@ -193,6 +195,60 @@ void MeasurePaletteScroll(EditorWindow& form) {
                 Median(micros));
 }
 
+// A stroke over the whole course: the left button held on the road grid's bottom row, the
+// pointer moved to its top row, and the road scrolled on under it to the end, as the pointer
+// held past the grid's top edge makes it scroll. Each step moves the bar, whose change
+// event scrolls the grid, and paints the row that came under the pointer: two refreshes and
+// one repaint a painted row. The floor is one repaint of the road page's cells in one paint
+// event; at its fastest the road scrolls on 100 rows a second, 10 ms a row.
+void MeasureRoadStroke(EditorWindow& form) {
+    auto* pages = Pages(form);
+    pages->setCurrentWidget(Find(form, "roadPage"));
+    auto* bar = Find<ScrollBar>(form, "roadScrollBar");
+    bar->setValue(bar->maximum());
+    Show(form, {form.view(), NewRoad()});
+    form.UpdateDisplay();
+    Repaint();
+
+    Panel* pressed = Find<Panel>(form, "roadCell_2_10");
+    const Panel* top = Find<Panel>(form, "roadCell_2_0");
+    const QPointF at = QPointF(pressed->rect().center());
+    QMouseEvent press(QEvent::MouseButtonPress, at, pressed->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pressed, &press);
+    const QPointF up = QPointF(pressed->mapFrom(pressed->parentWidget(), top->geometry().center()));
+    QMouseEvent move(QEvent::MouseMove, up, pressed->mapToGlobal(up), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(pressed, &move);
+    Repaint();
+
+    std::vector<double> micros;
+    QElapsedTimer timer;
+    for (int position = bar->maximum() - 1; position >= 0; --position) {
+        timer.start();
+        bar->setValue(position);
+        Repaint();
+        micros.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, up, pressed->mapToGlobal(up), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pressed, &release);
+
+    int painted = 0;
+    for (int row = kFirstCourseRow; row <= kLastCourseRow; ++row)
+        painted += form.image().RoadRow(row) == RowOffsetOf(form.view().LeftPick);
+    std::vector<double> floor;
+    const Shown alternatives[2] = {Alternative(0), Alternative(1)};
+    for (int round = 0; round < kRounds; ++round)
+        floor.push_back(MeasureFloor(form, Find(form, "roadPage"), alternatives));
+    std::printf("road stroke over the course: %d course rows painted, %zu scroll steps, median "
+                "%.1f us a painted row (floor %.1f us, ratio %.1f)\n",
+                painted, micros.size(), Median(micros), Median(floor),
+                Median(micros) / Median(floor));
+    Show(form, {ViewState{}, NewRoad()});
+    form.UpdateDisplay();
+}
+
 void MeasureStartup(const QString& program) {
     std::vector<double> millis;
     for (int run = 0; run < kStartupRuns; ++run) {
@@ -238,6 +294,7 @@ int main(int argc, char** argv) {
     MeasurePages(form);
     MeasurePaletteScroll(form);
     MeasureRoadScroll(form);
+    MeasureRoadStroke(form);
     MeasureStartup(QCoreApplication::applicationFilePath());
     return 0;
 }
