@@ -5,6 +5,8 @@
 #include "text_fields.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 namespace brevalt {
 
@@ -18,10 +20,23 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
-void AddChange(Lines& lines, const std::string& what, const std::string& before,
-               const std::string& after) {
-    if (before != after)
-        lines.push_back(what + ": " + before + " -> " + after);
+// Adds "WHAT: BEFORE -> AFTER", WHAT given in pieces. Two roads may differ in a thousand
+// places, so each line is put together in one piece.
+void AddChange(Lines& lines, std::initializer_list<std::string_view> what, std::string_view before,
+               std::string_view after) {
+    std::size_t size = before.size() + after.size() + 6;
+    for (const std::string_view piece : what)
+        size += piece.size();
+    std::string& line = lines.emplace_back();
+    line.reserve(size);
+    for (const std::string_view piece : what)
+        line += piece;
+    line.append(": ").append(before).append(" -> ").append(after);
+}
+
+bool SameBytes(const RoadImage& a, const RoadImage& b, int first, int end) {
+    return std::equal(a.bytes().begin() + first, a.bytes().begin() + end,
+                      b.bytes().begin() + first);
 }
 
 std::string CellWords(Byte cell) {
@@ -32,25 +47,29 @@ std::string CellWords(Byte cell) {
 
 void DiffField(Lines& lines, const RoadImage& a, const RoadImage& b, TextField field,
                const char* what) {
-    const std::span<const Byte> before = FieldBytes(a, field);
-    const std::span<const Byte> after = FieldBytes(b, field);
-    if (!std::equal(before.begin(), before.end(), after.begin()))
-        lines.push_back(std::string(what) + ": " + QuotedText(before) + " -> " + QuotedText(after));
+    if (!SameBytes(a, b, FieldAt(field), FieldAt(field) + FieldWidth(field)))
+        AddChange(lines, {what}, QuotedText(FieldBytes(a, field)),
+                  QuotedText(FieldBytes(b, field)));
 }
 
 void DiffStripes(Lines& lines, const RoadImage& a, const RoadImage& b) {
     for (int s = 0; s < kTextColourCount; ++s) {
-        const std::string what = std::string(s < kStripesPerText ? "title" : "author") +
-                                 " stripe " + Number(s % kStripesPerText);
-        AddChange(lines, what, StripeText(a.TextColour(s)), StripeText(b.TextColour(s)));
+        if (a.TextColour(s) == b.TextColour(s))
+            continue;
+        AddChange(
+            lines,
+            {s < kStripesPerText ? "title" : "author", " stripe ", Number(s % kStripesPerText)},
+            StripeText(a.TextColour(s)), StripeText(b.TextColour(s)));
     }
 }
 
 void DiffPalette(Lines& lines, const RoadImage& a, const RoadImage& b) {
     for (int row = 0; row < kPaletteRowCount; ++row) {
-        for (int k = 0; k < kCellsPerRow; ++k)
-            AddChange(lines, "palette row " + Number(row) + " cell " + Number(k),
-                      CellWords(a.PaletteCell(row, k)), CellWords(b.PaletteCell(row, k)));
+        for (int k = 0; k < kCellsPerRow; ++k) {
+            if (a.PaletteCell(row, k) != b.PaletteCell(row, k))
+                AddChange(lines, {"palette row ", Number(row), " cell ", Number(k)},
+                          CellWords(a.PaletteCell(row, k)), CellWords(b.PaletteCell(row, k)));
+        }
     }
 }
 
@@ -66,9 +85,11 @@ void DiffRoadRows(Lines& lines, const RoadImage& a, const RoadImage& b) {
         int last = row;
         while (last < kLastRoadRow && a.RoadRow(last + 1) == before && b.RoadRow(last + 1) == after)
             ++last;
-        const std::string rows = row == last ? "road row " + Number(row)
-                                             : "road rows " + Number(row) + "-" + Number(last);
-        AddChange(lines, rows, RoadRowText(before), RoadRowText(after));
+        if (row == last)
+            AddChange(lines, {"road row ", Number(row)}, RoadRowText(before), RoadRowText(after));
+        else
+            AddChange(lines, {"road rows ", Number(row), "-", Number(last)}, RoadRowText(before),
+                      RoadRowText(after));
         row = last + 1;
     }
 }
@@ -80,9 +101,12 @@ std::vector<std::string> DiffRoads(const RoadImage& a, const RoadImage& b) {
     DiffField(lines, a, b, TextField::RoadName, "title");
     DiffField(lines, a, b, TextField::Author, "author");
     DiffStripes(lines, a, b);
-    AddChange(lines, "boost", BoostText(a.BoostColour()), BoostText(b.BoostColour()));
-    AddChange(lines, "length", Number(a.RoadLength()), Number(b.RoadLength()));
-    AddChange(lines, "time", GameTimeText(a), GameTimeText(b));
+    if (a.BoostColour() != b.BoostColour())
+        AddChange(lines, {"boost"}, BoostText(a.BoostColour()), BoostText(b.BoostColour()));
+    if (a.RoadLength() != b.RoadLength())
+        AddChange(lines, {"length"}, Number(a.RoadLength()), Number(b.RoadLength()));
+    if (!SameBytes(a, b, kTimeMinutesAt, kTimeUnitsAt + 1))
+        AddChange(lines, {"time"}, GameTimeText(a), GameTimeText(b));
     DiffPalette(lines, a, b);
     DiffRoadRows(lines, a, b);
     return lines;

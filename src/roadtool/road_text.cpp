@@ -110,7 +110,7 @@ class RoadTextReader {
     }
 
     void ReadLine(int line, std::string_view text) {
-        const TextLine scanned = ScanTextLine(text);
+        const TextLine& scanned = scanner_.Scan(text);
         for (const std::string& what : scanned.errors)
             Error(line, what);
         if (scanned.empty || scanned.key.empty())
@@ -344,6 +344,7 @@ class RoadTextReader {
         ReportMissingRows(lastLine, roadLine_, "road");
     }
 
+    TextLineScanner scanner_;
     RoadImage image_;
     std::vector<BuildError> errors_;
     // The line each item was first given on, 0 while it is not.
@@ -361,19 +362,19 @@ std::string DumpRoad(const RoadImage& image) {
     AddLine(text, kItemKeys[Author], QuotedText(FieldBytes(image, TextField::Author)));
     for (const Item item : {TitleStripes, AuthorStripes}) {
         const int first = item == TitleStripes ? 0 : kStripesPerText;
-        std::string stripes;
+        text.append(kItemKeys[item]).append(":");
         for (int s = first; s < first + kStripesPerText; ++s)
-            stripes += (s > first ? " " : "") + StripeText(image.TextColour(s));
-        AddLine(text, kItemKeys[item], stripes);
+            text.append(" ").append(StripeText(image.TextColour(s)));
+        text += '\n';
     }
     AddLine(text, kItemKeys[Boost], BoostText(image.BoostColour()));
     AddLine(text, kItemKeys[Length], Number(image.RoadLength()));
     AddLine(text, kItemKeys[Time], GameTimeText(image));
     for (int row = 0; row < kPaletteRowCount; ++row) {
-        std::string cells;
+        text.append("palette ").append(Number(row)).append(":");
         for (int k = 0; k < kCellsPerRow; ++k)
-            cells += (k > 0 ? " " : "") + CellText(image.PaletteCell(row, k));
-        AddLine(text, "palette " + Number(row), cells);
+            text.append(" ").append(CellText(image.PaletteCell(row, k)));
+        text += '\n';
     }
     for (int row = 0; row < kRoadRowCount; ++row)
         AddLine(text, "road " + Number(row), RoadRowText(image.RoadRow(row)));

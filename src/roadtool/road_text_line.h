@@ -25,8 +25,24 @@ struct TextLine {
 // The words of `text`, split at spaces and tabs.
 std::vector<std::string> TextWords(std::string_view text);
 
-// `line` without its line break. Words are separated by spaces and tabs; `#` outside quotes
-// ends the line.
-TextLine ScanTextLine(std::string_view line);
+// Takes the lines of a text apart one after another, each line without its line break. Words
+// are separated by spaces and tabs; `#` outside quotes ends the line. A text has hundreds of
+// lines, so one line's storage is kept for the next.
+class TextLineScanner {
+  public:
+    // Valid until the next call.
+    const TextLine& Scan(std::string_view line);
+
+  private:
+    void ScanValues();
+    void ScanWord();
+    void ScanQuoted();
+    void ScanEscape(TextValue& value);
+    void Fault(TextValue& value, std::string what);
+
+    std::string_view line_;
+    std::size_t at_ = 0;
+    TextLine result_;
+};
 
 } // namespace brevalt
