@@ -69,17 +69,21 @@ void Session(std::span<const std::uint8_t> input) {
     ViewState view;
 
     // brevalt-road reads a file of exactly 1024 bytes, so only such an input goes to its
-    // `info` and `check`. Under the sanitizers `check` takes as long as a whole editing session
-    // and would halve the inputs a minute if it ran for every input.
-    if (input.size() == kImageSize)
+    // `info`, `check` and road text. Under the sanitizers `check` takes as long as a whole editing
+    // session and would halve the inputs a minute if it ran for every input.
+    if (input.size() == kImageSize) {
         CheckRoadTool(image);
+        CheckRoadText(image);
+    }
     Load(image);
     Refresh(image, view);
+    const RoadImage loaded = image;
     ActionReader actions(input.subspan(imageBytes));
     while (const std::optional<Action> action = actions.Next()) {
         Edit(*action, image, view);
         Refresh(image, view);
     }
+    CheckRoadDiff(loaded, image);
     Save(image);
     Refresh(image, view);
 }
