@@ -445,9 +445,9 @@ class RoadTextTest : public QObject {
 
         QTest::newRow("the dump as it is") << TextEdit([](std::string&) {}) << none;
         QTest::newRow("comments and blank lines")
-            << Edits({ReplaceLine(kBoostLine, "boost: red # was yellow"),
-                      InsertLine(2, "# the title:"), InsertLine(2, ""), InsertLine(2, " \t "),
-                      ReplaceLine(1, "brevalt road text 1   # version 1"),
+            << Edits({ReplaceLine(kBoostLine, "boost: red # was \"yellow\""),
+                      InsertLine(2, "# the title: \"caf\xc3\xa9\t\x01"), InsertLine(2, ""),
+                      InsertLine(2, " \t "), ReplaceLine(1, "brevalt road text 1   # version 1"),
                       AppendLine("   # the end")})
             << SetByte(kBoostColourAt, Red);
         QTest::newRow("# and : inside quotes") << ReplaceLine(kTitleLine, "title: \"#1: ROAD # \"")
