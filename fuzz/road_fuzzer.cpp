@@ -67,18 +67,22 @@ void Session(std::span<const std::uint8_t> input) {
     std::copy_n(input.begin(), imageBytes, file.bytes().begin());
 
     // brevalt-road reads a file of exactly 1024 bytes, so only such an input goes to its
-    // `info` and `check`. Under the sanitizers `check` takes as long as a whole editing session
-    // and would halve the inputs a minute if it ran for every input.
-    if (input.size() == kImageSize)
+    // `info`, `check` and road text. Under the sanitizers `check` takes as long as a whole editing
+    // session and would halve the inputs a minute if it ran for every input.
+    if (input.size() == kImageSize) {
         CheckRoadTool(file);
+        CheckRoadText(file);
+    }
     Editor editor;
     Load(editor, file);
     Refresh(editor);
+    const RoadImage loaded = editor.road();
     ActionReader actions(input.subspan(imageBytes));
     while (const std::optional<Action> action = actions.Next()) {
         Edit(*action, editor);
         Refresh(editor);
     }
+    CheckRoadDiff(loaded, editor.road());
     Save(editor);
     Refresh(editor);
 }

@@ -4,7 +4,9 @@
 #include "finish.h"
 #include "info_output.h"
 #include "road_check.h"
+#include "road_diff.h"
 #include "road_info.h"
+#include "road_text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,6 +91,39 @@ void CheckInfo(const RoadImage& image) {
                info.finishRow, finishRow);
 }
 
+void CheckTextRoundTrip(const RoadImage& image) {
+    const std::string text = DumpRoad(image);
+    const BuildResult built = BuildRoad(text);
+    FUZZ_CHECK(built.road && built.errors.empty(), "the dump does not build: line %d: %s",
+               built.errors.empty() ? 0 : built.errors[0].line,
+               built.errors.empty() ? "no road and no error" : built.errors[0].what.c_str());
+    for (int b = 0; b < kImageSize; ++b)
+        FUZZ_CHECK(built.road->at(b) == image.at(b),
+                   "byte %d is %d, built back from its dump as %d", b, image.at(b),
+                   built.road->at(b));
+    FUZZ_CHECK(DumpRoad(*built.road) == text, "the dump of the built road is another text");
+}
+
+int DifferingBytes(const RoadImage& a, const RoadImage& b) {
+    int count = 0;
+    for (int i = 0; i < kImageSize; ++i)
+        count += a.at(i) != b.at(i) ? 1 : 0;
+    return count;
+}
+
+void CheckDiff(const RoadImage& a, const RoadImage& b) {
+    const std::vector<std::string> lines = DiffRoads(a, b);
+    const int differing = DifferingBytes(a, b);
+    FUZZ_CHECK(lines.empty() == (differing == 0), "the diff has %zu lines for %d differing bytes",
+               lines.size(), differing);
+    FUZZ_CHECK(static_cast<int>(lines.size()) <= differing,
+               "the diff has %zu lines for %d differing bytes", lines.size(), differing);
+    for (const std::string& line : lines)
+        FUZZ_CHECK(!line.empty() && std::all_of(line.begin(), line.end(),
+                                                [](char c) { return c >= 32 && c <= 126; }),
+                   "a diff line is empty or holds a byte outside printable ASCII");
+}
+
 } // namespace
 
 void CheckRoadTool(const RoadImage& file) {
@@ -117,6 +152,15 @@ void CheckRoadInfoAfterSave(const RoadImage& saved) {
     CheckInfo(saved);
     FUZZ_CHECK(DescribeRoad(saved).lastPaintedRow == kLastCourseRow,
                "after a save info's last painted row is not %d", kLastCourseRow);
+}
+
+void CheckRoadText(const RoadImage& file) {
+    CheckTextRoundTrip(file);
+}
+
+void CheckRoadDiff(const RoadImage& loaded, const RoadImage& edited) {
+    CheckDiff(loaded, edited);
+    CheckDiff(edited, edited);
 }
 
 } // namespace brevalt::fuzz

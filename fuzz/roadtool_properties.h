@@ -1,7 +1,8 @@
 #pragma once
 
 // What brevalt-road's `info` and `check` say about a road, held against the editor's own
-// load and save. Each check aborts with a message when it breaks.
+// load and save, and its road text and diff held against the bytes. Each check aborts with a
+// message when it breaks.
 
 #include "road_image.h"
 
@@ -15,5 +16,14 @@ void CheckRoadTool(const RoadImage& file);
 
 // For a road just saved: `info` as above, and the course filled to its last row.
 void CheckRoadInfoAfterSave(const RoadImage& saved);
+
+// For any 1024 bytes, as the tool reads them from a file: the road text of them builds back
+// to the same bytes, and the text of that build is the same text.
+void CheckRoadText(const RoadImage& file);
+
+// For a road as loaded and the road after the user's actions on it: their diff is empty
+// exactly when their bytes are equal, and otherwise has no more lines than differing bytes,
+// each one line of printable text.
+void CheckRoadDiff(const RoadImage& loaded, const RoadImage& edited);
 
 } // namespace brevalt::fuzz

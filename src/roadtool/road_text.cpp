@@ -1,0 +1,388 @@
+#include "road_text.h"
+
+#include "road_text_line.h"
+#include "road_text_values.h"
+#include "text_fields.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <span>
+
+namespace brevalt {
+
+namespace {
+
+// What is given once, apart from the palette and road rows; in the order of the dump.
+enum Item { Title, Author, TitleStripes, AuthorStripes, Boost, Length, Time, kItemCount };
+
+constexpr std::array<std::string_view, kItemCount> kItemKeys = {
+    "title", "author", "title stripes", "author stripes", "boost", "length", "time"};
+
+constexpr int kStripesPerText = kTextColourCount / 2;
+constexpr int kRoadLengthMax = 65535;
+
+// The game time's digits, minutes first, as they follow each other in the image.
+struct TimeDigit {
+    int max;
+    std::string_view name;
+};
+constexpr std::array<TimeDigit, 3> kTimeDigits = {TimeDigit{kTimeMinutesMax, "minutes"},
+                                                  TimeDigit{kTimeTensMax, "tens of seconds"},
+                                                  TimeDigit{kTimeUnitsMax, "seconds"}};
+static_assert(kTimeTensAt == kTimeMinutesAt + 1 && kTimeUnitsAt == kTimeTensAt + 1);
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+// "row 5" or "rows 5-9".
+std::string Rows(int first, int last) {
+    return first == last ? "row " + Number(first) : "rows " + Number(first) + "-" + Number(last);
+}
+
+void AddLine(std::string& text, std::string_view key, std::string_view value) {
+    text.append(key).append(": ").append(value).append("\n");
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// The header is the format's name, then its version.
+constexpr std::size_t kVersionAt = kRoadTextHeader.rfind(' ') + 1;
+constexpr std::string_view kFormatName = kRoadTextHeader.substr(0, kVersionAt - 1);
+constexpr std::string_view kVersion = kRoadTextHeader.substr(kVersionAt);
+
+using WordReader = std::function<ByteReading(std::string_view word, int index)>;
+
+class RoadTextReader {
+  public:
+    BuildResult Read(std::string_view text) {
+        int number = 0;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            std::string_view line = text.substr(at, end - at);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            ++number;
+            if (number == 1) {
+                if (!ReadHeader(line))
+                    return Result();
+            } else {
+                ReadLine(number, line);
+            }
+            at = end + 1;
+        }
+        if (number == 0) {
+            ReadHeader({});
+            return Result();
+        }
+        ReportMissing(number);
+        return Result();
+    }
+
+  private:
+    BuildResult Result() {
+        BuildResult result;
+        if (errors_.empty())
+            result.road = image_;
+        result.errors = std::move(errors_);
+        return result;
+    }
+
+    void Error(int line, std::string what) { errors_.push_back({line, std::move(what)}); }
+
+    bool ReadHeader(std::string_view line) {
+        const std::vector<std::string> words = TextWords(line.substr(0, line.find('#')));
+        if (Joined(words) == kRoadTextHeader)
+            return true;
+        if (!words.empty() && Joined({words.begin(), words.end() - 1}) == kFormatName)
+            Error(1, "version " + QuotedText(words.back()) + " of the road text; this reads " +
+                         "version " + std::string(kVersion));
+        else
+            Error(1, "not a road text: line 1 must be \"" + std::string(kRoadTextHeader) + "\"");
+        return false;
+    }
+
+    void ReadLine(int line, std::string_view text) {
+        const TextLine& scanned = scanner_.Scan(text);
+        for (const std::string& what : scanned.errors)
+            Error(line, what);
+        if (scanned.empty || scanned.key.empty())
+            return;
+        const std::string key = Joined(scanned.key);
+        for (int item = 0; item < kItemCount; ++item) {
+            if (key == kItemKeys[item]) {
+                ReadItem(line, static_cast<Item>(item), scanned);
+                return;
+            }
+        }
+        if (scanned.key.size() == 2 && scanned.key[0] == "palette")
+            ReadPaletteRow(line, scanned);
+        else if (scanned.key.size() == 2 && scanned.key[0] == "road")
+            ReadRoadRows(line, scanned);
+        else
+            Error(line, "unknown key " + QuotedText(key));
+    }
+
+    void ReadItem(int line, Item item, const TextLine& scanned) {
+        if (const int first = itemLine_[item])
+            Error(line, std::string(kItemKeys[item]) + " given again (first on line " +
+                            Number(first) + ")");
+        else
+            itemLine_[item] = line;
+
+        const std::string_view key = kItemKeys[item];
+        switch (item) {
+        case Title:
+            return ReadText(line, TextField::RoadName, key, scanned);
+        case Author:
+            return ReadText(line, TextField::Author, key, scanned);
+        case TitleStripes:
+        case AuthorStripes: {
+            const int first = TextColourAt(item == TitleStripes ? 0 : kStripesPerText);
+            return ReadBytes(line, key, scanned, first, kStripesPerText, "colours",
+                             [](std::string_view word, int) { return ReadStripe(word); });
+        }
+        case Boost:
+            return ReadBytes(line, key, scanned, kBoostColourAt, 1, "colour",
+                             [](std::string_view word, int) { return ReadBoost(word); });
+        case Length:
+            return ReadLength(line, scanned);
+        case Time:
+            return ReadBytes(line, key, scanned, kTimeMinutesAt, kTimeDigits.size(), "digits",
+                             [](std::string_view word, int index) {
+                                 const TimeDigit& digit = kTimeDigits[index];
+                                 return ReadTimeDigit(word, digit.max, digit.name);
+                             });
+        case kItemCount:
+            break;
+        }
+    }
+
+    // Checks that `scanned` holds `count` unquoted values, naming them `what` when not.
+    bool HasWords(int line, std::string_view key, const TextLine& scanned, std::size_t count,
+                  std::string_view what) {
+        bool fine = true;
+        if (scanned.values.size() != count) {
+            Error(line, std::string(key) + ": " + Number(static_cast<int>(count)) + " " +
+                            std::string(what) + " expected, found " +
+                            Number(static_cast<int>(scanned.values.size())));
+            fine = false;
+        }
+        for (const TextValue& value : scanned.values) {
+            if (value.quoted) {
+                Error(line,
+                      std::string(key) + ": " + QuotedText(value.text) + " must not be quoted");
+                fine = false;
+            }
+        }
+        return fine;
+    }
+
+    // Reads the values into the bytes from `first` on, each by `reader`.
+    void ReadBytes(int line, std::string_view key, const TextLine& scanned, int first,
+                   std::size_t count, std::string_view what, const WordReader& reader) {
+        HasWords(line, key, scanned, count, what);
+        for (std::size_t i = 0; i < scanned.values.size() && i < count; ++i) {
+            if (scanned.values[i].quoted)
+                continue;
+            const ByteReading reading = reader(scanned.values[i].text, static_cast<int>(i));
+            if (reading.byte)
+                image_.at(first + static_cast<int>(i)) = *reading.byte;
+            else
+                Error(line, reading.error);
+        }
+    }
+
+    void ReadText(int line, TextField field, std::string_view key, const TextLine& scanned) {
+        if (scanned.values.empty() || !scanned.values[0].quoted) {
+            Error(line, std::string(key) + ": a text in double quotes expected");
+            return;
+        }
+        for (std::size_t i = 1; i < scanned.values.size(); ++i)
+            Error(line, std::string(key) + ": " + QuotedText(scanned.values[i].text) +
+                            " after the text's closing quote");
+        const TextValue& value = scanned.values[0];
+        if (!value.sound)
+            return;
+        const int width = FieldWidth(field);
+        if (static_cast<int>(value.text.size()) != width) {
+            Error(line, std::string(key) + " has " + Number(static_cast<int>(value.text.size())) +
+                            " characters, it must have exactly " + Number(width));
+            return;
+        }
+        const std::span<Byte> bytes = FieldBytes(image_, field);
+        std::copy(value.text.begin(), value.text.end(), bytes.begin());
+    }
+
+    void ReadLength(int line, const TextLine& scanned) {
+        const std::string_view key = kItemKeys[Length];
+        if (!HasWords(line, key, scanned, 1, "number"))
+            return;
+        const std::string& word = scanned.values[0].text;
+        const std::optional<int> length = DecimalValue(word, kRoadLengthMax);
+        if (!length)
+            Error(line,
+                  QuotedText(word) + " is not a road length (0-" + Number(kRoadLengthMax) + ")");
+        else if (*length > kRoadLengthMax)
+            Error(line, "length " + word + " is out of range 0-" + Number(kRoadLengthMax));
+        else
+            image_.SetRoadLength(static_cast<std::uint16_t>(*length));
+    }
+
+    void ReadPaletteRow(int line, const TextLine& scanned) {
+        constexpr int kLastRow = kPaletteRowCount - 1;
+        const std::string& word = scanned.key[1];
+        const std::optional<int> row = DecimalValue(word, kLastRow);
+        if (!row) {
+            Error(line, QuotedText(word) + " is not a palette row (0-" + Number(kLastRow) + ")");
+            return;
+        }
+        if (*row > kLastRow) {
+            Error(line, "palette row " + word + " is out of range 0-" + Number(kLastRow));
+            return;
+        }
+        if (const int first = paletteLine_[*row])
+            Error(line, "palette row " + Number(*row) + " given again (first on line " +
+                            Number(first) + ")");
+        else
+            paletteLine_[*row] = line;
+        ReadBytes(line, "palette " + Number(*row), scanned, PaletteCellAt(*row, 0), kCellsPerRow,
+                  "cells", [](std::string_view cell, int) { return ReadCell(cell); });
+    }
+
+    // A road row's number, or nothing when `word` is none (reported).
+    std::optional<int> RoadRowNumber(int line, std::string_view word) {
+        const std::optional<int> row = DecimalValue(word, kLastRoadRow);
+        if (!row)
+            Error(line, QuotedText(word) + " is not a road row (0-" + Number(kLastRoadRow) +
+                            ") or a range of them (A-B)");
+        else if (*row > kLastRoadRow)
+            Error(line,
+                  "road row " + std::string(word) + " is out of range 0-" + Number(kLastRoadRow));
+        else
+            return row;
+        return std::nullopt;
+    }
+
+    void ReadRoadRows(int line, const TextLine& scanned) {
+        const std::string_view word = scanned.key[1];
+        const std::size_t dash = word.find('-');
+        const std::optional<int> first = RoadRowNumber(line, word.substr(0, dash));
+        if (!first)
+            return;
+        std::optional<int> last = first;
+        if (dash != std::string_view::npos) {
+            last = RoadRowNumber(line, word.substr(dash + 1));
+            if (!last)
+                return;
+            if (*last < *first) {
+                Error(line, "road rows " + std::string(word) + ": the first is after the last");
+                return;
+            }
+        }
+        ClaimRoadRows(line, *first, *last);
+
+        const std::string key = "road " + std::string(word);
+        if (!HasWords(line, key, scanned, 1, "palette row"))
+            return;
+        const ByteReading reading = ReadRoadRow(scanned.values[0].text);
+        if (!reading.byte) {
+            Error(line, reading.error);
+            return;
+        }
+        for (int row = *first; row <= *last; ++row)
+            image_.RoadRow(row) = *reading.byte;
+    }
+
+    // Marks the rows given on `line`; those given before are reported in runs that share the
+    // line they were first given on.
+    void ClaimRoadRows(int line, int first, int last) {
+        for (int row = first; row <= last;) {
+            const int earlier = roadLine_[row];
+            if (earlier == 0) {
+                roadLine_[row++] = line;
+                continue;
+            }
+            int end = row;
+            while (end < last && roadLine_[end + 1] == earlier)
+                ++end;
+            Error(line, "road " + Rows(row, end) + " given again (first on line " +
+                            Number(earlier) + ")");
+            row = end + 1;
+        }
+    }
+
+    template <std::size_t N>
+    void ReportMissingRows(int line, const std::array<int, N>& given, std::string_view what) {
+        for (int row = 0; row < static_cast<int>(N);) {
+            if (given[row] != 0) {
+                ++row;
+                continue;
+            }
+            int end = row;
+            while (end + 1 < static_cast<int>(N) && given[end + 1] == 0)
+                ++end;
+            Error(line, std::string(what) + " " + Rows(row, end) +
+                            (row == end ? " is missing" : " are missing"));
+            row = end + 1;
+        }
+    }
+
+    void ReportMissing(int lastLine) {
+        for (int item = 0; item < kItemCount; ++item) {
+            if (itemLine_[item] == 0)
+                Error(lastLine, std::string(kItemKeys[item]) + " is missing");
+        }
+        ReportMissingRows(lastLine, paletteLine_, "palette");
+        ReportMissingRows(lastLine, roadLine_, "road");
+    }
+
+    TextLineScanner scanner_;
+    RoadImage image_;
+    std::vector<BuildError> errors_;
+    // The line each item was first given on, 0 while it is not.
+    std::array<int, kItemCount> itemLine_{};
+    std::array<int, kPaletteRowCount> paletteLine_{};
+    std::array<int, kRoadRowCount> roadLine_{};
+};
+
+} // namespace
+
+std::string DumpRoad(const RoadImage& image) {
+    std::string text(kRoadTextHeader);
+    text += '\n';
+    AddLine(text, kItemKeys[Title], QuotedText(FieldBytes(image, TextField::RoadName)));
+    AddLine(text, kItemKeys[Author], QuotedText(FieldBytes(image, TextField::Author)));
+    for (const Item item : {TitleStripes, AuthorStripes}) {
+        const int first = item == TitleStripes ? 0 : kStripesPerText;
+        text.append(kItemKeys[item]).append(":");
+        for (int s = first; s < first + kStripesPerText; ++s)
+            text.append(" ").append(StripeText(image.TextColour(s)));
+        text += '\n';
+    }
+    AddLine(text, kItemKeys[Boost], BoostText(image.BoostColour()));
+    AddLine(text, kItemKeys[Length], Number(image.RoadLength()));
+    AddLine(text, kItemKeys[Time], GameTimeText(image));
+    for (int row = 0; row < kPaletteRowCount; ++row) {
+        text.append("palette ").append(Number(row)).append(":");
+        for (int k = 0; k < kCellsPerRow; ++k)
+            text.append(" ").append(CellText(image.PaletteCell(row, k)));
+        text += '\n';
+    }
+    for (int row = 0; row < kRoadRowCount; ++row)
+        AddLine(text, "road " + Number(row), RoadRowText(image.RoadRow(row)));
+    return text;
+}
+
+BuildResult BuildRoad(std::string_view text) {
+    return RoadTextReader().Read(text);
+}
+
+} // namespace brevalt

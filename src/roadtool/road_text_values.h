@@ -1,0 +1,62 @@
+#pragma once
+
+// How each kind of road byte is written in the road text (road_text.h), and read back. Every
+// byte has exactly one written form: the friendly one (a colour word, a number) when the byte
+// is one the editor itself writes, else its raw value "0x" and two lowercase hex digits.
+// Reading takes the friendly form, or a raw value of any byte with the hex digits in either
+// case, and gives the byte or says why the word stands for none.
+
+#include "road_image.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace brevalt {
+
+struct ByteReading {
+    std::optional<Byte> byte; // present exactly when error is empty
+    std::string error;        // why the word is no such byte, one line
+};
+
+// "0x" and two lowercase hex digits.
+std::string RawByteText(Byte value);
+
+// A palette cell in normal form: its colour word, "+" after it when bright ("white+").
+std::string CellText(Byte cell);
+ByteReading ReadCell(std::string_view word);
+
+// A stripe byte 65-71: the colour word, blue to white.
+std::string StripeText(Byte stripe);
+ByteReading ReadStripe(std::string_view word);
+
+// A boost byte 0-7: its colour word.
+std::string BoostText(Byte boost);
+ByteReading ReadBoost(std::string_view word);
+
+// A time digit up to `max` (kTimeMinutesMax...): its decimal digit. `name` says which digit
+// in a reading's error.
+std::string TimeDigitText(Byte digit, int max);
+ByteReading ReadTimeDigit(std::string_view word, int max, std::string_view name);
+
+// The game time's three digits as above, minutes first, separated by spaces ("2 0 0").
+std::string GameTimeText(const RoadImage& image);
+
+// A road row value that names a palette row (a multiple of 5 up to 215): that row's number.
+std::string RoadRowText(Byte value);
+ByteReading ReadRoadRow(std::string_view word);
+
+// The bytes in double quotes: printable ASCII (32-126) as itself, except `"` and `\` written
+// `\"` and `\\`; any other byte as `\x` and two lowercase hex digits.
+std::string QuotedText(std::span<const Byte> bytes);
+std::string QuotedText(std::string_view bytes);
+
+// The value of a hex digit in either case, or -1.
+int HexDigitValue(char c);
+
+// `word` as a decimal number: digits only, no sign. A number above `max` reads as max + 1,
+// so that an out-of-range number of any length is told apart from no number at all.
+std::optional<int> DecimalValue(std::string_view word, int max);
+
+} // namespace brevalt

@@ -1,0 +1,921 @@
+// Roads as text: the dump, the build that reads it back, and the diff of two roads by meaning.
+
+#include "edited_roads.h"
+#include "new_road.h"
+#include "road_diff.h"
+#include "road_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <functional>
+#include <random>
+
+using namespace brevalt;
+using namespace brevalt::testing;
+
+namespace {
+
+using Change = std::function<void(RoadImage&)>;
+using TextEdit = std::function<void(std::string&)>;
+using Lines = std::vector<std::string>;
+
+// Where the dump of a road puts its lines, counted from 1.
+constexpr int kTitleLine = 2;
+constexpr int kAuthorLine = 3;
+constexpr int kTitleStripesLine = 4;
+constexpr int kAuthorStripesLine = 5;
+constexpr int kBoostLine = 6;
+constexpr int kLengthLine = 7;
+constexpr int kTimeLine = 8;
+constexpr int kFirstPaletteLine = 9;
+constexpr int kFirstRoadLine = kFirstPaletteLine + kPaletteRowCount;
+constexpr int kDumpLines = kFirstRoadLine + kRoadRowCount - 1;
+
+constexpr int PaletteLine(int row) {
+    return kFirstPaletteLine + row;
+}
+constexpr int RoadLine(int row) {
+    return kFirstRoadLine + row;
+}
+
+Lines SplitLines(const std::string& text) {
+    Lines lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+QStringList ToQt(const Lines& lines) {
+    QStringList list;
+    for (const std::string& line : lines)
+        list.append(QString::fromStdString(line));
+    return list;
+}
+
+std::string JoinLines(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+Change SetByte(int offset, int value) {
+    return [=](RoadImage& image) {
+        image.at(offset) = static_cast<Byte>(value);
+    };
+}
+
+Change SetBytes(std::vector<std::pair<int, int>> values) {
+    return [=](RoadImage& image) {
+        for (const auto& [offset, value] : values)
+            image.at(offset) = static_cast<Byte>(value);
+    };
+}
+
+Change SetRoadRows(int first, int last, int value) {
+    return [=](RoadImage& image) {
+        for (int row = first; row <= last; ++row)
+            image.RoadRow(row) = static_cast<Byte>(value);
+    };
+}
+
+Change SetField(int at, std::string bytes) {
+    return [=](RoadImage& image) {
+        std::copy(bytes.begin(), bytes.end(), image.bytes().begin() + at);
+    };
+}
+
+// Edits of the dump, line by line; lines are counted from 1 as the errors count them.
+TextEdit OnLines(std::function<void(Lines&)> edit) {
+    return [=](std::string& text) {
+        Lines lines = SplitLines(text);
+        edit(lines);
+        text = JoinLines(lines);
+    };
+}
+TextEdit ReplaceLine(int line, std::string by) {
+    return OnLines([=](Lines& lines) { lines.at(line - 1) = by; });
+}
+TextEdit RemoveLines(int first, int last) {
+    return OnLines(
+        [=](Lines& lines) { lines.erase(lines.begin() + first - 1, lines.begin() + last); });
+}
+TextEdit RemoveLine(int line) {
+    return RemoveLines(line, line);
+}
+TextEdit InsertLine(int line, std::string text) {
+    return OnLines([=](Lines& lines) { lines.insert(lines.begin() + line - 1, text); });
+}
+TextEdit AppendLine(std::string text) {
+    return [=](std::string& whole) {
+        whole += text + '\n';
+    };
+}
+TextEdit WholeText(std::string by) {
+    return [=](std::string& text) {
+        text = by;
+    };
+}
+// The lines for road rows first to last become the one line `by`.
+TextEdit RoadRowsAsOneLine(int first, int last, std::string by) {
+    return OnLines([=](Lines& lines) {
+        lines.erase(lines.begin() + RoadLine(first) - 1, lines.begin() + RoadLine(last));
+        lines.insert(lines.begin() + RoadLine(first) - 1, by);
+    });
+}
+TextEdit Edits(std::vector<TextEdit> edits) {
+    return [=](std::string& text) {
+        for (const TextEdit& edit : edits)
+            edit(text);
+    };
+}
+
+QString ErrorsText(const BuildResult& result) {
+    QString text;
+    for (const BuildError& error : result.errors)
+        text +=
+            QStringLiteral("\n  %1: %2").arg(error.line).arg(QString::fromStdString(error.what));
+    return text;
+}
+
+// The 1-based numbers of the lines in which two texts differ; both must have the same number
+// of lines.
+QList<int> ChangedLines(const std::string& a, const std::string& b) {
+    const Lines before = SplitLines(a);
+    const Lines after = SplitLines(b);
+    if (before.size() != after.size())
+        return {-1};
+    QList<int> changed;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] != after[i])
+            changed.append(static_cast<int>(i) + 1);
+    }
+    return changed;
+}
+
+// Random bytes, or with `friendly` mostly the bytes that have a word or a number in the text,
+// so that both forms and their neighbours get their share.
+RoadImage RandomImage(std::mt19937& random, bool friendly) {
+    RoadImage image;
+    for (Byte& b : image.bytes())
+        b = static_cast<Byte>(random());
+    if (!friendly)
+        return image;
+    const auto pick = [&](int n) {
+        return static_cast<int>(random() % n);
+    };
+    for (int s = 0; s < kTextColourCount; ++s)
+        image.TextColour(s) = static_cast<Byte>(64 + pick(9));
+    for (int at = kRoadNameAt; at < kBoostColourAt; ++at)
+        image.at(at) = static_cast<Byte>(pick(4) ? 32 + pick(95) : pick(256));
+    image.BoostColour() = static_cast<Byte>(pick(10));
+    image.TimeMinutes() = static_cast<Byte>(pick(4));
+    image.TimeTens() = static_cast<Byte>(pick(7));
+    image.TimeUnits() = static_cast<Byte>(pick(11));
+    for (int row = 0; row < kPaletteRowCount; ++row) {
+        for (int k = 0; k < kCellsPerRow; ++k) {
+            if (pick(4))
+                image.PaletteCell(row, k) = EncodeCell(pick(8), pick(2) == 1);
+        }
+    }
+    for (int row = 0; row < kRoadRowCount; ++row) {
+        if (pick(4))
+            image.RoadRow(row) = RowOffsetOf(pick(kPaletteRowCount + 1));
+    }
+    return image;
+}
+
+RoadImage Filled(Byte value) {
+    RoadImage image;
+    image.bytes().fill(value);
+    return image;
+}
+
+bool IsPrintableText(const std::string& line) {
+    return std::all_of(line.begin(), line.end(), [](char c) { return c >= 32 && c <= 126; });
+}
+
+// Both ways round: the build of the dump is the road, the dump of that build the same text;
+// the dump is lines of printable ASCII. Says what broke, or nothing.
+QString RoundTripFault(const RoadImage& image) {
+    const std::string text = DumpRoad(image);
+    if (text.empty() || text.back() != '\n')
+        return "the dump does not end its last line";
+    const Lines lines = SplitLines(text);
+    if (static_cast<int>(lines.size()) != kDumpLines)
+        return QStringLiteral("the dump has %1 lines").arg(lines.size());
+    for (const std::string& line : lines) {
+        if (!IsPrintableText(line))
+            return "the dump holds a byte outside printable ASCII: " + QString::fromStdString(line);
+    }
+    const BuildResult built = BuildRoad(text);
+    if (!built.road)
+        return "the dump does not build:" + ErrorsText(built);
+    for (int b = 0; b < kImageSize; ++b) {
+        if (built.road->at(b) != image.at(b))
+            return QStringLiteral("byte %1 is %2, built back as %3")
+                .arg(b)
+                .arg(image.at(b))
+                .arg(built.road->at(b));
+    }
+    if (DumpRoad(*built.road) != text)
+        return "the dump of the build differs from the dump";
+    return {};
+}
+
+const QString kCorpus = QStringLiteral(BREVALT_FUZZ_CORPUS);
+
+// A fuzzer seed as the fuzzer reads the road in it: its first 1024 bytes, zeros after a short
+// one.
+std::optional<RoadImage> CorpusRoad(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kImageSize);
+    RoadImage image;
+    std::copy(bytes.begin(), bytes.end(), image.bytes().begin());
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(TextEdit)
+Q_DECLARE_METATYPE(RoadImage)
+
+class RoadTextTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // ---- dump ----------------------------------------------------------------------------
+
+    void dumpOfTheNewRoad() {
+        const Lines lines = SplitLines(DumpRoad(NewRoad()));
+        QCOMPARE(static_cast<int>(lines.size()), kDumpLines);
+        const Lines head(lines.begin(), lines.begin() + PaletteLine(5));
+        const Lines expected = {
+            "brevalt road text 1",
+            "title: \"  MY ROAD  \"",
+            "author: \"       ME        \"",
+            "title stripes: red yellow green cyan",
+            "author stripes: red yellow green cyan",
+            "boost: yellow",
+            "length: 0",
+            "time: 2 0 0",
+            "palette 0: black black black black black",
+            "palette 1: white+ yellow+ yellow+ yellow+ white+",
+            "palette 2: cyan yellow yellow yellow cyan",
+            "palette 3: white+ blue+ white+ blue+ white+",
+            "palette 4: blue+ white+ blue+ white+ blue+",
+            "palette 5: black black black black black",
+        };
+        QCOMPARE(ToQt(head), ToQt(expected));
+        QCOMPARE(lines[PaletteLine(43) - 1], "palette 43: black black black black black");
+        QCOMPARE(lines[RoadLine(0) - 1], "road 0: 1");
+        QCOMPARE(lines[RoadLine(1) - 1], "road 1: 2");
+        QCOMPARE(lines[RoadLine(9) - 1], "road 9: 4");
+        QCOMPARE(lines[RoadLine(10) - 1], "road 10: 0");
+        QCOMPARE(lines[RoadLine(761) - 1], "road 761: 4");
+    }
+
+    // Each kind of value, changed once in the new road, in its friendly and its raw form:
+    // exactly one line of the dump changes, and it reads as given.
+    void eachChangeChangesOneLineOfTheDump_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("title") << SetField(kRoadNameAt, "NIGHT RUN  ") << kTitleLine
+                               << "title: \"NIGHT RUN  \"";
+        QTest::newRow("title: quote, backslash, DEL, zero, Latin-1")
+            << SetField(kRoadNameAt, std::string("\"\\\x7f\0\xc9~ ROAD", 11)) << kTitleLine
+            << "title: \"\\\"\\\\\\x7f\\x00\\xc9~ ROAD\"";
+        QTest::newRow("title: line break and tab")
+            << SetField(kRoadNameAt, "A\nB\tC\rD    ") << kTitleLine
+            << "title: \"A\\x0aB\\x09C\\x0dD    \"";
+        QTest::newRow("author") << SetField(kAuthorAt + 7, "YOU") << kAuthorLine
+                                << "author: \"       YOU       \"";
+        QTest::newRow("author: all 0xff")
+            << SetField(kAuthorAt, std::string(kAuthorWidth, '\xff')) << kAuthorLine
+            << "author: \"" + QString("\\xff").repeated(kAuthorWidth) + "\"";
+        QTest::newRow("title stripe 2: blue") << SetByte(TextColourAt(2), 65) << kTitleStripesLine
+                                              << "title stripes: red yellow blue cyan";
+        QTest::newRow("title stripe 0: white") << SetByte(TextColourAt(0), 71) << kTitleStripesLine
+                                               << "title stripes: white yellow green cyan";
+        QTest::newRow("title stripe 3: 64, black, raw")
+            << SetByte(TextColourAt(3), 64) << kTitleStripesLine
+            << "title stripes: red yellow green 0x40";
+        QTest::newRow("author stripe 0: 72, raw")
+            << SetByte(TextColourAt(4), 72) << kAuthorStripesLine
+            << "author stripes: 0x48 yellow green cyan";
+        QTest::newRow("author stripe 3: 2, a colour without its 64, raw")
+            << SetByte(TextColourAt(7), 2) << kAuthorStripesLine
+            << "author stripes: red yellow green 0x02";
+        QTest::newRow("boost 0") << SetByte(kBoostColourAt, 0) << kBoostLine << "boost: black";
+        QTest::newRow("boost 7") << SetByte(kBoostColourAt, 7) << kBoostLine << "boost: white";
+        QTest::newRow("boost 8, raw") << SetByte(kBoostColourAt, 8) << kBoostLine << "boost: 0x08";
+        QTest::newRow("boost 255, raw")
+            << SetByte(kBoostColourAt, 255) << kBoostLine << "boost: 0xff";
+        QTest::newRow("length low byte") << SetByte(kRoadLengthAt, 7) << kLengthLine << "length: 7";
+        QTest::newRow("length high byte")
+            << SetByte(kRoadLengthAt + 1, 1) << kLengthLine << "length: 256";
+        QTest::newRow("length 65535") << SetBytes({{kRoadLengthAt, 255}, {kRoadLengthAt + 1, 255}})
+                                      << kLengthLine << "length: 65535";
+        QTest::newRow("minutes 0") << SetByte(kTimeMinutesAt, 0) << kTimeLine << "time: 0 0 0";
+        QTest::newRow("minutes 3, raw")
+            << SetByte(kTimeMinutesAt, 3) << kTimeLine << "time: 0x03 0 0";
+        QTest::newRow("tens 5") << SetByte(kTimeTensAt, 5) << kTimeLine << "time: 2 5 0";
+        QTest::newRow("tens 6, raw") << SetByte(kTimeTensAt, 6) << kTimeLine << "time: 2 0x06 0";
+        QTest::newRow("seconds 9") << SetByte(kTimeUnitsAt, 9) << kTimeLine << "time: 2 0 9";
+        QTest::newRow("seconds 10, raw")
+            << SetByte(kTimeUnitsAt, 10) << kTimeLine << "time: 2 0 0x0a";
+        QTest::newRow("palette row 12 cell 3: blue bright")
+            << SetByte(PaletteCellAt(12, 3), EncodeCell(Blue, true)) << PaletteLine(12)
+            << "palette 12: black black black blue+ black";
+        QTest::newRow("palette row 1 cell 0: white dim")
+            << SetByte(PaletteCellAt(1, 0), EncodeCell(White, false)) << PaletteLine(1)
+            << "palette 1: white yellow+ yellow+ yellow+ white+";
+        QTest::newRow("palette row 43 cell 4: black bright")
+            << SetByte(PaletteCellAt(43, 4), 64) << PaletteLine(43)
+            << "palette 43: black black black black black+";
+        QTest::newRow("palette row 0 cell 0: bit 7, raw")
+            << SetByte(PaletteCellAt(0, 0), 128) << PaletteLine(0)
+            << "palette 0: 0x80 black black black black";
+        QTest::newRow("palette row 5 cell 2: bits 3-5 unlike bits 0-2, raw")
+            << SetByte(PaletteCellAt(5, 2), 71) << PaletteLine(5)
+            << "palette 5: black black 0x47 black black";
+        QTest::newRow("palette row 7 cell 1: 138, raw")
+            << SetByte(PaletteCellAt(7, 1), 138) << PaletteLine(7)
+            << "palette 7: black 0x8a black black black";
+        QTest::newRow("road row 100: palette row 7")
+            << SetByte(RoadRowAt(100), 35) << RoadLine(100) << "road 100: 7";
+        QTest::newRow("road row 0: palette row 43, value 215")
+            << SetByte(RoadRowAt(0), 215) << RoadLine(0) << "road 0: 43";
+        QTest::newRow("road row 761: 7, off the five-grid, raw")
+            << SetByte(RoadRowAt(761), 7) << RoadLine(761) << "road 761: 0x07";
+        QTest::newRow("road row 300: 220, above 215, raw")
+            << SetByte(RoadRowAt(300), 220) << RoadLine(300) << "road 300: 0xdc";
+        QTest::newRow("road row 5: 255, raw")
+            << SetByte(RoadRowAt(5), 255) << RoadLine(5) << "road 5: 0xff";
+    }
+
+    void eachChangeChangesOneLineOfTheDump() {
+        QFETCH(Change, change);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        const RoadImage before = NewRoad();
+        RoadImage after = before;
+        change(after);
+        const std::string dumped = DumpRoad(after);
+        QCOMPARE(ChangedLines(DumpRoad(before), dumped), QList<int>{line});
+        QCOMPARE(QString::fromStdString(SplitLines(dumped)[line - 1]), text);
+    }
+
+    // Whichever byte changes, to whichever value, one line of the dump changes.
+    void everyByteChangedChangesOneLine() {
+        std::mt19937 random(21);
+        for (int round = 0; round < 3; ++round) {
+            const RoadImage image = RandomImage(random, round > 0);
+            const std::string text = DumpRoad(image);
+            for (int b = 0; b < kImageSize; ++b) {
+                RoadImage changed = image;
+                changed.at(b) = static_cast<Byte>(image.at(b) + 1 + random() % 255);
+                const QList<int> lines = ChangedLines(text, DumpRoad(changed));
+                QVERIFY2(lines.size() == 1,
+                         qPrintable(
+                             QStringLiteral("byte %1: %2 lines changed").arg(b).arg(lines.size())));
+            }
+        }
+    }
+
+    // ---- build(dump(x)) == x --------------------------------------------------------------
+
+    void buildGivesBackEveryByte_data() {
+        QTest::addColumn<RoadImage>("image");
+        const QStringList seeds = QDir(kCorpus).entryList(QDir::Files, QDir::Name);
+        for (const QString& name : seeds) {
+            const std::optional<RoadImage> road = CorpusRoad(kCorpus + "/" + name);
+            QTest::newRow(qPrintable("corpus " + name)) << road.value_or(Filled(0));
+        }
+        QTest::newRow("the corpus is there") << (seeds.size() >= 10 ? NewRoad() : RoadImage());
+        QTest::newRow("the new road") << NewRoad();
+        for (int value = 0; value < 256; ++value)
+            QTest::newRow(
+                qPrintable(QStringLiteral("every byte 0x%1").arg(value, 2, 16, QChar('0'))))
+                << Filled(static_cast<Byte>(value));
+        RoadImage ramp;
+        for (int b = 0; b < kImageSize; ++b)
+            ramp.at(b) = static_cast<Byte>(b);
+        QTest::newRow("byte b holds b mod 256") << ramp;
+    }
+
+    void buildGivesBackEveryByte() {
+        QFETCH(RoadImage, image);
+        const QString fault = RoundTripFault(image);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void buildGivesBackEveryByteOfRandomRoads() {
+        std::mt19937 random(1021);
+        for (int n = 0; n < 3000; ++n) {
+            const RoadImage image = RandomImage(random, n % 2 == 1);
+            const QString fault = RoundTripFault(image);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("road %1: %2").arg(n).arg(fault)));
+        }
+        for (unsigned seed = 1; seed <= 100; ++seed) {
+            const QString fault = RoundTripFault(EditedRoad(seed, 200));
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("edited road %1: %2").arg(seed).arg(fault)));
+        }
+    }
+
+    // ---- build: what a hand may write ------------------------------------------------------
+
+    void buildReadsWhatAHandWrites_data() {
+        QTest::addColumn<TextEdit>("edit");
+        QTest::addColumn<Change>("change");
+        const Change none = [](RoadImage&) {
+        };
+
+        QTest::newRow("the dump as it is") << TextEdit([](std::string&) {}) << none;
+        QTest::newRow("comments and blank lines")
+            << Edits({ReplaceLine(kBoostLine, "boost: red # was \"yellow\""),
+                      InsertLine(2, "# the title: \"caf\xc3\xa9\t\x01"), InsertLine(2, ""),
+                      InsertLine(2, " \t "), ReplaceLine(1, "brevalt road text 1   # version 1"),
+                      AppendLine("   # the end")})
+            << SetByte(kBoostColourAt, Red);
+        QTest::newRow("# and : inside quotes") << ReplaceLine(kTitleLine, "title: \"#1: ROAD # \"")
+                                               << SetField(kRoadNameAt, "#1: ROAD # ");
+        QTest::newRow("lines in any order")
+            << OnLines([](Lines& lines) { std::reverse(lines.begin() + 1, lines.end()); }) << none;
+        QTest::newRow("spaces and tabs anywhere between words")
+            << ReplaceLine(PaletteLine(6), "  palette\t 6 :red  blue+\tgreen  0x07 white  ")
+            << SetBytes({{PaletteCellAt(6, 0), EncodeCell(Red, false)},
+                         {PaletteCellAt(6, 1), EncodeCell(Blue, true)},
+                         {PaletteCellAt(6, 2), EncodeCell(Green, false)},
+                         {PaletteCellAt(6, 3), 7},
+                         {PaletteCellAt(6, 4), EncodeCell(White, false)}});
+        QTest::newRow("lines ending in CR LF") << TextEdit([](std::string& text) {
+            std::string crlf;
+            for (const char c : text)
+                crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            text = crlf;
+        }) << none;
+        QTest::newRow("no line break after the last line")
+            << TextEdit([](std::string& text) { text.pop_back(); }) << none;
+        QTest::newRow("raw bytes in upper case, also where a word would do")
+            << Edits({ReplaceLine(kBoostLine, "boost: 0X0A"),
+                      ReplaceLine(kTitleStripesLine, "title stripes: 0x41 0XfF red red"),
+                      ReplaceLine(RoadLine(20), "road 20: 0x0A")})
+            << SetBytes({{kBoostColourAt, 10},
+                         {TextColourAt(0), 0x41},
+                         {TextColourAt(1), 0xff},
+                         {TextColourAt(2), EncodeTextColour(Red)},
+                         {TextColourAt(3), EncodeTextColour(Red)},
+                         {RoadRowAt(20), 10}});
+        QTest::newRow("escapes, also of printable characters")
+            << ReplaceLine(kTitleLine, "title: \"\\x41\\x7a\\\"\\\\\\x00\\xFf\\x20# ;:\"")
+            << SetField(kRoadNameAt, std::string("Az\"\\\0\xff # ;:", 11));
+        QTest::newRow("leading zeros") << Edits({ReplaceLine(kLengthLine, "length: 00300"),
+                                                 ReplaceLine(RoadLine(11), "road 011: 007")})
+                                       << Change([](RoadImage& image) {
+                                              image.SetRoadLength(300);
+                                              image.RoadRow(11) = RowOffsetOf(7);
+                                          });
+        QTest::newRow("length 65535")
+            << ReplaceLine(kLengthLine, "length: 65535")
+            << Change([](RoadImage& image) { image.SetRoadLength(65535); });
+        QTest::newRow("road rows 100-140 in one line")
+            << RoadRowsAsOneLine(100, 140, "road 100-140: 7") << SetRoadRows(100, 140, 35);
+        QTest::newRow("a range of one row")
+            << RoadRowsAsOneLine(5, 5, "road 5-5: 43") << SetRoadRows(5, 5, 215);
+        QTest::newRow("the whole road in one line")
+            << RoadRowsAsOneLine(0, kLastRoadRow, "road 0-761: 0xdc")
+            << SetRoadRows(0, kLastRoadRow, 0xdc);
+        QTest::newRow("ranges side by side")
+            << Edits({RoadRowsAsOneLine(300, 400, "road 350-400: 2"),
+                      InsertLine(RoadLine(300), "road 300-349: 1")})
+            << Change([](RoadImage& image) {
+                   SetRoadRows(300, 349, 5)(image);
+                   SetRoadRows(350, 400, 10)(image);
+               });
+    }
+
+    void buildReadsWhatAHandWrites() {
+        QFETCH(TextEdit, edit);
+        QFETCH(Change, change);
+        std::string text = DumpRoad(NewRoad());
+        edit(text);
+        const BuildResult built = BuildRoad(text);
+        QVERIFY2(built.road, qPrintable(ErrorsText(built)));
+        QVERIFY(built.errors.empty());
+        RoadImage expected = NewRoad();
+        change(expected);
+        QVERIFY(*built.road == expected);
+    }
+
+    // ---- build: errors ------------------------------------------------------------------
+
+    // Each error's line, and words its message holds (several separated by "|").
+    void buildReportsEveryError_data() {
+        QTest::addColumn<TextEdit>("edit");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QStringList>("words");
+        const int appended = kDumpLines + 1;
+
+        // The first line.
+        QTest::newRow("empty text") << WholeText("") << QList<int>{1}
+                                    << QStringList{"not a road text|\"brevalt road text 1\""};
+        QTest::newRow("header missing, nothing more read")
+            << RemoveLine(1) << QList<int>{1} << QStringList{"not a road text"};
+        QTest::newRow("header after a comment")
+            << InsertLine(1, "# a road") << QList<int>{1} << QStringList{"not a road text"};
+        QTest::newRow("header in other letters") << ReplaceLine(1, "Brevalt road text 1")
+                                                 << QList<int>{1} << QStringList{"not a road text"};
+        QTest::newRow("version 2, nothing more read")
+            << Edits({ReplaceLine(1, "brevalt road text 2"), ReplaceLine(kBoostLine, "boost: x")})
+            << QList<int>{1} << QStringList{"version \"2\"|reads version 1"};
+        QTest::newRow("version 1.0") << ReplaceLine(1, "brevalt road text 1.0") << QList<int>{1}
+                                     << QStringList{"version \"1.0\""};
+
+        // The shape of a line.
+        QTest::newRow("unknown key")
+            << InsertLine(kTimeLine + 1, "speed: 3") << QList<int>{kTimeLine + 1}
+            << QStringList{"unknown key \"speed\""};
+        QTest::newRow("misspelt key, so its item is missing")
+            << ReplaceLine(kTitleLine, "titel: \"  MY ROAD  \"") << QList<int>{2, kDumpLines}
+            << QStringList{"unknown key \"titel\"", "title is missing"};
+        QTest::newRow("no colon") << ReplaceLine(kBoostLine, "boost yellow")
+                                  << QList<int>{kBoostLine, kDumpLines}
+                                  << QStringList{"expected \"key: value\"", "boost is missing"};
+        QTest::newRow("a quote before the colon")
+            << ReplaceLine(kTitleLine, "title \"A: B\"") << QList<int>{2, kDumpLines}
+            << QStringList{"expected \"key: value\"", "title is missing"};
+        QTest::newRow("a commented-out line is missing")
+            << ReplaceLine(kBoostLine, "# boost: yellow") << QList<int>{kDumpLines}
+            << QStringList{"boost is missing"};
+
+        // Texts.
+        QTest::newRow("title too short")
+            << ReplaceLine(kTitleLine, "title: \"MY ROAD\"") << QList<int>{kTitleLine}
+            << QStringList{"title has 7 characters|exactly 11"};
+        QTest::newRow("author too long, counting escapes as one")
+            << ReplaceLine(kAuthorLine, "author: \"\\x00       ME        \"")
+            << QList<int>{kAuthorLine} << QStringList{"author has 18 characters|exactly 17"};
+        QTest::newRow("unterminated quote")
+            << ReplaceLine(kTitleLine, "title: \"  MY ROAD  ") << QList<int>{kTitleLine}
+            << QStringList{"unterminated quote"};
+        QTest::newRow("unterminated quote ending in a backslash")
+            << ReplaceLine(kTitleLine, "title: \"  MY ROAD  \\\"") << QList<int>{kTitleLine}
+            << QStringList{"unterminated quote"};
+        QTest::newRow("bad escape")
+            << ReplaceLine(kTitleLine, "title: \"  MY \\q AD \"") << QList<int>{kTitleLine}
+            << QStringList{"bad escape \\q|\\x with two hex digits"};
+        QTest::newRow("\\x with a bad hex digit")
+            << ReplaceLine(kTitleLine, "title: \"  MY \\x4g AD\"") << QList<int>{kTitleLine}
+            << QStringList{"bad escape \\x4g"};
+        QTest::newRow("\\x with one hex digit")
+            << ReplaceLine(kTitleLine, "title: \"  MY ROAD  \\x4\"") << QList<int>{kTitleLine}
+            << QStringList{"bad escape \\x4:"};
+        QTest::newRow("UTF-8 in quotes, each byte")
+            << ReplaceLine(kTitleLine, "title: \"  MY R\xc3\x96"
+                                       "AD \"")
+            << QList<int>{kTitleLine, kTitleLine}
+            << QStringList{"byte 0xc3 in quotes|\\x", "byte 0x96 in quotes"};
+        QTest::newRow("tab in quotes")
+            << ReplaceLine(kAuthorLine, "author: \"\t      ME        \"") << QList<int>{kAuthorLine}
+            << QStringList{"byte 0x09 in quotes"};
+        QTest::newRow("text after the closing quote")
+            << ReplaceLine(kTitleLine, "title: \"  MY ROAD  \" x") << QList<int>{kTitleLine}
+            << QStringList{"title: \"x\" after the text's closing quote"};
+        QTest::newRow("title without quotes")
+            << ReplaceLine(kTitleLine, "title: MY ROAD") << QList<int>{kTitleLine}
+            << QStringList{"title: a text in double quotes expected"};
+        QTest::newRow("author without a value")
+            << ReplaceLine(kAuthorLine, "author:") << QList<int>{kAuthorLine}
+            << QStringList{"author: a text in double quotes expected"};
+
+        // Colours.
+        QTest::newRow("unknown colour")
+            << ReplaceLine(PaletteLine(5), "palette 5: red red pink red red")
+            << QList<int>{PaletteLine(5)} << QStringList{"\"pink\" is not a colour|white"};
+        QTest::newRow("two bad colours in a row, each")
+            << ReplaceLine(PaletteLine(5), "palette 5: pink red red red Red")
+            << QList<int>{PaletteLine(5), PaletteLine(5)}
+            << QStringList{"\"pink\" is not a colour", "\"Red\" is not a colour"};
+        QTest::newRow("two bright marks")
+            << ReplaceLine(PaletteLine(5), "palette 5: red++ red red red red")
+            << QList<int>{PaletteLine(5)} << QStringList{"\"red++\" is not a colour"};
+        QTest::newRow("a stripe cannot be bright")
+            << ReplaceLine(kTitleStripesLine, "title stripes: red+ yellow green cyan")
+            << QList<int>{kTitleStripesLine} << QStringList{"\"red+\" is not a stripe colour|blue"};
+        QTest::newRow("a stripe cannot be black")
+            << ReplaceLine(kAuthorStripesLine, "author stripes: red yellow black cyan")
+            << QList<int>{kAuthorStripesLine} << QStringList{"\"black\" is not a stripe colour"};
+        QTest::newRow("the boost cannot be bright")
+            << ReplaceLine(kBoostLine, "boost: yellow+") << QList<int>{kBoostLine}
+            << QStringList{"\"yellow+\" is not a boost colour"};
+        QTest::newRow("four cells")
+            << ReplaceLine(PaletteLine(5), "palette 5: red red red red")
+            << QList<int>{PaletteLine(5)} << QStringList{"palette 5: 5 cells expected, found 4"};
+        QTest::newRow("five stripes")
+            << ReplaceLine(kAuthorStripesLine, "author stripes: red red red red red")
+            << QList<int>{kAuthorStripesLine}
+            << QStringList{"author stripes: 4 colours expected, found 5"};
+        QTest::newRow("two boost colours")
+            << ReplaceLine(kBoostLine, "boost: red blue") << QList<int>{kBoostLine}
+            << QStringList{"boost: 1 colour expected, found 2"};
+        QTest::newRow("too few cells, one of them bad")
+            << ReplaceLine(PaletteLine(5), "palette 5: red pink red red")
+            << QList<int>{PaletteLine(5), PaletteLine(5)}
+            << QStringList{"palette 5: 5 cells expected, found 4", "\"pink\" is not a colour"};
+        QTest::newRow("a colour in quotes")
+            << ReplaceLine(kBoostLine, "boost: \"red\"") << QList<int>{kBoostLine}
+            << QStringList{"boost: \"red\" must not be quoted"};
+
+        // Raw bytes.
+        QTest::newRow("raw with one hex digit")
+            << ReplaceLine(kBoostLine, "boost: 0x7") << QList<int>{kBoostLine}
+            << QStringList{"\"0x7\" is not a raw byte"};
+        QTest::newRow("raw with three hex digits")
+            << ReplaceLine(PaletteLine(0), "palette 0: 0x100 black black black black")
+            << QList<int>{PaletteLine(0)} << QStringList{"\"0x100\" is not a raw byte"};
+        QTest::newRow("raw with a bad hex digit")
+            << ReplaceLine(RoadLine(5), "road 5: 0xg1") << QList<int>{RoadLine(5)}
+            << QStringList{"\"0xg1\" is not a raw byte"};
+
+        // Numbers.
+        QTest::newRow("length 65536")
+            << ReplaceLine(kLengthLine, "length: 65536") << QList<int>{kLengthLine}
+            << QStringList{"length 65536 is out of range 0-65535"};
+        QTest::newRow("length of many digits")
+            << ReplaceLine(kLengthLine, "length: 99999999999999999999") << QList<int>{kLengthLine}
+            << QStringList{"length 99999999999999999999 is out of range"};
+        QTest::newRow("length -1")
+            << ReplaceLine(kLengthLine, "length: -1") << QList<int>{kLengthLine}
+            << QStringList{"\"-1\" is not a road length"};
+        QTest::newRow("length in hex")
+            << ReplaceLine(kLengthLine, "length: 0x10") << QList<int>{kLengthLine}
+            << QStringList{"\"0x10\" is not a road length"};
+        QTest::newRow("minutes 3") << ReplaceLine(kTimeLine, "time: 3 0 0") << QList<int>{kTimeLine}
+                                   << QStringList{"minutes 3 is out of range 0-2|0x00-0xff"};
+        QTest::newRow("tens of seconds 6")
+            << ReplaceLine(kTimeLine, "time: 2 6 0") << QList<int>{kTimeLine}
+            << QStringList{"tens of seconds 6 is out of range 0-5"};
+        QTest::newRow("seconds 10")
+            << ReplaceLine(kTimeLine, "time: 2 0 10") << QList<int>{kTimeLine}
+            << QStringList{"seconds 10 is out of range 0-9"};
+        QTest::newRow("seconds as a word")
+            << ReplaceLine(kTimeLine, "time: 2 0 nine") << QList<int>{kTimeLine}
+            << QStringList{"\"nine\" is not a digit of the seconds"};
+        QTest::newRow("two time digits")
+            << ReplaceLine(kTimeLine, "time: 2 0") << QList<int>{kTimeLine}
+            << QStringList{"time: 3 digits expected, found 2"};
+        QTest::newRow("palette row 44")
+            << AppendLine("palette 44: black black black black black") << QList<int>{appended}
+            << QStringList{"palette row 44 is out of range 0-43"};
+        QTest::newRow("palette without a row")
+            << ReplaceLine(PaletteLine(5), "palette: black black black black black")
+            << QList<int>{PaletteLine(5), kDumpLines}
+            << QStringList{"unknown key \"palette\"", "palette row 5 is missing"};
+        QTest::newRow("palette row not a number")
+            << ReplaceLine(PaletteLine(5), "palette five: black black black black black")
+            << QList<int>{PaletteLine(5), kDumpLines}
+            << QStringList{"\"five\" is not a palette row", "palette row 5 is missing"};
+        QTest::newRow("road row 762") << AppendLine("road 762: 0") << QList<int>{appended}
+                                      << QStringList{"road row 762 is out of range 0-761"};
+        QTest::newRow("road value 44")
+            << ReplaceLine(RoadLine(5), "road 5: 44") << QList<int>{RoadLine(5)}
+            << QStringList{"palette row 44 is out of range 0-43"};
+        QTest::newRow("road value a colour")
+            << ReplaceLine(RoadLine(5), "road 5: red") << QList<int>{RoadLine(5)}
+            << QStringList{"\"red\" is not a palette row|0-43"};
+        QTest::newRow("road row with two values")
+            << ReplaceLine(RoadLine(5), "road 5: 1 2") << QList<int>{RoadLine(5)}
+            << QStringList{"road 5: 1 palette row expected, found 2"};
+        QTest::newRow("road range backwards")
+            << AppendLine("road 5-3: 1") << QList<int>{appended}
+            << QStringList{"road rows 5-3: the first is after the last"};
+        QTest::newRow("road range beyond the road")
+            << AppendLine("road 700-800: 1") << QList<int>{appended}
+            << QStringList{"road row 800 is out of range 0-761"};
+        QTest::newRow("road range without an end")
+            << AppendLine("road 700-: 1") << QList<int>{appended}
+            << QStringList{"\"\" is not a road row"};
+
+        // Repeated.
+        QTest::newRow("title twice") << AppendLine("title: \"  MY ROAD  \"") << QList<int>{appended}
+                                     << QStringList{"title given again (first on line 2)"};
+        QTest::newRow("time twice, wrong the second time")
+            << AppendLine("time: 9 0 0") << QList<int>{appended, appended}
+            << QStringList{"time given again (first on line 8)", "minutes 9"};
+        QTest::newRow("palette row twice")
+            << AppendLine("palette 5: black black black black black") << QList<int>{appended}
+            << QStringList{"palette row 5 given again (first on line 14)"};
+        QTest::newRow("road row twice")
+            << AppendLine("road 100: 0") << QList<int>{appended}
+            << QStringList{"road row 100 given again (first on line 153)"};
+        // Rows 0-99 on lines 53-152, 100-140 on line 153, 141 on line 154: 775 lines after.
+        QTest::newRow("a range over rows given, by the line each was first given on")
+            << Edits(
+                   {RoadRowsAsOneLine(100, 140, "road 100-140: 0"), AppendLine("road 139-141: 0")})
+            << QList<int>{775, 775}
+            << QStringList{"road rows 139-140 given again (first on line 153)",
+                           "road row 141 given again (first on line 154)"};
+
+        // Missing: reported on the last line.
+        QTest::newRow("title missing") << RemoveLine(kTitleLine) << QList<int>{kDumpLines - 1}
+                                       << QStringList{"title is missing"};
+        QTest::newRow("author stripes missing")
+            << RemoveLine(kAuthorStripesLine) << QList<int>{kDumpLines - 1}
+            << QStringList{"author stripes is missing"};
+        QTest::newRow("palette row missing")
+            << RemoveLine(PaletteLine(5)) << QList<int>{kDumpLines - 1}
+            << QStringList{"palette row 5 is missing"};
+        QTest::newRow("road row missing") << RemoveLine(RoadLine(100)) << QList<int>{kDumpLines - 1}
+                                          << QStringList{"road row 100 is missing"};
+        QTest::newRow("road rows missing")
+            << RemoveLines(RoadLine(100), RoadLine(140)) << QList<int>{kDumpLines - 41}
+            << QStringList{"road rows 100-140 are missing"};
+        QTest::newRow("the last road rows missing, no line break at the end")
+            << TextEdit([](std::string& text) {
+                   RemoveLines(RoadLine(760), RoadLine(761))(text);
+                   text.pop_back();
+               })
+            << QList<int>{kDumpLines - 2} << QStringList{"road rows 760-761 are missing"};
+        QTest::newRow("everything missing but the header")
+            << WholeText("brevalt road text 1\n") << QList<int>(9, 1)
+            << QStringList{"title is missing",
+                           "author is missing",
+                           "title stripes is missing",
+                           "author stripes is missing",
+                           "boost is missing",
+                           "length is missing",
+                           "time is missing",
+                           "palette rows 0-43 are missing",
+                           "road rows 0-761 are missing"};
+
+        // Every error, in line order.
+        QTest::newRow("errors all over the text, in line order")
+            << Edits({ReplaceLine(RoadLine(7), "road 7: 99"),
+                      ReplaceLine(kBoostLine, "boost: pink"), RemoveLine(PaletteLine(40)),
+                      AppendLine("time: 2 0 0")})
+            << QList<int>{kBoostLine, RoadLine(7) - 1, kDumpLines, kDumpLines}
+            << QStringList{"\"pink\"", "palette row 99", "time given again (first on line 8)",
+                           "palette row 40 is missing"};
+    }
+
+    void buildReportsEveryError() {
+        QFETCH(TextEdit, edit);
+        QFETCH(QList<int>, lines);
+        QFETCH(QStringList, words);
+        std::string text = DumpRoad(NewRoad());
+        edit(text);
+        const BuildResult built = BuildRoad(text);
+        QVERIFY(!built.road);
+        QList<int> gotLines;
+        for (const BuildError& error : built.errors)
+            gotLines.append(error.line);
+        QVERIFY2(gotLines == lines, qPrintable(ErrorsText(built)));
+        for (int i = 0; i < words.size(); ++i) {
+            const QString what = QString::fromStdString(built.errors[i].what);
+            for (const QString& word : words[i].split('|'))
+                QVERIFY2(what.contains(word), qPrintable(word + " not in: " + what));
+            QVERIFY2(IsPrintableText(built.errors[i].what), qPrintable(what));
+        }
+    }
+
+    // Whatever bytes a line holds, the build says where and never echoes a byte that could
+    // break the terminal.
+    void errorsAreOneLineOfPrintableText() {
+        std::mt19937 random(7);
+        for (int n = 0; n < 300; ++n) {
+            std::string text = DumpRoad(NewRoad());
+            for (int k = 0; k < 4; ++k) {
+                const std::size_t at = 20 + random() % (text.size() - 20);
+                text[at] = static_cast<char>(random());
+            }
+            const BuildResult built = BuildRoad(text);
+            QCOMPARE(built.road.has_value(), built.errors.empty());
+            for (const BuildError& error : built.errors) {
+                QVERIFY(error.line >= 1);
+                QVERIFY2(!error.what.empty() && IsPrintableText(error.what),
+                         qPrintable(QString::fromLatin1(error.what)));
+            }
+        }
+    }
+
+    // ---- diff ----------------------------------------------------------------------------
+
+    void diffNamesEachChange_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("nothing") << Change([](RoadImage&) {}) << QStringList{};
+        QTest::newRow("title") << SetField(kRoadNameAt, "NIGHT RUN  ")
+                               << QStringList{"title: \"  MY ROAD  \" -> \"NIGHT RUN  \""};
+        QTest::newRow("author, one byte not printable")
+            << SetByte(kAuthorAt + 8, 0)
+            << QStringList{"author: \"       ME        \" -> \"       M\\x00        \""};
+        QTest::newRow("title stripe 2")
+            << SetByte(TextColourAt(2), 65) << QStringList{"title stripe 2: green -> blue"};
+        QTest::newRow("author stripe 0 to 64")
+            << SetByte(TextColourAt(4), 64) << QStringList{"author stripe 0: red -> 0x40"};
+        QTest::newRow("boost") << SetByte(kBoostColourAt, Red)
+                               << QStringList{"boost: yellow -> red"};
+        QTest::newRow("boost raw")
+            << SetByte(kBoostColourAt, 8) << QStringList{"boost: yellow -> 0x08"};
+        QTest::newRow("length, both bytes")
+            << SetBytes({{kRoadLengthAt, 0x2c}, {kRoadLengthAt + 1, 1}})
+            << QStringList{"length: 0 -> 300"};
+        QTest::newRow("time, all three digits")
+            << SetBytes({{kTimeMinutesAt, 1}, {kTimeTensAt, 3}, {kTimeUnitsAt, 10}})
+            << QStringList{"time: 2 0 0 -> 1 3 0x0a"};
+        QTest::newRow("palette cell") << SetByte(PaletteCellAt(12, 3), EncodeCell(Blue, true))
+                                      << QStringList{"palette row 12 cell 3: black -> blue bright"};
+        QTest::newRow("palette cell dim to bright")
+            << SetByte(PaletteCellAt(2, 0), EncodeCell(Cyan, true))
+            << QStringList{"palette row 2 cell 0: cyan -> cyan bright"};
+        QTest::newRow("palette cell to raw, same colour and shade")
+            << SetByte(PaletteCellAt(1, 0), EncodeCell(White, true) | 128)
+            << QStringList{"palette row 1 cell 0: white bright -> 0xff"};
+        QTest::newRow("two cells of one row")
+            << SetBytes({{PaletteCellAt(3, 1), 0}, {PaletteCellAt(3, 2), 0}})
+            << QStringList{"palette row 3 cell 1: blue bright -> black",
+                           "palette row 3 cell 2: white bright -> black"};
+        QTest::newRow("road row") << SetByte(RoadRowAt(100), 35)
+                                  << QStringList{"road row 100: 0 -> 7"};
+        QTest::newRow("road rows, one change")
+            << SetRoadRows(100, 140, 35) << QStringList{"road rows 100-140: 0 -> 7"};
+        QTest::newRow("road rows to the last, raw")
+            << SetRoadRows(740, 759, 255) << QStringList{"road rows 740-759: 0 -> 0xff"};
+        QTest::newRow("adjacent rows, another new value") << Change([](RoadImage& image) {
+            SetRoadRows(100, 101, 35)(image);
+            SetRoadRows(102, 102, 40)(image);
+        }) << QStringList{"road rows 100-101: 0 -> 7", "road row 102: 0 -> 8"};
+        QTest::newRow("adjacent rows, another old value")
+            << SetRoadRows(7, 9, 0)
+            << QStringList{"road row 7: 2 -> 0", "road row 8: 3 -> 0", "road row 9: 4 -> 0"};
+        QTest::newRow("the same change with a row between")
+            << SetBytes({{RoadRowAt(100), 35}, {RoadRowAt(102), 35}})
+            << QStringList{"road row 100: 0 -> 7", "road row 102: 0 -> 7"};
+        QTest::newRow("several, in the order of the text")
+            << SetBytes({{RoadRowAt(761), 7},
+                         {PaletteCellAt(40, 0), 9},
+                         {kTimeUnitsAt, 5},
+                         {kBoostColourAt, 0},
+                         {TextColourAt(7), 71},
+                         {kRoadNameAt, 'X'}})
+            << QStringList{"title: \"  MY ROAD  \" -> \"X MY ROAD  \"",
+                           "author stripe 3: cyan -> white",
+                           "boost: yellow -> black",
+                           "time: 2 0 0 -> 2 0 5",
+                           "palette row 40 cell 0: black -> blue",
+                           "road row 761: 4 -> 0x07"};
+    }
+
+    void diffNamesEachChange() {
+        QFETCH(Change, change);
+        QFETCH(QStringList, lines);
+        const RoadImage before = NewRoad();
+        RoadImage after = before;
+        change(after);
+        QStringList got;
+        for (const std::string& line : DiffRoads(before, after))
+            got.append(QString::fromStdString(line));
+        QCOMPARE(got, lines);
+    }
+
+    // Every byte counts: one changed byte, wherever and whatever, is one line; equal images
+    // give none.
+    void diffIsEmptyExactlyWhenTheBytesAreEqual() {
+        std::mt19937 random(12);
+        for (int round = 0; round < 3; ++round) {
+            const RoadImage image = RandomImage(random, round > 0);
+            QVERIFY(DiffRoads(image, image).empty());
+            for (int b = 0; b < kImageSize; ++b) {
+                RoadImage changed = image;
+                changed.at(b) = static_cast<Byte>(image.at(b) + 1 + random() % 255);
+                const std::vector<std::string> lines = DiffRoads(image, changed);
+                QVERIFY2(lines.size() == 1,
+                         qPrintable(QStringLiteral("byte %1: %2 lines").arg(b).arg(lines.size())));
+                QVERIFY2(IsPrintableText(lines[0]), qPrintable(QString::fromLatin1(lines[0])));
+                QCOMPARE(DiffRoads(changed, image).size(), std::size_t(1));
+            }
+        }
+        for (int n = 0; n < 200; ++n) {
+            const RoadImage a = RandomImage(random, n % 2 == 0);
+            const RoadImage b = RandomImage(random, n % 2 == 0);
+            QCOMPARE(DiffRoads(a, b).empty(), a == b);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(RoadTextTest)
+#include "road_text_test.moc"
