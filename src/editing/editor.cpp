@@ -89,20 +89,29 @@ int Editor::RoadRowAt(int visualRow) const {
     return RowAtVisualRow(view_.RoadOffset, kRoadGridRows, visualRow);
 }
 
-std::int32_t& Editor::OffsetOf(Bar bar) {
+namespace {
+
+// The offset a bar sets, in a view that may be const.
+template <typename View> auto& OffsetIn(View& view, Bar bar) {
     switch (bar) {
     case Bar::Palette:
-        return view_.PaletteOffset;
+        return view.PaletteOffset;
     case Bar::Pick:
-        return view_.PickOffset;
+        return view.PickOffset;
     case Bar::Road:
         break;
     }
-    return view_.RoadOffset;
+    return view.RoadOffset;
+}
+
+} // namespace
+
+std::int32_t& Editor::OffsetOf(Bar bar) {
+    return OffsetIn(view_, bar);
 }
 
 std::int32_t Editor::OffsetOf(Bar bar) const {
-    return const_cast<Editor*>(this)->OffsetOf(bar);
+    return OffsetIn(view_, bar);
 }
 
 } // namespace brevalt
