@@ -249,8 +249,7 @@ class DisplayModelTest : public QObject {
         QCOMPARE(shown.author, std::string());
     }
 
-    // A box being typed in shows its field without the spaces that centre it; spaces
-    // inside the text and other characters at its ends stay.
+    // A time digit above its box's maximum is shown as the maximum; the image keeps it.
     void timeIsShownWithinItsBoxesWhileTheImageKeepsIt() {
         RoadImage image = NewRoad();
         image.TimeMinutes() = 9;
