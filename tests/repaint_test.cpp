@@ -39,6 +39,8 @@ class PaintCounter : public QObject {
 
 } // namespace
 
+Q_DECLARE_METATYPE(brevalt::Bar)
+
 class RepaintTest : public QObject {
     Q_OBJECT
 
@@ -47,21 +49,29 @@ class RepaintTest : public QObject {
     // every bar stands on its group box. The pick grid's markers stand on their group box
     // itself, which must show where a marker was, so that grid is not among these.
     void aScrollStepPaintsNothingBehindTheBarAndTheCells_data() {
-        QTest::addColumn<QString>("bar");
-        QTest::addColumn<QString>("group");
-        QTest::newRow("palette") << "paletteScrollBar"
-                                 << "paletteGroup";
-        QTest::newRow("road") << "roadScrollBar"
-                              << "roadGroup";
+        QTest::addColumn<Bar>("bar");
+        QTest::newRow("palette") << Bar::Palette;
+        QTest::newRow("road") << Bar::Road;
     }
     void aScrollStepPaintsNothingBehindTheBarAndTheCells() {
-        QFETCH(QString, bar);
-        QFETCH(QString, group);
+        QFETCH(Bar, bar);
         ShownWindow w;
         Window& f = w.window;
-        auto* scrollBar = f.window().findChild<ScrollBar*>(bar);
-        auto* groupBox = f.window().findChild<QGroupBox*>(group);
-        QVERIFY(scrollBar && groupBox);
+        ScrollBar* scrollBar = nullptr;
+        QGroupBox* groupBox = nullptr;
+        switch (bar) {
+        case Bar::Palette:
+            scrollBar = f.paletteScrollBar;
+            groupBox = f.Find<QGroupBox>(QStringLiteral("paletteGroup"));
+            break;
+        case Bar::Road:
+            scrollBar = f.roadScrollBar;
+            groupBox = f.Find<QGroupBox>(QStringLiteral("roadGroup"));
+            break;
+        default:
+            QFAIL("a bar this test does not scroll");
+        }
+        QCOMPARE(scrollBar->parentWidget(), groupBox);
         w.ShowPage(groupBox->parentWidget());
         // The first click also moves the focus to the bar, which repaints where it was.
         ClickArrow(scrollBar, false);
