@@ -42,9 +42,10 @@ struct Listening {
     Listening& operator=(const Listening&) = delete;
 };
 
-// The colour a panel shows, in words, and whether in its bright shade. Black looks the same
-// in both shades and reads as dim.
+// The colour a panel shows, with its word, and whether in its bright shade. Black looks the
+// same in both shades and reads as dim.
 struct Shown {
+    int colour = -1; // none of the eight
     QString word;
     bool bright = false;
 };
@@ -52,15 +53,15 @@ Shown ShownColour(const Panel* panel) {
     for (int colour = 0; colour < kColourCount; ++colour)
         for (bool bright : {false, true})
             if (ScreenColour(colour, bright) == panel->colour())
-                return {QLatin1String(ExpectedColourWord(colour)), bright};
-    return {QStringLiteral("no colour of the eight"), false};
+                return {colour, QLatin1String(ExpectedColourWord(colour)), bright};
+    return {-1, QStringLiteral("no colour of the eight"), false};
 }
 
 // "R, cell K: COLOUR" with " bright" where the panel shows the bright shade; for a black panel
 // `blackBright` says, as the screen cannot.
 QString CellText(int row, int column, const Panel* panel, bool blackBright) {
     const Shown shown = ShownColour(panel);
-    const bool bright = shown.word == "black" ? blackBright : shown.bright;
+    const bool bright = shown.colour == Black ? blackBright : shown.bright;
     return QStringLiteral("%1, cell %2: %3%4")
         .arg(row)
         .arg(column + 1)

@@ -187,7 +187,7 @@ class DisplayModelTest : public QObject {
         for (int value = 0; value < 256; ++value) {
             for (int i = 0; i < kRoadRowCount; ++i)
                 image.RoadRow(i) = static_cast<Byte>(value);
-            for (int offset : {0, 375, 751}) {
+            for (int offset : {0, kRoadOffsetMax / 2, kRoadOffsetMax}) {
                 view.RoadOffset = offset;
                 DisplayModel shown;
                 QVERIFY_THROWS_NO_EXCEPTION(shown = Show(image, view));

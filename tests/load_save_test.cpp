@@ -129,6 +129,9 @@ void TypeName(QFileDialog* dialog, const QString& path) {
 
 enum class DialogKind { Load, Save };
 
+// Whether a file dialog gives back the name typed into it, or stays open and says why not.
+enum class Verdict { Chosen, Refused };
+
 std::unique_ptr<QFileDialog> Make(const QtDialogs& dialogs, DialogKind kind) {
     return kind == DialogKind::Load ? dialogs.MakeLoadDialog(nullptr)
                                     : dialogs.MakeSaveDialog(nullptr);
@@ -433,28 +436,28 @@ class LoadSaveTest : public QObject {
     void dialogAcceptsOnlyUsableNames_data() {
         QTest::addColumn<DialogKind>("kind");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("chosen"); // empty: refused
-        QTest::newRow("load: road file") << DialogKind::Load << "road.bin"
-                                         << "road.bin";
-        QTest::newRow("load: missing file") << DialogKind::Load << "gone.bin"
-                                            << "";
-        QTest::newRow("load: missing folder") << DialogKind::Load << "nowhere/road.bin"
-                                              << "";
-        QTest::newRow("save: new file") << DialogKind::Save << "new.bin"
-                                        << "new.bin";
-        QTest::newRow("save: no extension") << DialogKind::Save << "new"
-                                            << "new.bin";
-        QTest::newRow("save: missing folder") << DialogKind::Save << "nowhere/new.bin"
-                                              << "";
-        QTest::newRow("save: missing folders") << DialogKind::Save << "nowhere/deeper/new.bin"
-                                               << "";
-        QTest::newRow("save: file as folder") << DialogKind::Save << "road.bin/new.bin"
-                                              << "";
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<QString>("chosen");
+        const Verdict Chosen = Verdict::Chosen, Refused = Verdict::Refused;
+        const QString none;
+        QTest::newRow("load: road file") << DialogKind::Load << "road.bin" << Chosen << "road.bin";
+        QTest::newRow("load: missing file") << DialogKind::Load << "gone.bin" << Refused << none;
+        QTest::newRow("load: missing folder")
+            << DialogKind::Load << "nowhere/road.bin" << Refused << none;
+        QTest::newRow("save: new file") << DialogKind::Save << "new.bin" << Chosen << "new.bin";
+        QTest::newRow("save: no extension") << DialogKind::Save << "new" << Chosen << "new.bin";
+        QTest::newRow("save: missing folder")
+            << DialogKind::Save << "nowhere/new.bin" << Refused << none;
+        QTest::newRow("save: missing folders")
+            << DialogKind::Save << "nowhere/deeper/new.bin" << Refused << none;
+        QTest::newRow("save: file as folder")
+            << DialogKind::Save << "road.bin/new.bin" << Refused << none;
     }
 
     void dialogAcceptsOnlyUsableNames() {
         QFETCH(DialogKind, kind);
         QFETCH(QString, typed);
+        QFETCH(Verdict, verdict);
         QFETCH(QString, chosen);
         QTemporaryDir dir;
         QVERIFY(PutFile(dir.filePath("road.bin"), QByteArray(kImageSize, 0)));
@@ -471,16 +474,21 @@ class LoadSaveTest : public QObject {
         });
         static_cast<QDialog&>(*dialog).accept();
 
-        if (chosen.isEmpty()) {
+        switch (verdict) {
+        case Verdict::Refused:
             QCOMPARE(dialog->result(), int(QDialog::Rejected));
             QVERIFY(dialog->isVisible());
             QVERIFY(told.ran);
             QVERIFY2(!warning.isEmpty(), "the user is told why");
             QVERIFY(!QFileInfo::exists(dir.filePath("nowhere"))); // nothing is created
-        } else {
+            break;
+        case Verdict::Chosen:
             QCOMPARE(dialog->result(), int(QDialog::Accepted));
             QVERIFY(!told.ran);
             QCOMPARE(dialog->selectedFiles(), QStringList{dir.filePath(chosen)});
+            break;
+        default:
+            QFAIL("a verdict this test does not know");
         }
     }
 
