@@ -91,7 +91,7 @@ QString NamesDisagreeingWithTheScreen(Window& f) {
                                           f.colourPanels[i]->bevelOuter() == Panel::Bevel::Lowered
                                               ? QStringLiteral(", selected")
                                               : QString()));
-    const int paletteOffset = f.paletteScrollBar->maximum() - f.paletteScrollBar->value();
+    const int paletteOffset = OffsetOfBar(f.paletteScrollBar);
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const int row = RowAtVisualRow(paletteOffset, kPaletteGridRows, j);
         check(f.brightBoxes[j], QStringLiteral("Row %1 bright").arg(row));
@@ -99,7 +99,7 @@ QString NamesDisagreeingWithTheScreen(Window& f) {
             check(f.paletteCells[c][j], "Palette row " + CellText(row, c, f.paletteCells[c][j],
                                                                   f.brightBoxes[j]->isChecked()));
     }
-    const int pickOffset = f.pickScrollBar->maximum() - f.pickScrollBar->value();
+    const int pickOffset = OffsetOfBar(f.pickScrollBar);
     for (int j = 0; j < kPickGridRows; ++j) {
         const int row = RowAtVisualRow(pickOffset, kPickGridRows, j);
         const QString marks = QString(f.leftPickMarkers[j]->isHidden() ? "" : ", left pick") +
@@ -108,7 +108,7 @@ QString NamesDisagreeingWithTheScreen(Window& f) {
             check(f.pickCells[c][j],
                   "Palette row " + CellText(row, c, f.pickCells[c][j], false) + marks);
     }
-    const int roadOffset = f.roadScrollBar->maximum() - f.roadScrollBar->value();
+    const int roadOffset = OffsetOfBar(f.roadScrollBar);
     for (int j = 0; j < kRoadGridRows; ++j) {
         const int row = RowAtVisualRow(roadOffset, kRoadGridRows, j);
         const QString caption = f.roadCells[0][j]->caption();

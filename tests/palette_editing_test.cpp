@@ -66,7 +66,7 @@ class RefreshProbe {
 // What the palette grid, its bright boxes and the colour column should show, worked out from
 // the image and the scroll bar; empty when they show it.
 QString GridMismatch(const Window& f) {
-    const int offset = kPaletteOffsetMax - f.paletteScrollBar->value();
+    const int offset = OffsetOfBar(f.paletteScrollBar);
     if (f.view().PaletteOffset != offset)
         return QStringLiteral("offset %1 with the bar at %2")
             .arg(f.view().PaletteOffset)

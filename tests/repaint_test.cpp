@@ -76,7 +76,7 @@ class RepaintTest : public QObject {
         // The first click also moves the focus to the bar, which repaints where it was.
         ClickArrow(scrollBar, false);
         QApplication::processEvents();
-        const int offsetBefore = scrollBar->maximum() - scrollBar->value();
+        const int offsetBefore = OffsetOfBar(scrollBar);
 
         PaintCounter behind;
         for (QWidget* widget : {static_cast<QWidget*>(groupBox), groupBox->parentWidget(),
@@ -87,8 +87,8 @@ class RepaintTest : public QObject {
         ClickArrow(scrollBar, false);
         QApplication::processEvents();
 
-        QCOMPARE(scrollBar->maximum() - scrollBar->value(), offsetBefore + 1); // it did scroll
-        QVERIFY(!moved.Painted().isEmpty());                                   // and repainted
+        QCOMPARE(OffsetOfBar(scrollBar), offsetBefore + 1); // it did scroll
+        QVERIFY(!moved.Painted().isEmpty());                // and repainted
         QCOMPARE(behind.Painted(), QString());
     }
 };

@@ -17,13 +17,6 @@ using namespace brevalt::testing;
 
 namespace {
 
-int PickOffsetOfBar(const Window& f) {
-    return f.pickScrollBar->maximum() - f.pickScrollBar->value();
-}
-int RoadOffsetOfBar(const Window& f) {
-    return f.roadScrollBar->maximum() - f.roadScrollBar->value();
-}
-
 // What the pick and road grids show, one line a visual row.
 QStringList Shown(const Window& f) {
     QStringList lines;
@@ -49,7 +42,7 @@ QStringList Shown(const Window& f) {
 QStringList Expected(const Window& f) {
     const auto& bytes = f.image().bytes();
     QStringList lines;
-    const int pickOffset = PickOffsetOfBar(f);
+    const int pickOffset = OffsetOfBar(f.pickScrollBar);
     for (int j = 0; j < kPickGridRows; ++j) {
         const int p = RowAtVisualRow(pickOffset, kPickGridRows, j);
         QString line = QStringLiteral("pick %1:").arg(j);
@@ -59,7 +52,7 @@ QStringList Expected(const Window& f) {
             line += ' ' + CellScreenColour(bytes[PaletteCellAt(p, k)]).name();
         lines << line;
     }
-    const int roadOffset = RoadOffsetOfBar(f);
+    const int roadOffset = OffsetOfBar(f.roadScrollBar);
     for (int j = 0; j < kRoadGridRows; ++j) {
         const int i = RowAtVisualRow(roadOffset, kRoadGridRows, j);
         const int v = bytes[RoadRowAt(i)];
@@ -95,7 +88,7 @@ void LayPattern(Window& f) {
 
 // Changes, behind the window's back, a cell that the road grid's top row shows.
 void ChangeShownCell(Window& f) {
-    const int row = RowAtVisualRow(RoadOffsetOfBar(f), kRoadGridRows, 0);
+    const int row = RowAtVisualRow(OffsetOfBar(f.roadScrollBar), kRoadGridRows, 0);
     ChangeRoad(f, [row](RoadImage& road) {
         Byte& cell = road.PaletteCell(road.RoadRow(row) / kCellsPerRow, 2);
         cell = cell == 82 ? 109 : 82;
@@ -411,7 +404,7 @@ class RoadEditingTest : public QObject {
             const int dice = below(100);
             if (dice < 25) {
                 const int j = below(kPickGridRows), c = below(kGridColumns), b = below(3);
-                const int p = RowAtVisualRow(PickOffsetOfBar(f), kPickGridRows, j);
+                const int p = RowAtVisualRow(OffsetOfBar(f.pickScrollBar), kPickGridRows, j);
                 what = QStringLiteral("%1 press on pick panel %2,%3 (palette row %4)")
                            .arg(QLatin1String(buttonNames[b]))
                            .arg(c)
@@ -425,7 +418,7 @@ class RoadEditingTest : public QObject {
                     right = p;
             } else if (dice < 60) {
                 const int j = below(kRoadGridRows), c = below(kGridColumns), b = below(3);
-                const int i = RowAtVisualRow(RoadOffsetOfBar(f), kRoadGridRows, j);
+                const int i = RowAtVisualRow(OffsetOfBar(f.roadScrollBar), kRoadGridRows, j);
                 what = QStringLiteral("%1 press on road panel %2,%3 (road row %4)")
                            .arg(QLatin1String(buttonNames[b]))
                            .arg(c)
@@ -449,7 +442,7 @@ class RoadEditingTest : public QObject {
                     ClickArrow(bar, down);
                 }
             } else if (dice < 91) {
-                const int r = RoadOffsetOfBar(f) + kRoadGridRows / 2;
+                const int r = OffsetOfBar(f.roadScrollBar) + kRoadGridRows / 2;
                 what = QStringLiteral("insert at middle row %1").arg(r);
                 Click(f.insertButton);
                 if (r >= kFirstCourseRow) {
@@ -457,7 +450,7 @@ class RoadEditingTest : public QObject {
                     rows.erase(rows.begin() + kFirstEndRow); // the old last course row
                 }
             } else {
-                const int r = RoadOffsetOfBar(f) + kRoadGridRows / 2;
+                const int r = OffsetOfBar(f.roadScrollBar) + kRoadGridRows / 2;
                 what = QStringLiteral("delete at middle row %1").arg(r);
                 Click(f.deleteButton);
                 if (r >= kFirstCourseRow) {
@@ -487,8 +480,8 @@ class RoadEditingTest : public QObject {
                               .arg(f.view().RightPick)
                               .arg(left)
                               .arg(right);
-            if (problem.isEmpty() && (f.view().PickOffset != PickOffsetOfBar(f) ||
-                                      f.view().RoadOffset != RoadOffsetOfBar(f)))
+            if (problem.isEmpty() && (f.view().PickOffset != OffsetOfBar(f.pickScrollBar) ||
+                                      f.view().RoadOffset != OffsetOfBar(f.roadScrollBar)))
                 problem = QStringLiteral("offsets %1/%2 disagree with the bars")
                               .arg(f.view().PickOffset)
                               .arg(f.view().RoadOffset);
