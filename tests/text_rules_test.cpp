@@ -10,7 +10,6 @@
 #include <QString>
 #include <QTest>
 
-
 using namespace brevalt;
 using namespace brevalt::testing;
 
