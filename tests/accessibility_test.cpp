@@ -42,27 +42,26 @@ struct Listening {
     Listening& operator=(const Listening&) = delete;
 };
 
-// The colour a panel shows, in words, and whether in its bright shade. Black looks the same
-// in both shades and reads as dim.
+// The colour a panel shows, with its word, and whether in its bright shade. Black looks the
+// same in both shades and reads as dim.
 struct Shown {
+    int colour = -1; // none of the eight
     QString word;
     bool bright = false;
 };
 Shown ShownColour(const Panel* panel) {
-    static const char* const words[] = {"black", "blue", "red",    "magenta",
-                                        "green", "cyan", "yellow", "white"};
-    for (int colour = 0; colour < 8; ++colour)
+    for (int colour = 0; colour < kColourCount; ++colour)
         for (bool bright : {false, true})
             if (ScreenColour(colour, bright) == panel->colour())
-                return {QLatin1String(words[colour]), bright};
-    return {QStringLiteral("no colour of the eight"), false};
+                return {colour, QLatin1String(ExpectedColourWord(colour)), bright};
+    return {-1, QStringLiteral("no colour of the eight"), false};
 }
 
 // "R, cell K: COLOUR" with " bright" where the panel shows the bright shade; for a black panel
 // `blackBright` says, as the screen cannot.
 QString CellText(int row, int column, const Panel* panel, bool blackBright) {
     const Shown shown = ShownColour(panel);
-    const bool bright = shown.word == "black" ? blackBright : shown.bright;
+    const bool bright = shown.colour == Black ? blackBright : shown.bright;
     return QStringLiteral("%1, cell %2: %3%4")
         .arg(row)
         .arg(column + 1)
@@ -86,42 +85,43 @@ QString NamesDisagreeingWithTheScreen(Window& f) {
         if (first.isEmpty())
             first = differ(control, expected);
     };
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kColourCount; ++i)
         check(f.colourPanels[i], QStringLiteral("Colour %1%2")
                                      .arg(ShownColour(f.colourPanels[i]).word,
                                           f.colourPanels[i]->bevelOuter() == Panel::Bevel::Lowered
                                               ? QStringLiteral(", selected")
                                               : QString()));
-    const int paletteOffset = f.paletteScrollBar->maximum() - f.paletteScrollBar->value();
-    for (int j = 0; j < 6; ++j) {
-        const int row = paletteOffset + 5 - j;
+    const int paletteOffset = OffsetOfBar(f.paletteScrollBar);
+    for (int j = 0; j < kPaletteGridRows; ++j) {
+        const int row = RowAtVisualRow(paletteOffset, kPaletteGridRows, j);
         check(f.brightBoxes[j], QStringLiteral("Row %1 bright").arg(row));
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < kGridColumns; ++c)
             check(f.paletteCells[c][j], "Palette row " + CellText(row, c, f.paletteCells[c][j],
                                                                   f.brightBoxes[j]->isChecked()));
     }
-    const int pickOffset = f.pickScrollBar->maximum() - f.pickScrollBar->value();
-    for (int j = 0; j < 11; ++j) {
-        const int row = pickOffset + 10 - j;
+    const int pickOffset = OffsetOfBar(f.pickScrollBar);
+    for (int j = 0; j < kPickGridRows; ++j) {
+        const int row = RowAtVisualRow(pickOffset, kPickGridRows, j);
         const QString marks = QString(f.leftPickMarkers[j]->isHidden() ? "" : ", left pick") +
                               QString(f.rightPickMarkers[j]->isHidden() ? "" : ", right pick");
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < kGridColumns; ++c)
             check(f.pickCells[c][j],
                   "Palette row " + CellText(row, c, f.pickCells[c][j], false) + marks);
     }
-    const int roadOffset = f.roadScrollBar->maximum() - f.roadScrollBar->value();
-    for (int j = 0; j < 11; ++j) {
-        const int row = roadOffset + 10 - j;
+    const int roadOffset = OffsetOfBar(f.roadScrollBar);
+    for (int j = 0; j < kRoadGridRows; ++j) {
+        const int row = RowAtVisualRow(roadOffset, kRoadGridRows, j);
         const QString caption = f.roadCells[0][j]->caption();
         const QString course = caption.isEmpty() ? QString() : ", course " + caption;
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < kGridColumns; ++c)
             check(f.roadCells[c][j],
                   "Road row " + CellText(row, c, f.roadCells[c][j], false) + course);
     }
-    for (int t = 0; t < 8; ++t)
+    const int stripesPerText = kTextColourCount / 2; // the title's first, then the author's
+    for (int t = 0; t < kTextColourCount; ++t)
         check(f.stripes[t], QStringLiteral("%1 stripe %2: %3")
-                                .arg(t < 4 ? "Title" : "Author line")
-                                .arg(t % 4 + 1)
+                                .arg(t < stripesPerText ? "Title" : "Author line")
+                                .arg(t % stripesPerText + 1)
                                 .arg(ShownColour(f.stripes[t]).word));
     return first;
 }
@@ -148,7 +148,20 @@ QStringList OwnNamesOfTheRefreshedControls(Window& f) {
     return names;
 }
 
+// What the user does before the names are read.
+enum class Action {
+    PaintRedOnRow5,
+    RightPickRow4,
+    PaintRoadRow10WithRow3,
+    PaletteUpOneRow,
+    RoadToTheTop,
+    ClickTheFirstTitleStripe,
+    UnbrightenRow4
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Action)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -290,97 +303,88 @@ class AccessibilityTest : public QObject {
 
     // A user's action through the real controls, then the names of the controls it changed.
     void namesFollowTheRoad_data() {
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("paint: the cell") << "paint red on row 5"
-                                         << "paletteCell_0_0"
+        QTest::newRow("paint: the cell") << Action::PaintRedOnRow5 << "paletteCell_0_0"
                                          << "Palette row 5, cell 1: red";
-        QTest::newRow("paint: the chosen colour") << "paint red on row 5"
-                                                  << "colourPanel_2"
+        QTest::newRow("paint: the chosen colour") << Action::PaintRedOnRow5 << "colourPanel_2"
                                                   << "Colour red, selected";
-        QTest::newRow("paint: the colour left") << "paint red on row 5"
-                                                << "colourPanel_1"
+        QTest::newRow("paint: the colour left") << Action::PaintRedOnRow5 << "colourPanel_1"
                                                 << "Colour blue";
-        QTest::newRow("paint: the same cell to pick") << "paint red on row 5"
-                                                      << "pickCell_0_5"
+        QTest::newRow("paint: the same cell to pick") << Action::PaintRedOnRow5 << "pickCell_0_5"
                                                       << "Palette row 5, cell 1: red, left pick";
-        QTest::newRow("pick: the row picked") << "right pick row 4"
-                                              << "pickCell_0_6"
+        QTest::newRow("pick: the row picked") << Action::RightPickRow4 << "pickCell_0_6"
                                               << "Palette row 4, cell 1: blue bright, right pick";
-        QTest::newRow("pick: the row it left") << "right pick row 4"
-                                               << "pickCell_0_10"
+        QTest::newRow("pick: the row it left") << Action::RightPickRow4 << "pickCell_0_10"
                                                << "Palette row 0, cell 1: black";
-        QTest::newRow("road: the row painted") << "paint road row 10 with row 3"
-                                               << "roadCell_2_0"
+        QTest::newRow("road: the row painted") << Action::PaintRoadRow10WithRow3 << "roadCell_2_0"
                                                << "Road row 10, cell 3: white bright, course 1";
         QTest::newRow("road: the new left pick")
-            << "paint road row 10 with row 3"
-            << "pickCell_0_7"
+            << Action::PaintRoadRow10WithRow3 << "pickCell_0_7"
             << "Palette row 3, cell 1: white bright, left pick";
-        QTest::newRow("road: the old left pick") << "paint road row 10 with row 3"
-                                                 << "pickCell_0_5"
+        QTest::newRow("road: the old left pick") << Action::PaintRoadRow10WithRow3 << "pickCell_0_5"
                                                  << "Palette row 5, cell 1: black";
-        QTest::newRow("scroll: bright box") << "palette up one row"
-                                            << "brightBox_0"
+        QTest::newRow("scroll: bright box") << Action::PaletteUpOneRow << "brightBox_0"
                                             << "Row 6 bright";
-        QTest::newRow("scroll: top cell") << "palette up one row"
-                                          << "paletteCell_0_0"
+        QTest::newRow("scroll: top cell") << Action::PaletteUpOneRow << "paletteCell_0_0"
                                           << "Palette row 6, cell 1: black";
-        QTest::newRow("scroll: bottom cell") << "palette up one row"
-                                             << "paletteCell_4_5"
+        QTest::newRow("scroll: bottom cell") << Action::PaletteUpOneRow << "paletteCell_4_5"
                                              << "Palette row 1, cell 5: white bright";
-        QTest::newRow("road top: end row") << "road to the top"
-                                           << "roadCell_0_0"
+        QTest::newRow("road top: end row") << Action::RoadToTheTop << "roadCell_0_0"
                                            << "Road row 761, cell 1: blue bright";
-        QTest::newRow("road top: last course row") << "road to the top"
-                                                   << "roadCell_0_2"
+        QTest::newRow("road top: last course row") << Action::RoadToTheTop << "roadCell_0_2"
                                                    << "Road row 759, cell 1: black, course 750";
-        QTest::newRow("stripe: clicked") << "click the first title stripe"
-                                         << "stripe_0"
+        QTest::newRow("stripe: clicked") << Action::ClickTheFirstTitleStripe << "stripe_0"
                                          << "Title stripe 1: magenta";
-        QTest::newRow("stripe: the author's stays") << "click the first title stripe"
-                                                    << "stripe_4"
-                                                    << "Author line stripe 1: red";
-        QTest::newRow("bright box: the row dims") << "unbrighten row 4"
-                                                  << "paletteCell_0_1"
+        QTest::newRow("stripe: the author's stays")
+            << Action::ClickTheFirstTitleStripe << "stripe_4"
+            << "Author line stripe 1: red";
+        QTest::newRow("bright box: the row dims") << Action::UnbrightenRow4 << "paletteCell_0_1"
                                                   << "Palette row 4, cell 1: blue";
-        QTest::newRow("bright box: its pair dims") << "unbrighten row 4"
-                                                   << "paletteCell_1_2"
+        QTest::newRow("bright box: its pair dims") << Action::UnbrightenRow4 << "paletteCell_1_2"
                                                    << "Palette row 3, cell 2: blue";
     }
     void namesFollowTheRoad() {
-        QFETCH(QString, action);
+        QFETCH(Action, action);
         QFETCH(QString, control);
         QFETCH(QString, name);
         ShownWindow w;
         Window& f = w.window;
         Listening listening;
-        if (action == "paint red on row 5") {
+        switch (action) {
+        case Action::PaintRedOnRow5:
             w.ShowPage(f.palettePage);
             Click(f.colourPanels[Red]);
             Click(f.paletteCells[0][0]);
-        } else if (action == "right pick row 4") {
+            break;
+        case Action::RightPickRow4:
             w.ShowPage(f.roadPage);
             Press(f.pickCells[0][6], Qt::RightButton);
-        } else if (action == "paint road row 10 with row 3") {
+            break;
+        case Action::PaintRoadRow10WithRow3:
             w.ShowPage(f.roadPage);
             Press(f.pickCells[0][7], Qt::LeftButton);
             Press(f.roadCells[2][0], Qt::LeftButton);
-        } else if (action == "palette up one row") {
+            break;
+        case Action::PaletteUpOneRow:
             w.ShowPage(f.palettePage);
             ClickArrow(f.paletteScrollBar, false);
-        } else if (action == "road to the top") {
+            break;
+        case Action::RoadToTheTop:
             w.ShowPage(f.roadPage);
             DragThumbTo(f.roadScrollBar, 0);
-        } else if (action == "click the first title stripe") {
+            break;
+        case Action::ClickTheFirstTitleStripe:
             w.ShowPage(f.informationPage);
             Click(f.stripes[0]);
-        } else if (action == "unbrighten row 4") {
+            break;
+        case Action::UnbrightenRow4:
             w.ShowPage(f.palettePage);
             ClickBox(f.brightBoxes[1]);
-        } else {
-            QFAIL(qPrintable("unknown action " + action));
+            break;
+        default:
+            QFAIL("an action this test does not know");
         }
         QCOMPARE(NameOf(Control(f, control)), name);
         const QString disagreeing = NamesDisagreeingWithTheScreen(f);

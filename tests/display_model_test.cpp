@@ -105,9 +105,9 @@ class DisplayModelTest : public QObject {
 
     void gridsFollowTheOffsets() {
         ViewState view;
-        view.PaletteOffset = 38;
-        view.PickOffset = 33;
-        view.RoadOffset = 751;
+        view.PaletteOffset = kPaletteOffsetMax;
+        view.PickOffset = kPickOffsetMax;
+        view.RoadOffset = kRoadOffsetMax;
         view.LeftPick = 43;
         view.RightPick = 33;
         const DisplayModel shown = Show(NewRoad(), view);
@@ -149,18 +149,19 @@ class DisplayModelTest : public QObject {
         }
     }
 
-    // Road rows that no editor writes show the five bytes they point at.
+    // Road rows that no editor writes show the five bytes they point at: 7 the palette from
+    // row 1's cell 2 on, 255 the road rows from row 35 on.
     void oddRowOffsets_data() {
         QTest::addColumn<int>("rowValue");
         QTest::addColumn<int>("firstByte");
-        QTest::newRow("7") << 7 << 49;
-        QTest::newRow("255") << 255 << 297;
+        QTest::newRow("7") << 7 << PaletteCellAt(1, 2);
+        QTest::newRow("255") << 255 << RoadRowAt(35);
     }
     void oddRowOffsets() {
         QFETCH(int, rowValue);
         QFETCH(int, firstByte);
         RoadImage image = NewRoad();
-        image.RoadRow(10) = static_cast<Byte>(rowValue);
+        image.RoadRow(kFirstCourseRow) = static_cast<Byte>(rowValue);
         const Byte colours[] = {EncodeCell(Red, true), EncodeCell(Green, false), 0x8B /* 3, bit7 */,
                                 EncodeCell(White, true), EncodeCell(Cyan, false)};
         for (int k = 0; k < kCellsPerRow; ++k)
@@ -186,7 +187,7 @@ class DisplayModelTest : public QObject {
         for (int value = 0; value < 256; ++value) {
             for (int i = 0; i < kRoadRowCount; ++i)
                 image.RoadRow(i) = static_cast<Byte>(value);
-            for (int offset : {0, 375, 751}) {
+            for (int offset : {0, kRoadOffsetMax / 2, kRoadOffsetMax}) {
                 view.RoadOffset = offset;
                 DisplayModel shown;
                 QVERIFY_THROWS_NO_EXCEPTION(shown = Show(image, view));
@@ -210,7 +211,7 @@ class DisplayModelTest : public QObject {
         image.PaletteCell(5, 0) = EncodeCell(Red, true);
         for (int k = 1; k < kCellsPerRow; ++k)
             image.PaletteCell(5, k) = EncodeCell(Green, false);
-        image.RoadRow(10) = RowOffsetOf(5);
+        image.RoadRow(kFirstCourseRow) = RowOffsetOf(5);
         const DisplayModel shown = Show(image);
         // Palette grid visual row 0 is row 5: every cell takes cell 0's flag.
         QVERIFY(shown.paletteRows[0].checked);
@@ -249,8 +250,7 @@ class DisplayModelTest : public QObject {
         QCOMPARE(shown.author, std::string());
     }
 
-    // A box being typed in shows its field without the spaces that centre it; spaces
-    // inside the text and other characters at its ends stay.
+    // A time digit above its box's maximum is shown as the maximum; the image keeps it.
     void timeIsShownWithinItsBoxesWhileTheImageKeepsIt() {
         RoadImage image = NewRoad();
         image.TimeMinutes() = 9;

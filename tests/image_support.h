@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace brevalt::testing {
@@ -26,10 +28,47 @@ inline ByteValue RowValue(int roadRow, int value) {
     return {RoadRowAt(roadRow), value};
 }
 
+// The same for a palette cell, named by its row and column.
+inline ByteValue CellValue(int row, int column, int value) {
+    return {PaletteCellAt(row, column), value};
+}
+
+// The five cells of a palette row, from column 0.
+inline ByteValues PaletteRowValues(int row, const std::array<int, kCellsPerRow>& values) {
+    ByteValues cells;
+    for (int column = 0; column < kCellsPerRow; ++column)
+        cells.push_back(CellValue(row, column, values[column]));
+    return cells;
+}
+
+// Some cells of a palette row, all to hold one value.
+inline ByteValues SameCellValues(int row, std::initializer_list<int> columns, int value) {
+    ByteValues cells;
+    for (int column : columns)
+        cells.push_back(CellValue(row, column, value));
+    return cells;
+}
+
+// Several lists of bytes as one, in order.
+inline ByteValues Joined(std::initializer_list<ByteValues> lists) {
+    ByteValues joined;
+    for (const ByteValues& list : lists)
+        joined.insert(joined.end(), list.begin(), list.end());
+    return joined;
+}
+
 inline RoadImage WithBytes(RoadImage image, const ByteValues& values) {
     for (const ByteValue& byte : values)
         image.at(byte.at) = static_cast<Byte>(byte.value);
     return image;
+}
+
+// The words for the eight colours as a screen reader hears them, written out here rather
+// than taken from the program. Only bits 0-2 count.
+inline const char* ExpectedColourWord(int colour) {
+    static const char* const kWords[] = {"black", "blue", "red",    "magenta",
+                                         "green", "cyan", "yellow", "white"};
+    return kWords[colour & 7];
 }
 
 // What image byte `at` is, in the layout's own terms.

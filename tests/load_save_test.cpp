@@ -29,7 +29,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,19 +38,21 @@ using namespace brevalt::testing;
 namespace {
 
 // What the finish completion must leave, worked out here row by row rather than by the
-// program's own routine: checker rows by road-row parity from `finish` on, and the length.
+// program's own routine: checker rows by road-row parity from `finish` on, and the length,
+// low byte first.
 RoadImage Completed(RoadImage image, int finish) {
     for (int row = finish; row <= kLastRoadRow; ++row)
-        image.at(kRowsAt + row) = row % 2 == 0 ? 15 : 20;
-    image.at(37) = static_cast<Byte>((finish - 10) % 256);
-    image.at(38) = static_cast<Byte>((finish - 10) / 256);
+        image.at(RoadRowAt(row)) = row % 2 == 0 ? 15 : 20;
+    const int length = finish - kFirstCourseRow;
+    image.at(kRoadLengthAt) = static_cast<Byte>(length % 256);
+    image.at(kRoadLengthAt + 1) = static_cast<Byte>(length / 256);
     return image;
 }
 
 // The colour that road panel (column, visual row) ought to show for the window's road and view.
 QColor RoadCellColour(const Window& f, int column, int visualRow) {
-    const int row = f.view().RoadOffset + kRoadGridRows - 1 - visualRow;
-    const Byte cell = f.image().at(kPaletteAt + f.image().at(kRowsAt + row) + column);
+    const int row = RowAtVisualRow(f.view().RoadOffset, kRoadGridRows, visualRow);
+    const Byte cell = f.image().at(kPaletteAt + f.image().at(RoadRowAt(row)) + column);
     return CellScreenColour(cell);
 }
 
@@ -128,13 +129,57 @@ void TypeName(QFileDialog* dialog, const QString& path) {
 
 enum class DialogKind { Load, Save };
 
+// Whether a file dialog gives back the name typed into it, or stays open and says why not.
+enum class Verdict { Chosen, Refused };
+
 std::unique_ptr<QFileDialog> Make(const QtDialogs& dialogs, DialogKind kind) {
     return kind == DialogKind::Load ? dialogs.MakeLoadDialog(nullptr)
                                     : dialogs.MakeSaveDialog(nullptr);
 }
 
-// What the test answers the window's file dialog with.
-enum class Answer { Cancel, RoadFile, ShortFile, NewFile, MissingFolder };
+// What the test answers the window's file dialog with, made in a fresh folder by MakeAnswer.
+enum class Answer {
+    Cancel,          // the user cancels: no path
+    RoadFile,        // a file holding a road
+    WrongSizeFile,   // a file of a size other than a road's
+    UnusedName,      // a name nothing has yet
+    InMissingFolder, // a name in a folder that does not exist
+    Folder,          // a folder with a road file's name
+    Fifo,            // a FIFO with a road file's name
+};
+
+// The folder an InMissingFolder answer names, which must never be made.
+const char* const kMissingFolder = "nowhere";
+
+// Makes in `dir` what `answer` names, a file holding `content`, and puts in `path` what the
+// dialog answers with, nothing for a cancel. False when the file system would not make it.
+bool MakeAnswer(const QTemporaryDir& dir, Answer answer, std::optional<QString>& path,
+                const QByteArray& content = {}) {
+    path.reset();
+    switch (answer) {
+    case Answer::Cancel:
+        return true;
+    case Answer::RoadFile:
+        path = dir.filePath("road.bin");
+        return PutFile(*path, content);
+    case Answer::WrongSizeFile:
+        path = dir.filePath("wrong.bin");
+        return content.size() != kImageSize && PutFile(*path, content);
+    case Answer::UnusedName:
+        path = dir.filePath("new.bin");
+        return true;
+    case Answer::InMissingFolder:
+        path = dir.filePath(QStringLiteral("%1/road.bin").arg(QLatin1String(kMissingFolder)));
+        return true;
+    case Answer::Folder:
+        path = dir.filePath("folder.bin");
+        return QDir(dir.path()).mkdir("folder.bin");
+    case Answer::Fifo:
+        path = dir.filePath("fifo.bin");
+        return ::mkfifo(QFile::encodeName(*path).constData(), 0600) == 0;
+    }
+    return false;
+}
 
 // FakeDialogs that also lets the test look at the window while the save dialog is up.
 struct WatchingDialogs : FakeDialogs {
@@ -178,6 +223,11 @@ QString TypeByContent(const QString& path) {
 }
 
 const char* const kDialogChild = "--show-dialog-in";
+
+// How the child is told which dialog to show.
+QString ChildArgument(DialogKind kind) {
+    return kind == DialogKind::Save ? QStringLiteral("save") : QStringLiteral("load");
+}
 
 // Run as a child of the test: shows the dialog of `kind` ("load" or "save") in `folder` the
 // way a user gets there, waits until the dialog has listed the folder, closes it and says
@@ -349,13 +399,13 @@ class LoadSaveTest : public QObject {
     // waits, must not stop the dialog: it lists the folder and closes. The dialog runs in a
     // child process, so that a dialog that hangs fails the test instead of hanging it.
     void dialogKeepsAnsweringBesideAFileThatBlocks_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("load: the folder typed into the name field") << "load";
-        QTest::newRow("save: the dialog opens at the last save") << "save";
+        QTest::addColumn<DialogKind>("kind");
+        QTest::newRow("load: the folder typed into the name field") << DialogKind::Load;
+        QTest::newRow("save: the dialog opens at the last save") << DialogKind::Save;
     }
 
     void dialogKeepsAnsweringBesideAFileThatBlocks() {
-        QFETCH(QString, kind);
+        QFETCH(DialogKind, kind);
         // Only asked, never opened: reading /proc/kmsg would take the kernel's messages
         // from whoever collects them.
         if (::access("/proc/kmsg", R_OK) != 0)
@@ -363,8 +413,9 @@ class LoadSaveTest : public QObject {
 
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kDialogChild), kind, QStringLiteral("/proc")});
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {QString::fromLatin1(kDialogChild), ChildArgument(kind), QStringLiteral("/proc")});
         QVERIFY(child.waitForStarted());
         if (!child.waitForFinished(60000)) {
             child.kill();
@@ -385,28 +436,28 @@ class LoadSaveTest : public QObject {
     void dialogAcceptsOnlyUsableNames_data() {
         QTest::addColumn<DialogKind>("kind");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("chosen"); // empty: refused
-        QTest::newRow("load: road file") << DialogKind::Load << "road.bin"
-                                         << "road.bin";
-        QTest::newRow("load: missing file") << DialogKind::Load << "gone.bin"
-                                            << "";
-        QTest::newRow("load: missing folder") << DialogKind::Load << "nowhere/road.bin"
-                                              << "";
-        QTest::newRow("save: new file") << DialogKind::Save << "new.bin"
-                                        << "new.bin";
-        QTest::newRow("save: no extension") << DialogKind::Save << "new"
-                                            << "new.bin";
-        QTest::newRow("save: missing folder") << DialogKind::Save << "nowhere/new.bin"
-                                              << "";
-        QTest::newRow("save: missing folders") << DialogKind::Save << "nowhere/deeper/new.bin"
-                                               << "";
-        QTest::newRow("save: file as folder") << DialogKind::Save << "road.bin/new.bin"
-                                              << "";
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<QString>("chosen");
+        const Verdict Chosen = Verdict::Chosen, Refused = Verdict::Refused;
+        const QString none;
+        QTest::newRow("load: road file") << DialogKind::Load << "road.bin" << Chosen << "road.bin";
+        QTest::newRow("load: missing file") << DialogKind::Load << "gone.bin" << Refused << none;
+        QTest::newRow("load: missing folder")
+            << DialogKind::Load << "nowhere/road.bin" << Refused << none;
+        QTest::newRow("save: new file") << DialogKind::Save << "new.bin" << Chosen << "new.bin";
+        QTest::newRow("save: no extension") << DialogKind::Save << "new" << Chosen << "new.bin";
+        QTest::newRow("save: missing folder")
+            << DialogKind::Save << "nowhere/new.bin" << Refused << none;
+        QTest::newRow("save: missing folders")
+            << DialogKind::Save << "nowhere/deeper/new.bin" << Refused << none;
+        QTest::newRow("save: file as folder")
+            << DialogKind::Save << "road.bin/new.bin" << Refused << none;
     }
 
     void dialogAcceptsOnlyUsableNames() {
         QFETCH(DialogKind, kind);
         QFETCH(QString, typed);
+        QFETCH(Verdict, verdict);
         QFETCH(QString, chosen);
         QTemporaryDir dir;
         QVERIFY(PutFile(dir.filePath("road.bin"), QByteArray(kImageSize, 0)));
@@ -423,16 +474,21 @@ class LoadSaveTest : public QObject {
         });
         static_cast<QDialog&>(*dialog).accept();
 
-        if (chosen.isEmpty()) {
+        switch (verdict) {
+        case Verdict::Refused:
             QCOMPARE(dialog->result(), int(QDialog::Rejected));
             QVERIFY(dialog->isVisible());
             QVERIFY(told.ran);
             QVERIFY2(!warning.isEmpty(), "the user is told why");
             QVERIFY(!QFileInfo::exists(dir.filePath("nowhere"))); // nothing is created
-        } else {
+            break;
+        case Verdict::Chosen:
             QCOMPARE(dialog->result(), int(QDialog::Accepted));
             QVERIFY(!told.ran);
             QCOMPARE(dialog->selectedFiles(), QStringList{dir.filePath(chosen)});
+            break;
+        default:
+            QFAIL("a verdict this test does not know");
         }
     }
 
@@ -631,7 +687,7 @@ class LoadSaveTest : public QObject {
         Click(f.paletteCells[3][0]);
         w.ShowPage(f.roadPage);
         Click(f.roadCells[0][0]);
-        QCOMPARE(f.image().RoadRow(10), Byte{25});
+        QCOMPARE(f.image().RoadRow(kFirstCourseRow), Byte{25});
         const RoadImage edited = f.image();
 
         w.ShowPage(f.informationPage);
@@ -639,13 +695,13 @@ class LoadSaveTest : public QObject {
         Click(f.saveButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         const QByteArray saved = FileBytes(path);
-        QCOMPARE(saved, ImageBytes(Completed(edited, 11)));
+        QCOMPARE(saved, ImageBytes(Completed(edited, kFirstCourseRow + 1)));
         QCOMPARE(saved, ImageBytes(f.image()));
 
         // Change the road: clear the painted row, recolour a stripe.
         w.ShowPage(f.roadPage);
         Press(f.roadCells[0][0], Qt::RightButton);
-        QCOMPARE(f.image().RoadRow(10), Byte{0});
+        QCOMPARE(f.image().RoadRow(kFirstCourseRow), Byte{0});
         w.ShowPage(f.informationPage);
         Click(f.stripes[0]);
         QVERIFY(ImageBytes(f.image()) != saved);
@@ -672,10 +728,10 @@ class LoadSaveTest : public QObject {
         QTest::addColumn<QString>("outcome");
         QTest::newRow("load cancelled") << false << Answer::Cancel << "Load failed.";
         QTest::newRow("load road file") << false << Answer::RoadFile << "Loaded OK";
-        QTest::newRow("load short file") << false << Answer::ShortFile << "Load failed.";
+        QTest::newRow("load short file") << false << Answer::WrongSizeFile << "Load failed.";
         QTest::newRow("save cancelled") << true << Answer::Cancel << "Save failed.";
-        QTest::newRow("save new file") << true << Answer::NewFile << "Saved OK";
-        QTest::newRow("save missing folder") << true << Answer::MissingFolder << "Save failed.";
+        QTest::newRow("save new file") << true << Answer::UnusedName << "Saved OK";
+        QTest::newRow("save missing folder") << true << Answer::InMissingFolder << "Save failed.";
     }
 
     void everyOutcomeShownThenRefreshed() {
@@ -693,28 +749,25 @@ class LoadSaveTest : public QObject {
         w.ShowPage(f.roadPage);
         MoveBarTo(f.pickScrollBar, 20);
         Press(f.pickCells[2][3], Qt::RightButton);
-        MoveBarTo(f.roadScrollBar, 745);
+        MoveBarTo(f.roadScrollBar, BarMaximum(Bar::Road) - 6);
         const ViewState view = f.view();
         QCOMPARE(view.RoadOffset, 6);
         QCOMPARE(view.RightPick, 20);
         const std::array<int, 3> bars = {f.paletteScrollBar->value(), f.pickScrollBar->value(),
                                          f.roadScrollBar->value()};
 
+        // Palette row 7 in colours of its own, the first six course rows painted with it.
         RoadImage road = NewRoad();
         for (int k = 0; k < kCellsPerRow; ++k)
-            road.at(kPaletteAt + 5 * 7 + k) = EncodeCell(k + 1, k % 2 == 0);
-        for (int row = 10; row < 16; ++row)
-            road.at(kRowsAt + row) = 35;
-        const QString roadFile = dir.filePath("road.bin");
-        QVERIFY(PutFile(roadFile, ImageBytes(road)));
-        QVERIFY(PutFile(dir.filePath("short.bin"), QByteArray(kImageSize - 1, 7)));
-        const std::map<Answer, QString> paths = {{Answer::RoadFile, roadFile},
-                                                 {Answer::ShortFile, dir.filePath("short.bin")},
-                                                 {Answer::NewFile, dir.filePath("new.bin")},
-                                                 {Answer::MissingFolder, dir.filePath("no/x.bin")}};
-        auto& answers = save ? w.dialogs.saveAnswers : w.dialogs.loadAnswers;
-        if (answer != Answer::Cancel)
-            answers.push_back(paths.at(answer));
+            road.PaletteCell(7, k) = EncodeCell(k + 1, k % 2 == 0);
+        for (int row = kFirstCourseRow; row < kFirstCourseRow + 6; ++row)
+            road.RoadRow(row) = RowOffsetOf(7);
+        std::optional<QString> path;
+        QVERIFY(MakeAnswer(dir, answer, path,
+                           answer == Answer::RoadFile ? ImageBytes(road)
+                                                      : QByteArray(kImageSize - 1, 7)));
+        if (path)
+            (save ? w.dialogs.saveAnswers : w.dialogs.loadAnswers).push_back(*path);
 
         // A road panel in a state the road does not give it: only a refresh puts it right.
         // Leaving an edit box refreshes the window too, so the focus goes to the button first.
@@ -749,26 +802,21 @@ class LoadSaveTest : public QObject {
     // The completion stands before the dialog opens and stays whatever the dialog or the
     // write does; the road grid shows it.
     void saveCompletesFinishFirst_data() {
-        QTest::addColumn<QString>("answer"); // relative to a fresh folder; empty: cancel
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("cancelled") << ""
-                                   << "Save failed.";
-        QTest::newRow("missing folder") << "nowhere/road.bin"
-                                        << "Save failed.";
-        QTest::newRow("a folder") << "folder.bin"
-                                  << "Save failed.";
-        QTest::newRow("a FIFO") << "fifo.bin"
-                                << "Save failed.";
-        QTest::newRow("written") << "road.bin"
-                                 << "Saved OK";
+        QTest::newRow("cancelled") << Answer::Cancel << "Save failed.";
+        QTest::newRow("missing folder") << Answer::InMissingFolder << "Save failed.";
+        QTest::newRow("a folder") << Answer::Folder << "Save failed.";
+        QTest::newRow("a FIFO") << Answer::Fifo << "Save failed.";
+        QTest::newRow("written") << Answer::UnusedName << "Saved OK";
     }
 
     void saveCompletesFinishFirst() {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QFETCH(QString, outcome);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir("folder.bin"));
-        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo.bin")).constData(), 0600) == 0);
+        std::optional<QString> path;
+        QVERIFY(MakeAnswer(dir, answer, path));
 
         WatchingDialogs dialogs;
         EditorWindow editor(dialogs);
@@ -777,16 +825,18 @@ class LoadSaveTest : public QObject {
         QApplication::setActiveWindow(&editor);
         QVERIFY(QTest::qWaitForWindowActive(&editor));
 
-        // Course rows 10 and 11 empty, 12 painted, shown with rows 11 to 21 in view.
+        // The first two course rows empty, the third painted, shown with the grid's lowest
+        // row on the second.
+        const int painted = kFirstCourseRow + 2;
         f.pages->setCurrentWidget(f.roadPage);
-        MoveBarTo(f.roadScrollBar, 740);
+        MoveBarTo(f.roadScrollBar, BarMaximum(Bar::Road) - (kFirstCourseRow + 1));
         QCOMPARE(f.view().RoadOffset, 11);
         Click(f.roadCells[0][9]);
-        QCOMPARE(f.image().RoadRow(12), Byte{25});
-        const RoadImage expected = Completed(f.image(), 13);
+        QCOMPARE(f.image().RoadRow(painted), Byte{25});
+        const RoadImage expected = Completed(f.image(), painted + 1);
 
-        if (!answer.isEmpty())
-            dialogs.saveAnswers.push_back(dir.filePath(answer));
+        if (path)
+            dialogs.saveAnswers.push_back(*path);
         bool completedWhileAsked = false;
         dialogs.whileSaveAsked = [&] {
             completedWhileAsked = f.image().bytes() == expected.bytes();
@@ -796,8 +846,8 @@ class LoadSaveTest : public QObject {
         QCOMPARE(dialogs.outcomes, QStringList{outcome});
         QVERIFY2(completedWhileAsked, "the finish is completed before the dialog opens");
         QCOMPARE(ImageBytes(f.image()), ImageBytes(expected));
-        QCOMPARE(f.image().at(37), Byte{3});
-        QCOMPARE(f.image().at(38), Byte{0});
+        QCOMPARE(f.image().at(kRoadLengthAt), Byte{3});
+        QCOMPARE(f.image().at(kRoadLengthAt + 1), Byte{0});
         // Visual row j shows road row 21 - j: rows 13 to 21 hold the checker pair.
         for (int j = 0; j <= 8; ++j) {
             const int checkerRow = (21 - j) % 2 == 0 ? 3 : 4;
@@ -808,13 +858,27 @@ class LoadSaveTest : public QObject {
         }
         QCOMPARE(f.roadCells[0][10]->colour(), ScreenColour(Black, false)); // row 11
 
-        QVERIFY(!QFileInfo::exists(dir.filePath("nowhere")));
-        QVERIFY(QFileInfo(dir.filePath("folder.bin")).isDir());
+        // What the answer named is as it was, or holds the road.
         struct stat info;
-        QVERIFY(::stat(QFile::encodeName(dir.filePath("fifo.bin")).constData(), &info) == 0);
-        QVERIFY(S_ISFIFO(info.st_mode));
-        if (outcome == "Saved OK")
-            QCOMPARE(FileBytes(dir.filePath(answer)), ImageBytes(expected));
+        switch (answer) {
+        case Answer::Cancel:
+            break;
+        case Answer::InMissingFolder:
+            QVERIFY(!QFileInfo::exists(dir.filePath(kMissingFolder)));
+            break;
+        case Answer::Folder:
+            QVERIFY(QFileInfo(*path).isDir());
+            break;
+        case Answer::Fifo:
+            QVERIFY(::stat(QFile::encodeName(*path).constData(), &info) == 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+            break;
+        case Answer::UnusedName:
+            QCOMPARE(FileBytes(*path), ImageBytes(expected));
+            break;
+        default:
+            QFAIL("an answer this test does not give");
+        }
     }
 
     // Load and Save do not wait for the window to be ready: each asks, reports and refreshes,
@@ -840,24 +904,24 @@ class LoadSaveTest : public QObject {
 
     // A load that fails leaves the road as it was, yet the palette normalisation runs.
     void failedLoadKeepsRoadNormalised_data() {
-        QTest::addColumn<QString>("answer"); // relative to a fresh folder; empty: cancel
-        QTest::newRow("cancelled") << "";
-        QTest::newRow("missing") << "gone.bin";
-        QTest::newRow("empty") << "0.bin";
-        QTest::newRow("1023 bytes") << "1023.bin";
-        QTest::newRow("1025 bytes") << "1025.bin";
-        QTest::newRow("2048 bytes") << "2048.bin";
-        QTest::newRow("a folder") << "folder.bin";
-        QTest::newRow("a FIFO") << "fifo.bin";
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<int>("size"); // of a file of the wrong size
+        QTest::newRow("cancelled") << Answer::Cancel << 0;
+        QTest::newRow("missing") << Answer::UnusedName << 0;
+        QTest::newRow("empty") << Answer::WrongSizeFile << 0;
+        QTest::newRow("1023 bytes") << Answer::WrongSizeFile << 1023;
+        QTest::newRow("1025 bytes") << Answer::WrongSizeFile << 1025;
+        QTest::newRow("2048 bytes") << Answer::WrongSizeFile << 2048;
+        QTest::newRow("a folder") << Answer::Folder << 0;
+        QTest::newRow("a FIFO") << Answer::Fifo << 0;
     }
 
     void failedLoadKeepsRoadNormalised() {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
+        QFETCH(int, size);
         QTemporaryDir dir;
-        for (const int size : {0, 1023, 1025, 2048})
-            QVERIFY(PutFile(dir.filePath(QString("%1.bin").arg(size)), QByteArray(size, 9)));
-        QVERIFY(QDir(dir.path()).mkdir("folder.bin"));
-        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo.bin")).constData(), 0600) == 0);
+        std::optional<QString> path;
+        QVERIFY(MakeAnswer(dir, answer, path, QByteArray(size, 9)));
 
         ShownWindow w;
         Window& f = w.window;
@@ -876,8 +940,8 @@ class LoadSaveTest : public QObject {
         expected.at(kPaletteAt) = 127;
         expected.at(kPaletteAt + kPaletteSize - 1) = 18;
 
-        if (!answer.isEmpty())
-            w.dialogs.loadAnswers.push_back(dir.filePath(answer));
+        if (path)
+            w.dialogs.loadAnswers.push_back(*path);
         Click(f.loadButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
@@ -890,13 +954,13 @@ class LoadSaveTest : public QObject {
         QByteArray file(kImageSize, '\0');
         for (int i = 0; i < kImageSize; ++i)
             file[i] = static_cast<char>((i * 73 + 5) & 0xFF);
-        file[kPaletteAt + 17] = static_cast<char>(138);
-        file[kPaletteAt + 113] = static_cast<char>(71);
+        file[PaletteCellAt(3, 2)] = static_cast<char>(138);
+        file[PaletteCellAt(22, 3)] = static_cast<char>(71);
         file[kTextColoursAt] = 3; // a stripe without bit 6
         file[kTimeMinutesAt] = 9; // above the spin box's range
         file[kTimeTensAt] = static_cast<char>(250);
-        file[kRowsAt + 30] = 7; // not a multiple of 5
-        file[kRowsAt + 31] = static_cast<char>(255);
+        file[RoadRowAt(30)] = 7; // not a multiple of 5
+        file[RoadRowAt(31)] = static_cast<char>(255);
         const QString path = dir.filePath("odd.bin");
         QVERIFY(PutFile(path, file));
 
@@ -905,8 +969,8 @@ class LoadSaveTest : public QObject {
             const int cell = static_cast<Byte>(file[i]);
             expected[i] = static_cast<char>((cell & 7) * 9 + (cell & 64));
         }
-        QCOMPARE(static_cast<Byte>(expected[kPaletteAt + 17]), Byte{18});
-        QCOMPARE(static_cast<Byte>(expected[kPaletteAt + 113]), Byte{127});
+        QCOMPARE(static_cast<Byte>(expected[PaletteCellAt(3, 2)]), Byte{18});
+        QCOMPARE(static_cast<Byte>(expected[PaletteCellAt(22, 3)]), Byte{127});
 
         ShownWindow w;
         w.dialogs.loadAnswers.push_back(path);

@@ -1,6 +1,7 @@
 // The "Palette" page as a user drives it: colour and boost choices, painting palette cells
 // under the rules of each row kind, and the bright boxes, all by mouse on the shown window.
 
+#include "palette_cases.h"
 #include "test_support.h"
 
 #include <QGroupBox>
@@ -15,24 +16,7 @@ using namespace brevalt::testing;
 
 namespace {
 
-struct Paint {
-    Colour colour;
-    int row;
-    int column;
-};
-using Paints = std::vector<Paint>;
-
-// The checker set a paint is to fill, if any.
-enum class CheckerSet { Even, Odd, Neither };
-
-} // namespace
-
-Q_DECLARE_METATYPE(Paints)
-Q_DECLARE_METATYPE(brevalt::Colour)
-Q_DECLARE_METATYPE(CheckerSet)
-
-namespace {
-
+// The visual row that shows palette row `row` at the grid's offset now.
 int VisualRowOf(const Window& f, int row) {
     return f.view().PaletteOffset + kPaletteGridRows - 1 - row;
 }
@@ -82,13 +66,13 @@ class RefreshProbe {
 // What the palette grid, its bright boxes and the colour column should show, worked out from
 // the image and the scroll bar; empty when they show it.
 QString GridMismatch(const Window& f) {
-    const int offset = kPaletteOffsetMax - f.paletteScrollBar->value();
+    const int offset = OffsetOfBar(f.paletteScrollBar);
     if (f.view().PaletteOffset != offset)
         return QStringLiteral("offset %1 with the bar at %2")
             .arg(f.view().PaletteOffset)
             .arg(f.paletteScrollBar->value());
     for (int j = 0; j < kPaletteGridRows; ++j) {
-        const int row = offset + kPaletteGridRows - 1 - j;
+        const int row = RowAtVisualRow(offset, kPaletteGridRows, j);
         const bool bright = CellBright(f.image().PaletteCell(row, 0));
         if (f.brightBoxes[j]->text() != QString::number(row))
             return QStringLiteral("box %1 reads %2, row is %3")
@@ -312,59 +296,35 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
     w.ShowPage(f.palettePage);
     Click(f.colourPanels[colour]);
     const RoadImage before = f.image();
-    QCOMPARE(f.brightBoxes[5]->text(), QString("0"));
+    const int emptyRow = VisualRowOf(f, 0);
+    QCOMPARE(f.brightBoxes[emptyRow]->text(), QString("0"));
     {
         RefreshProbe probe(f);
-        Click(f.paletteCells[column][5]);
+        Click(f.paletteCells[column][emptyRow]);
         QVERIFY(!probe.Refreshed());
     }
     COMPARE_IMAGES(f.image(), before);
 }
 
-// A few paints through the window for the wiring, one of each kind of rule, made and refused;
-// the rules' own table has every case. Each case starts from the new road at offset 0, with
-// `setup` written into the image as a loaded road might hold it; the paints are made in
-// order, and afterwards the image differs from where it started exactly by `changes`. Every
-// paint refreshes, refused or not.
+// The few paint cases marked for the window, one of each kind of rule, made and refused; the
+// rules' own test runs them all. Each case starts at offset 0, the clicked cell found by its
+// row and column, and every paint refreshes, made or refused.
 void PaletteEditingTest::paintRules_data() {
-    QTest::addColumn<ByteValues>("setup");
-    QTest::addColumn<Paints>("paints");
-    QTest::addColumn<ByteValues>("changes");
-
-    const ByteValues none;
-    QTest::newRow("colour 0 refused on start row 1 column 0")
-        << none << Paints{{Black, 1, 0}} << none;
-    QTest::newRow("colour 0 on a bright free row")
-        << ByteValues{{67, 64}, {69, 118}} << Paints{{Black, 5, 2}} << ByteValues{{69, 64}};
-    QTest::newRow("new middle colour then refused on an edge")
-        << none << Paints{{Magenta, 1, 1}, {Magenta, 2, 4}}
-        << ByteValues{{48, 91}, {49, 91}, {50, 91}, {53, 27}, {54, 27}, {55, 27}};
-    QTest::newRow("red edges on bright row 1")
-        << none << Paints{{Red, 1, 0}} << ByteValues{{47, 82}, {51, 82}};
-    const ByteValues evenRed = {{58, 82}, {60, 82}, {62, 82}, {64, 82}, {66, 82}};
-    ByteValues evenRedOddGreen = evenRed;
-    for (int at : {57, 59, 61, 63, 65})
-        evenRedOddGreen.push_back({at, 100});
-    QTest::newRow("red even set then green odd set")
-        << none << Paints{{Red, 4, 0}, {Green, 4, 1}} << evenRedOddGreen;
-    QTest::newRow("odd set's colour refused on the even set")
-        << none << Paints{{White, 4, 0}} << none;
-    QTest::newRow("free row column 4 takes the row's bright flag")
-        << ByteValues{{67, 64}} << Paints{{Cyan, 5, 4}} << ByteValues{{71, 109}};
+    QTest::addColumn<PaintCase>("paintCase");
+    for (const PaintCase& paintCase : ByMouse(PaintCases()))
+        QTest::newRow(qPrintable(paintCase.name)) << paintCase;
 }
 
 void PaletteEditingTest::paintRules() {
-    QFETCH(ByteValues, setup);
-    QFETCH(Paints, paints);
-    QFETCH(ByteValues, changes);
+    QFETCH(PaintCase, paintCase);
     ShownWindow w;
     Window& f = w.window;
     w.ShowPage(f.palettePage);
-    f.SetRoadForTesting(WithBytes(f.image(), setup));
+    f.SetRoadForTesting(WithBytes(f.image(), paintCase.setup));
     f.UpdateDisplay();
-    const RoadImage expected = WithBytes(f.image(), changes);
+    const RoadImage expected = WithBytes(f.image(), paintCase.changes);
 
-    for (const Paint& paint : paints) {
+    for (const Paint& paint : paintCase.paints) {
         Click(f.colourPanels[paint.colour]);
         QCOMPARE(f.view().SelectedColour, paint.colour);
         RefreshProbe probe(f);
@@ -379,29 +339,19 @@ void PaletteEditingTest::paintRules() {
 // The cell clicked is found from the panel and the scroll bar: the set painted follows the
 // palette row and column, wherever the grid shows the row.
 void PaletteEditingTest::checkerSetFollowsRowNotView_data() {
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<Colour>("colour");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<CheckerSet>("paintedSet");
-    QTest::newRow("offset 0 row 3 column 3 red") << 0 << Red << 3 << 3 << CheckerSet::Even;
-    QTest::newRow("offset 1 row 3 column 0 red") << 1 << Red << 3 << 0 << CheckerSet::Odd;
-    QTest::newRow("offset 3 row 4 column 3 green") << 3 << Green << 4 << 3 << CheckerSet::Odd;
-    QTest::newRow("offset 3 row 4 column 0 green") << 3 << Green << 4 << 0 << CheckerSet::Even;
-    QTest::newRow("offset 1 row 3 column 0 blue refused")
-        << 1 << Blue << 3 << 0 << CheckerSet::Neither;
+    QTest::addColumn<CheckerCase>("checkerCase");
+    for (const CheckerCase& checkerCase : ByMouse(CheckerCases()))
+        QTest::newRow(qPrintable(checkerCase.name)) << checkerCase;
 }
 
 void PaletteEditingTest::checkerSetFollowsRowNotView() {
-    QFETCH(int, offset);
-    QFETCH(Colour, colour);
-    QFETCH(int, row);
-    QFETCH(int, column);
-    QFETCH(CheckerSet, paintedSet);
+    QFETCH(CheckerCase, checkerCase);
+    const int offset = checkerCase.offset;
+    const int row = checkerCase.row;
     ShownWindow w;
     Window& f = w.window;
     w.ShowPage(f.palettePage);
-    // One arrow click reaches offset 1; offset 3 by dragging the thumb.
+    // One arrow click reaches offset 1; farther offsets by dragging the thumb.
     if (offset == 1)
         ClickArrow(f.paletteScrollBar, false);
     else if (offset != 0)
@@ -409,19 +359,13 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     QCOMPARE(f.view().PaletteOffset, offset);
     QCOMPARE(f.brightBoxes[VisualRowOf(f, row)]->text(), QString::number(row));
 
-    RoadImage expected = f.image();
-    if (paintedSet != CheckerSet::Neither) {
-        const int parity = paintedSet == CheckerSet::Odd ? 1 : 0;
-        for (int r : {3, 4})
-            for (int k = 0; k < kCellsPerRow; ++k)
-                if ((r + k) % 2 == parity)
-                    expected.PaletteCell(r, k) = EncodeCell(colour, true);
-    }
+    const RoadImage expected = WithBytes(
+        f.image(), CheckerSetValues(checkerCase.paintedSet, EncodeCell(checkerCase.colour, true)));
 
-    Click(f.colourPanels[colour]);
+    Click(f.colourPanels[checkerCase.colour]);
     {
         RefreshProbe probe(f);
-        ClickCell(f, row, column);
+        ClickCell(f, row, checkerCase.column);
         QVERIFY(probe.Refreshed());
     }
     COMPARE_IMAGES(f.image(), expected);
@@ -441,16 +385,17 @@ void PaletteEditingTest::topRowAtLastOffset() {
     Window& f = w.window;
     w.ShowPage(f.palettePage);
     ScrollTo(f, kPaletteOffsetMax);
+    const int lastRow = kPaletteRowCount - 1;
     QCOMPARE(f.brightBoxes[0]->text(), QString("43"));
-    QCOMPARE(f.brightBoxes[5]->text(), QString("38"));
+    QCOMPARE(f.brightBoxes[kPaletteGridRows - 1]->text(), QString("38"));
 
     // A bright row, so that the flag shows in every written byte.
     RoadImage expected = f.image();
-    for (int at = 257; at <= 261; ++at)
-        expected.at(at) = EncodeCell(Black, true);
-    ClickBright(f, 43);
+    for (int k = 0; k < kCellsPerRow; ++k)
+        expected.at(PaletteCellAt(lastRow, k)) = EncodeCell(Black, true);
+    ClickBright(f, lastRow);
     COMPARE_IMAGES(f.image(), expected);
-    expected.at(257 + column) = EncodeCell(Cyan, true);
+    expected.at(PaletteCellAt(lastRow, column)) = EncodeCell(Cyan, true);
     Click(f.colourPanels[Cyan]);
     Click(f.paletteCells[column][0]);
     COMPARE_IMAGES(f.image(), expected);
@@ -459,43 +404,26 @@ void PaletteEditingTest::topRowAtLastOffset() {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
-// Toggling the box of `row` at offset 0 changes the image by `changes`: a few cases for the
-// wiring, the rule's own table has them all.
+// The few bright cases marked for the window, each a box at its own visual row at offset 0;
+// the rule's own test runs them all.
 void PaletteEditingTest::brightToggle_data() {
-    QTest::addColumn<ByteValues>("setup");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<ByteValues>("changes");
-
-    const ByteValues none;
-    const ByteValues checkerDim = {{57, 63}, {58, 9},  {59, 63}, {60, 9},  {61, 63},
-                                   {62, 9},  {63, 63}, {64, 9},  {65, 63}, {66, 9}};
-    QTest::newRow("row 1 dims alone")
-        << none << 1 << ByteValues{{47, 63}, {48, 54}, {49, 54}, {50, 54}, {51, 63}};
-    QTest::newRow("row 4 dims both checker rows") << none << 4 << checkerDim;
-    const ByteValues row4Dim = {{62, 9}, {63, 63}, {64, 9}, {65, 63}, {66, 9}};
-    const ByteValues swapped = {{57, 63}, {58, 9},   {59, 63}, {60, 9},   {61, 63},
-                                {62, 73}, {63, 127}, {64, 73}, {65, 127}, {66, 73}};
-    QTest::newRow("opposite checker rows stay opposite, from row 3") << row4Dim << 3 << swapped;
-    // Bit 7 goes and bits 3-5 stay as they stand: only bit 6 is the toggle's.
-    QTest::newRow("mixed dim-first free row becomes bright")
-        << ByteValues{{67, 0}, {68, 73}, {69, 137}, {70, 127}, {71, 18 + 128 + 64}} << 5
-        << ByteValues{{67, 64}, {68, 73}, {69, 73}, {70, 127}, {71, 82}};
+    QTest::addColumn<BrightCase>("brightCase");
+    for (const BrightCase& brightCase : ByMouse(BrightCases()))
+        QTest::newRow(qPrintable(brightCase.name)) << brightCase;
 }
 
 void PaletteEditingTest::brightToggle() {
-    QFETCH(ByteValues, setup);
-    QFETCH(int, row);
-    QFETCH(ByteValues, changes);
+    QFETCH(BrightCase, brightCase);
     ShownWindow w;
     Window& f = w.window;
     w.ShowPage(f.palettePage);
-    f.SetRoadForTesting(WithBytes(f.image(), setup));
+    f.SetRoadForTesting(WithBytes(f.image(), brightCase.setup));
     f.UpdateDisplay();
-    const RoadImage expected = WithBytes(f.image(), changes);
+    const RoadImage expected = WithBytes(f.image(), brightCase.changes);
 
     {
         RefreshProbe probe(f);
-        ClickBright(f, row);
+        ClickBright(f, brightCase.row);
         QVERIFY(probe.Refreshed());
     }
     COMPARE_IMAGES(f.image(), expected);
@@ -517,7 +445,7 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     w.ShowPage(f.palettePage);
     ChangeRoad(f, [&](RoadImage& road) { road.PaletteCell(0, 0) = static_cast<Byte>(firstCell); });
     f.UpdateDisplay();
-    CheckBox* box = f.brightBoxes[5];
+    CheckBox* box = f.brightBoxes[VisualRowOf(f, 0)];
     QCOMPARE(box->text(), QString("0"));
     QCOMPARE(box->isChecked(), firstCell != 0);
     const RoadImage before = f.image();

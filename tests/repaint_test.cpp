@@ -39,6 +39,8 @@ class PaintCounter : public QObject {
 
 } // namespace
 
+Q_DECLARE_METATYPE(brevalt::Bar)
+
 class RepaintTest : public QObject {
     Q_OBJECT
 
@@ -47,26 +49,34 @@ class RepaintTest : public QObject {
     // every bar stands on its group box. The pick grid's markers stand on their group box
     // itself, which must show where a marker was, so that grid is not among these.
     void aScrollStepPaintsNothingBehindTheBarAndTheCells_data() {
-        QTest::addColumn<QString>("bar");
-        QTest::addColumn<QString>("group");
-        QTest::newRow("palette") << "paletteScrollBar"
-                                 << "paletteGroup";
-        QTest::newRow("road") << "roadScrollBar"
-                              << "roadGroup";
+        QTest::addColumn<Bar>("bar");
+        QTest::newRow("palette") << Bar::Palette;
+        QTest::newRow("road") << Bar::Road;
     }
     void aScrollStepPaintsNothingBehindTheBarAndTheCells() {
-        QFETCH(QString, bar);
-        QFETCH(QString, group);
+        QFETCH(Bar, bar);
         ShownWindow w;
         Window& f = w.window;
-        auto* scrollBar = f.window().findChild<ScrollBar*>(bar);
-        auto* groupBox = f.window().findChild<QGroupBox*>(group);
-        QVERIFY(scrollBar && groupBox);
+        ScrollBar* scrollBar = nullptr;
+        QGroupBox* groupBox = nullptr;
+        switch (bar) {
+        case Bar::Palette:
+            scrollBar = f.paletteScrollBar;
+            groupBox = f.Find<QGroupBox>(QStringLiteral("paletteGroup"));
+            break;
+        case Bar::Road:
+            scrollBar = f.roadScrollBar;
+            groupBox = f.Find<QGroupBox>(QStringLiteral("roadGroup"));
+            break;
+        default:
+            QFAIL("a bar this test does not scroll");
+        }
+        QCOMPARE(scrollBar->parentWidget(), groupBox);
         w.ShowPage(groupBox->parentWidget());
         // The first click also moves the focus to the bar, which repaints where it was.
         ClickArrow(scrollBar, false);
         QApplication::processEvents();
-        const int offsetBefore = scrollBar->maximum() - scrollBar->value();
+        const int offsetBefore = OffsetOfBar(scrollBar);
 
         PaintCounter behind;
         for (QWidget* widget : {static_cast<QWidget*>(groupBox), groupBox->parentWidget(),
@@ -77,8 +87,8 @@ class RepaintTest : public QObject {
         ClickArrow(scrollBar, false);
         QApplication::processEvents();
 
-        QCOMPARE(scrollBar->maximum() - scrollBar->value(), offsetBefore + 1); // it did scroll
-        QVERIFY(!moved.Painted().isEmpty());                                   // and repainted
+        QCOMPARE(OffsetOfBar(scrollBar), offsetBefore + 1); // it did scroll
+        QVERIFY(!moved.Painted().isEmpty());                // and repainted
         QCOMPARE(behind.Painted(), QString());
     }
 };

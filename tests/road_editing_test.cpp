@@ -2,6 +2,7 @@
 // painting road rows with them, and inserting and deleting rows at the middle of the road
 // grid, all through real presses on the real panels, buttons and scroll bars.
 
+#include "road_cases.h"
 #include "test_support.h"
 
 #include <QLabel>
@@ -15,17 +16,6 @@ using namespace brevalt;
 using namespace brevalt::testing;
 
 namespace {
-
-constexpr int kPickBarMax = 33;
-constexpr int kRoadBarMax = 751;
-constexpr int kNone = -1;
-
-int PickOffsetOfBar(const Window& f) {
-    return f.pickScrollBar->maximum() - f.pickScrollBar->value();
-}
-int RoadOffsetOfBar(const Window& f) {
-    return f.roadScrollBar->maximum() - f.roadScrollBar->value();
-}
 
 // What the pick and road grids show, one line a visual row.
 QStringList Shown(const Window& f) {
@@ -52,25 +42,26 @@ QStringList Shown(const Window& f) {
 QStringList Expected(const Window& f) {
     const auto& bytes = f.image().bytes();
     QStringList lines;
-    const int pickOffset = PickOffsetOfBar(f);
+    const int pickOffset = OffsetOfBar(f.pickScrollBar);
     for (int j = 0; j < kPickGridRows; ++j) {
-        const int p = pickOffset + 10 - j;
+        const int p = RowAtVisualRow(pickOffset, kPickGridRows, j);
         QString line = QStringLiteral("pick %1:").arg(j);
         line += p == f.view().LeftPick ? QStringLiteral(" >>") : QStringLiteral(" --");
         line += p == f.view().RightPick ? QStringLiteral(" <<") : QStringLiteral(" --");
         for (int k = 0; k < kGridColumns; ++k)
-            line += ' ' + CellScreenColour(bytes[42 + 5 * p + k]).name();
+            line += ' ' + CellScreenColour(bytes[PaletteCellAt(p, k)]).name();
         lines << line;
     }
-    const int roadOffset = RoadOffsetOfBar(f);
+    const int roadOffset = OffsetOfBar(f.roadScrollBar);
     for (int j = 0; j < kRoadGridRows; ++j) {
-        const int i = roadOffset + 10 - j;
-        const int v = bytes[262 + i];
-        const QString number = i >= 10 && i <= 759 ? QString::number(i - 9) : QString();
+        const int i = RowAtVisualRow(roadOffset, kRoadGridRows, j);
+        const int v = bytes[RoadRowAt(i)];
+        const QString number =
+            ZoneOfRoadRow(i) == RoadZone::Course ? QString::number(CourseNumber(i)) : QString();
         QString line = QStringLiteral("road %1:").arg(j);
         for (int k = 0; k < kGridColumns; ++k)
-            line += QStringLiteral(" %1[%2]").arg(CellScreenColour(bytes[42 + v + k]).name(),
-                                                  k == 0 ? number : QString());
+            line += QStringLiteral(" %1[%2]").arg(
+                CellScreenColour(bytes[kPaletteAt + v + k]).name(), k == 0 ? number : QString());
         lines << line;
     }
     return lines;
@@ -81,7 +72,7 @@ QStringList Expected(const Window& f) {
 // bright, cell 1 colour r div 8, dim.
 void ColourPalette(Window& f) {
     ChangeRoad(f, [](RoadImage& road) {
-        for (int r = 5; r < kPaletteRowCount; ++r)
+        for (int r = kFirstFreePaletteRow; r < kPaletteRowCount; ++r)
             for (int k = 0; k < kCellsPerRow; ++k)
                 road.PaletteCell(r, k) =
                     k == 1 ? EncodeCell(r / 8, false) : EncodeCell(r % 8, true);
@@ -89,21 +80,17 @@ void ColourPalette(Window& f) {
     f.UpdateDisplay();
 }
 
-// A course whose neighbouring rows all differ (palette rows 3-43 in turn), so that every
-// shift shows; the start zone and the end rows stay as the new road has them.
+// The pattern road, whose neighbouring course rows all differ, with its palette coloured.
 void LayPattern(Window& f) {
-    ChangeRoad(f, [](RoadImage& road) {
-        for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
-            road.RoadRow(i) = RowOffsetOf(3 + i % 41);
-    });
+    f.SetRoadForTesting(PatternRoad());
     ColourPalette(f);
 }
 
 // Changes, behind the window's back, a cell that the road grid's top row shows.
 void ChangeShownCell(Window& f) {
-    const int row = RoadOffsetOfBar(f) + 10;
+    const int row = RowAtVisualRow(OffsetOfBar(f.roadScrollBar), kRoadGridRows, 0);
     ChangeRoad(f, [row](RoadImage& road) {
-        Byte& cell = road.PaletteCell(road.RoadRow(row) / 5, 2);
+        Byte& cell = road.PaletteCell(road.RoadRow(row) / kCellsPerRow, 2);
         cell = cell == 82 ? 109 : 82;
     });
 }
@@ -111,22 +98,21 @@ void ChangeShownCell(Window& f) {
 // What a user can do on the page that a rule may refuse.
 enum class Target { PickPanel, RoadPanel, InsertButton, DeleteButton };
 
-enum class RowEdit { Insert, Delete };
-
 // The window on the "Road" page.
 struct RoadPage : ShownWindow {
     Window& f = window;
 
     RoadPage() { ShowPage(window.roadPage); }
 
-    void ScrollPicks(int offset) { MoveBarTo(f.pickScrollBar, kPickBarMax - offset); }
-    void ScrollRoad(int offset) { MoveBarTo(f.roadScrollBar, kRoadBarMax - offset); }
+    void ScrollPicks(int offset) { MoveBarTo(f.pickScrollBar, BarMaximum(Bar::Pick) - offset); }
+    void ScrollRoad(int offset) { MoveBarTo(f.roadScrollBar, BarMaximum(Bar::Road) - offset); }
 
-    // Brings palette row p into the pick grid and presses the button on it.
+    // Brings palette row p to the middle of the pick grid, or as near as the bar goes, and
+    // presses the button on it.
     void PickRow(int p, Qt::MouseButton button) {
-        const int offset = std::clamp(p - 5, 0, kPickBarMax);
+        const int offset = std::clamp(p - kPickGridRows / 2, 0, kPickOffsetMax);
         ScrollPicks(offset);
-        Press(f.pickCells[p % kGridColumns][offset + 10 - p], button);
+        Press(f.pickCells[p % kGridColumns][offset + kPickGridRows - 1 - p], button);
     }
 
     void Do(Target target, int visualRow, int column, Qt::MouseButton button) {
@@ -150,14 +136,13 @@ struct RoadPage : ShownWindow {
 } // namespace
 
 Q_DECLARE_METATYPE(Target)
-Q_DECLARE_METATYPE(RowEdit)
 
 class RoadEditingTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // A few presses for the wiring, the refused ones among them; the rule's own table has
-    // them all.
+    // A press with each button and one at the top of the grid, for the wiring; the rule's own
+    // table has every case, the refused ones among them.
     void pickPaletteRow_data() {
         QTest::addColumn<int>("pickOffset");
         QTest::addColumn<int>("visualRow");
@@ -170,12 +155,11 @@ class RoadEditingTest : public QObject {
 
         const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
         // Start values: left 5 (visual row 5 at offset 0), right 0 (visual row 10).
-        QTest::newRow("offset 0, left on row 2") << 0 << 8 << 0 << L << 5 << 0 << 5 << 10;
         QTest::newRow("offset 0, right on row 3") << 0 << 7 << 2 << R << 5 << 3 << 5 << 7;
         QTest::newRow("offset 0, left on the empty row") << 0 << 10 << 1 << L << 0 << 0 << 10 << 10;
         QTest::newRow("offset 0, middle on row 6") << 0 << 4 << 0 << M << 5 << 0 << 5 << 10;
-        QTest::newRow("offset 2, right on row 2") << 2 << 10 << 4 << R << 5 << 0 << 7 << kNone;
-        QTest::newRow("offset 33, right on row 43") << 33 << 0 << 4 << R << 5 << 43 << kNone << 0;
+        QTest::newRow("offset 33, right on row 43")
+            << kPickOffsetMax << 0 << 4 << R << 5 << 43 << kNone << 0;
     }
 
     void pickPaletteRow() {
@@ -214,12 +198,13 @@ class RoadEditingTest : public QObject {
         Window& f = w.f;
         w.PickRow(43, Qt::RightButton);
         w.PickRow(3, Qt::LeftButton);
-        for (int offset : {0, 3, 20, 33}) {
+        for (int offset : {0, 3, 20, kPickOffsetMax}) {
             w.ScrollPicks(offset);
             QCOMPARE(f.view().PickOffset, offset);
             for (int j = 0; j < kPickGridRows; ++j) {
-                QCOMPARE(f.leftPickMarkers[j]->isVisible(), offset + 10 - j == 3);
-                QCOMPARE(f.rightPickMarkers[j]->isVisible(), offset + 10 - j == 43);
+                const int shown = RowAtVisualRow(offset, kPickGridRows, j);
+                QCOMPARE(f.leftPickMarkers[j]->isVisible(), shown == 3);
+                QCOMPARE(f.rightPickMarkers[j]->isVisible(), shown == 43);
             }
             QCOMPARE(Shown(f), Expected(f));
         }
@@ -228,8 +213,9 @@ class RoadEditingTest : public QObject {
         QVERIFY(f.leftPickMarkers[7]->isVisible());
     }
 
-    // A few presses for the wiring, refused ones among them, and enough visual rows to show
-    // that each press finds its own road row; the rule's own table has every case.
+    // A press with each button, one at the top of the road and enough visual rows to show that
+    // each press finds its own road row, for the wiring; the rule's own table has every case,
+    // the refused ones among them.
     void paintRoadRow_data() {
         QTest::addColumn<int>("roadOffset");
         QTest::addColumn<int>("pickRow");
@@ -245,21 +231,19 @@ class RoadEditingTest : public QObject {
         // Left paints palette row 5 (25) and right the empty row (0) unless a row is picked
         // first. A preset puts a value into the clicked row beforehand, so that writing 0
         // shows.
+        const int first = kFirstCourseRow, top = kRoadOffsetMax;
         QTest::newRow("offset 0, left on row 10")
-            << 0 << kNone << L << 0 << 0 << L << kNone << 10 << 25;
+            << 0 << kNone << L << 0 << 0 << L << kNone << first << 25;
         QTest::newRow("offset 0, right on row 10")
-            << 0 << kNone << L << 0 << 3 << R << 40 << 10 << 0;
+            << 0 << kNone << L << 0 << 3 << R << 40 << first << 0;
         QTest::newRow("offset 0, middle on row 10")
             << 0 << kNone << L << 0 << 1 << M << 40 << kNone << 0;
-        QTest::newRow("offset 0, left on row 9")
-            << 0 << kNone << L << 1 << 0 << L << kNone << kNone << 0;
-        QTest::newRow("offset 751, left on row 760")
-            << 751 << kNone << L << 1 << 2 << L << kNone << kNone << 0;
         QTest::newRow("offset 751, right on row 759 with row 43 picked")
-            << 751 << 43 << R << 2 << 4 << R << kNone << 759 << 215;
+            << top << 43 << R << 2 << 4 << R << kNone << kLastCourseRow << 215;
+        const int shownOnTop = 100 + kRoadGridRows - 1;
         for (int j : {0, 5, 10})
             QTest::addRow("offset 100, left on visual row %d", j)
-                << 100 << kNone << L << j << j % kGridColumns << L << kNone << 110 - j << 25;
+                << 100 << kNone << L << j << j % kGridColumns << L << kNone << shownOnTop - j << 25;
     }
 
     void paintRoadRow() {
@@ -279,7 +263,7 @@ class RoadEditingTest : public QObject {
             w.PickRow(pickRow, pickButton);
         w.ScrollRoad(roadOffset);
         QCOMPARE(f.view().RoadOffset, roadOffset);
-        const int clickedRow = roadOffset + 10 - visualRow;
+        const int clickedRow = RowAtVisualRow(roadOffset, kRoadGridRows, visualRow);
         if (preset != kNone)
             ChangeRoad(f, [&](RoadImage& road) { road.RoadRow(clickedRow) = Byte(preset); });
         RoadImage expected = f.image();
@@ -294,18 +278,14 @@ class RoadEditingTest : public QObject {
         QCOMPARE(Shown(f), Expected(f));
     }
 
-    // A few inserts and deletes at the middle row for the wiring, refused ones among them;
-    // the rules' own table has every case.
+    // An insert and a delete at the middle row, for the wiring; the rules' own table has every
+    // case, and the refused ones are below.
     void insertAndDelete_data() {
         QTest::addColumn<int>("roadOffset");
         QTest::addColumn<RowEdit>("edit");
         QTest::addColumn<int>("leftPick");
-        QTest::newRow("insert at offset 4") << 4 << RowEdit::Insert << 5;
-        QTest::newRow("delete at offset 0") << 0 << RowEdit::Delete << 5;
         QTest::newRow("insert at offset 300") << 300 << RowEdit::Insert << 43;
         QTest::newRow("delete at offset 300") << 300 << RowEdit::Delete << 43;
-        QTest::newRow("insert at offset 751 with row 43 picked") << 751 << RowEdit::Insert << 43;
-        QTest::newRow("delete at offset 751") << 751 << RowEdit::Delete << 5;
     }
 
     void insertAndDelete() {
@@ -317,7 +297,7 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         Window& f = w.f;
         LayPattern(f);
-        if (leftPick != 5)
+        if (leftPick != f.view().LeftPick)
             w.PickRow(leftPick, Qt::LeftButton);
         QCOMPARE(f.view().LeftPick, leftPick);
         w.ScrollRoad(roadOffset);
@@ -327,92 +307,23 @@ class RoadEditingTest : public QObject {
 
         Click(insert ? f.insertButton : f.deleteButton);
 
-        const int r = roadOffset + 5;
-        RoadImage expected = old;
-        if (r >= kFirstCourseRow && insert) {
-            // Rows r-758 move up one, the old row 759 is lost, the end rows stay.
-            for (int i = r + 1; i <= 759; ++i)
-                expected.RoadRow(i) = old.RoadRow(i - 1);
-            expected.RoadRow(r) = Byte(leftPick * 5);
-        } else if (r >= kFirstCourseRow) {
-            // Rows r+1 to 761 move down one; row 761 repeats the old row 760.
-            for (int i = r; i <= 760; ++i)
-                expected.RoadRow(i) = old.RoadRow(i + 1);
-            expected.RoadRow(761) = old.RoadRow(760);
-        }
-        COMPARE_IMAGES(f.image(), expected);
+        const int middle = kRoadGridRows / 2;
+        const int r = RowAtVisualRow(roadOffset, kRoadGridRows, middle);
+        COMPARE_IMAGES(f.image(), AfterRowEdit(old, edit, r, leftPick));
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
 
-        if (r >= kFirstCourseRow && !insert) {
-            // The end rows A, B move down and row 761 continues them: A, B, A.
-            QCOMPARE(int(f.image().RoadRow(759)), 15);
-            QCOMPARE(int(f.image().RoadRow(760)), 20);
-            QCOMPARE(int(f.image().RoadRow(761)), 15);
-        }
-        if (r >= kFirstCourseRow && insert) {
+        if (!insert) {
+            // The end rows A, B move down and the last row continues them: A, B, A.
+            QCOMPARE(int(f.image().RoadRow(kLastCourseRow)), 15);
+            QCOMPARE(int(f.image().RoadRow(kFirstEndRow)), 20);
+            QCOMPARE(int(f.image().RoadRow(kLastRoadRow)), 15);
+        } else {
             // On screen the new row stands in the middle and the top half moved up a row.
-            const int middle = 5;
             QCOMPARE(f.roadCells[0][middle]->colour(),
                      CellScreenColour(f.image().PaletteCell(leftPick, 0)));
-            QCOMPARE(f.roadCells[0][middle]->caption(), QString::number(r - 9));
+            QCOMPARE(f.roadCells[0][middle]->caption(), QString::number(CourseNumber(r)));
         }
-    }
-
-    void twoDeletesOnTheNewRoad_data() {
-        QTest::addColumn<int>("roadOffset");
-        QTest::newRow("offset 321") << 321;
-    }
-
-    void twoDeletesOnTheNewRoad() {
-        QFETCH(int, roadOffset);
-        RoadPage w;
-        Window& f = w.f;
-        w.ScrollRoad(roadOffset);
-        QCOMPARE(f.view().RoadOffset, roadOffset);
-        const RoadImage old = f.image();
-        auto tail = [&](int from) {
-            QList<int> values;
-            for (int i = from; i <= 761; ++i)
-                values << f.image().RoadRow(i);
-            return values;
-        };
-
-        Click(f.deleteButton);
-        QCOMPARE(tail(758), (QList<int>{0, 15, 20, 15}));
-        Click(f.deleteButton);
-        QCOMPARE(tail(757), (QList<int>{0, 15, 20, 15, 20}));
-
-        for (int b = 0; b < RoadRowAt(758); ++b)
-            QCOMPARE(f.image().bytes()[b], old.bytes()[b]);
-        QCOMPARE(Shown(f), Expected(f));
-    }
-
-    void deleteThenInsertRestoresTheCourse_data() {
-        QTest::addColumn<int>("roadOffset");
-        QTest::newRow("offset 300") << 300;
-    }
-
-    void deleteThenInsertRestoresTheCourse() {
-        QFETCH(int, roadOffset);
-        RoadPage w;
-        Window& f = w.f;
-        LayPattern(f);
-        const int r = roadOffset + 5;
-        w.PickRow(f.image().RoadRow(r) / 5, Qt::LeftButton);
-        w.ScrollRoad(roadOffset);
-        QCOMPARE(f.view().RoadOffset, roadOffset);
-        const RoadImage old = f.image();
-
-        Click(f.deleteButton);
-        QVERIFY(f.image().RoadRow(r) != old.RoadRow(r));
-        Click(f.insertButton);
-
-        RoadImage expected = old;
-        expected.RoadRow(760) = old.RoadRow(761);
-        expected.RoadRow(761) = old.RoadRow(760);
-        COMPARE_IMAGES(f.image(), expected);
-        QCOMPARE(Shown(f), Expected(f));
     }
 
     // A refused action leaves the road and the view, and refreshes all the same: one of each
@@ -427,7 +338,8 @@ class RoadEditingTest : public QObject {
         const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
         QTest::newRow("left pick of row 1") << 0 << 0 << Target::PickPanel << 9 << 0 << L;
         QTest::newRow("middle pick of row 10") << 0 << 0 << Target::PickPanel << 0 << 2 << M;
-        QTest::newRow("right paint of row 760") << 751 << 0 << Target::RoadPanel << 1 << 4 << R;
+        QTest::newRow("right paint of row 760")
+            << kRoadOffsetMax << 0 << Target::RoadPanel << 1 << 4 << R;
         QTest::newRow("insert at offset 4") << 4 << 0 << Target::InsertButton << 0 << 0 << L;
         QTest::newRow("delete at offset 0") << 0 << 0 << Target::DeleteButton << 0 << 0 << L;
     }
@@ -492,28 +404,29 @@ class RoadEditingTest : public QObject {
             const int dice = below(100);
             if (dice < 25) {
                 const int j = below(kPickGridRows), c = below(kGridColumns), b = below(3);
-                const int p = PickOffsetOfBar(f) + 10 - j;
+                const int p = RowAtVisualRow(OffsetOfBar(f.pickScrollBar), kPickGridRows, j);
                 what = QStringLiteral("%1 press on pick panel %2,%3 (palette row %4)")
                            .arg(QLatin1String(buttonNames[b]))
                            .arg(c)
                            .arg(j)
                            .arg(p);
                 Press(f.pickCells[c][j], buttons[b]);
-                if (p != 1 && p != 2 && b == 0)
+                const bool pickable = KindOfPaletteRow(p) != PaletteRowKind::StartPair;
+                if (pickable && b == 0)
                     left = p;
-                if (p != 1 && p != 2 && b == 1)
+                if (pickable && b == 1)
                     right = p;
             } else if (dice < 60) {
                 const int j = below(kRoadGridRows), c = below(kGridColumns), b = below(3);
-                const int i = RoadOffsetOfBar(f) + 10 - j;
+                const int i = RowAtVisualRow(OffsetOfBar(f.roadScrollBar), kRoadGridRows, j);
                 what = QStringLiteral("%1 press on road panel %2,%3 (road row %4)")
                            .arg(QLatin1String(buttonNames[b]))
                            .arg(c)
                            .arg(j)
                            .arg(i);
                 Press(f.roadCells[c][j], buttons[b]);
-                if (i >= 10 && i <= 759 && b < 2)
-                    rows[i] = 5 * (b == 0 ? left : right);
+                if (ZoneOfRoadRow(i) == RoadZone::Course && b < 2)
+                    rows[i] = RowOffsetOf(b == 0 ? left : right);
             } else if (dice < 82) {
                 ScrollBar* bar = dice < 70 ? f.pickScrollBar : f.roadScrollBar;
                 const QString name =
@@ -529,20 +442,20 @@ class RoadEditingTest : public QObject {
                     ClickArrow(bar, down);
                 }
             } else if (dice < 91) {
-                const int r = RoadOffsetOfBar(f) + 5;
+                const int r = OffsetOfBar(f.roadScrollBar) + kRoadGridRows / 2;
                 what = QStringLiteral("insert at middle row %1").arg(r);
                 Click(f.insertButton);
-                if (r >= 10) {
-                    rows.insert(rows.begin() + r, 5 * left);
-                    rows.erase(rows.begin() + 760); // the old row 759
+                if (r >= kFirstCourseRow) {
+                    rows.insert(rows.begin() + r, RowOffsetOf(left));
+                    rows.erase(rows.begin() + kFirstEndRow); // the old last course row
                 }
             } else {
-                const int r = RoadOffsetOfBar(f) + 5;
+                const int r = OffsetOfBar(f.roadScrollBar) + kRoadGridRows / 2;
                 what = QStringLiteral("delete at middle row %1").arg(r);
                 Click(f.deleteButton);
-                if (r >= 10) {
+                if (r >= kFirstCourseRow) {
                     rows.erase(rows.begin() + r);
-                    rows.push_back(rows[759]);
+                    rows.push_back(rows[kLastCourseRow]);
                 }
             }
 
@@ -553,7 +466,7 @@ class RoadEditingTest : public QObject {
                         QStringLiteral("byte %1 changed to %2").arg(b).arg(f.image().bytes()[b]);
             for (int i = 0; i < kRoadRowCount && problem.isEmpty(); ++i) {
                 const int v = f.image().RoadRow(i);
-                if (v % 5 != 0 || v > 215)
+                if (v % kCellsPerRow != 0 || v > RowOffsetOf(kPaletteRowCount - 1))
                     problem = QStringLiteral("road row %1 holds %2").arg(i).arg(v);
                 else if (v != rows[i])
                     problem = QStringLiteral("road row %1 holds %2, expected %3")
@@ -567,8 +480,8 @@ class RoadEditingTest : public QObject {
                               .arg(f.view().RightPick)
                               .arg(left)
                               .arg(right);
-            if (problem.isEmpty() && (f.view().PickOffset != PickOffsetOfBar(f) ||
-                                      f.view().RoadOffset != RoadOffsetOfBar(f)))
+            if (problem.isEmpty() && (f.view().PickOffset != OffsetOfBar(f.pickScrollBar) ||
+                                      f.view().RoadOffset != OffsetOfBar(f.roadScrollBar)))
                 problem = QStringLiteral("offsets %1/%2 disagree with the bars")
                               .arg(f.view().PickOffset)
                               .arg(f.view().RoadOffset);

@@ -84,11 +84,12 @@ bool MakeFifo(const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
 }
 
-// What a path to be read names.
+// What a path to be read or written names.
 enum class Target {
     Nothing,
     DanglingLink,
     PathThroughAFile,
+    InAMissingFolder,
     Folder,
     Fifo,
     LinkToAFifo,
@@ -98,6 +99,54 @@ enum class Target {
     FileWithoutPermission,
     FileInALockedFolder,
 };
+
+// The folder a FileInALockedFolder target stands in, locked until the test unlocks it.
+const char* const kLockedFolder = "locked";
+
+// Makes in `dir` what `target` names, a file holding `content` where there is one, and gives
+// the path to it; empty when the file system would not make it.
+QString MakeTarget(const QTemporaryDir& dir, Target target, const QByteArray& content) {
+    const QString path = dir.filePath("x.bin");
+    switch (target) {
+    case Target::Nothing:
+        return path;
+    case Target::DanglingLink:
+        return QFile::link(dir.filePath("gone.bin"), path) ? path : QString();
+    case Target::PathThroughAFile:
+        return PutFile(dir.filePath("plain"), content) ? dir.filePath("plain/x.bin") : QString();
+    case Target::InAMissingFolder:
+        return dir.filePath("none/x.bin");
+    case Target::Folder:
+        return QDir(dir.path()).mkdir("x.bin") ? path : QString();
+    case Target::Fifo:
+        return MakeFifo(path) ? path : QString();
+    case Target::LinkToAFifo:
+        return MakeFifo(dir.filePath("pipe")) && QFile::link(dir.filePath("pipe"), path)
+                   ? path
+                   : QString();
+    case Target::Device:
+        return QStringLiteral("/dev/zero");
+    case Target::File:
+        return PutFile(path, content) ? path : QString();
+    case Target::LinkToAFile:
+        return PutFile(dir.filePath("real.bin"), content) &&
+                       QFile::link(dir.filePath("real.bin"), path)
+                   ? path
+                   : QString();
+    case Target::FileWithoutPermission:
+        return PutFile(path, content) && ::chmod(QFile::encodeName(path).constData(), 0) == 0
+                   ? path
+                   : QString();
+    case Target::FileInALockedFolder: {
+        const QString locked = dir.filePath(QStringLiteral("%1/x.bin").arg(kLockedFolder));
+        return QDir(dir.path()).mkdir(kLockedFolder) && PutFile(locked, content) &&
+                       ::chmod(QFile::encodeName(dir.filePath(kLockedFolder)).constData(), 0) == 0
+                   ? locked
+                   : QString();
+    }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -140,26 +189,29 @@ class RoadFileTest : public QObject {
         QTest::addColumn<int>("lengthHigh");
 
         using Runs = QList<RowRun>;
-        QTest::newRow("new road unchanged") << true << Runs{} << 10 << 0 << 0;
+        const int first = kFirstCourseRow, last = kLastCourseRow;
+        QTest::newRow("new road unchanged") << true << Runs{} << first << 0 << 0;
         QTest::newRow("painted to 500, no checker")
-            << true << Runs{{10, 500, 25}} << 501 << 235 << 1;
-        QTest::newRow("painted to 759") << true << Runs{{10, 759, 25}} << 760 << 238 << 2;
+            << true << Runs{{first, 500, 25}} << 501 << 235 << 1;
+        QTest::newRow("painted to 759") << true << Runs{{first, last, 25}} << last + 1 << 238 << 2;
         QTest::newRow("checker at 100, painted beyond")
-            << true << Runs{{10, 759, 25}, {100, 100, 15}} << 100 << 90 << 0;
+            << true << Runs{{first, last, 25}, {100, 100, 15}} << 100 << 90 << 0;
         QTest::newRow("20 at 11 before 15 at 40")
             << true << Runs{{11, 11, 20}, {40, 40, 15}, {41, 300, 30}} << 11 << 1 << 0;
         QTest::newRow("checker at the last course row")
-            << true << Runs{{10, 758, 25}, {759, 759, 20}} << 759 << 237 << 2;
+            << true << Runs{{first, last - 1, 25}, {last, last, 20}} << last << 237 << 2;
         QTest::newRow("empty rows inside the course stay")
-            << true << Runs{{10, 10, 25}, {300, 300, 40}} << 301 << 35 << 1;
+            << true << Runs{{first, first, 25}, {300, 300, 40}} << 301 << 35 << 1;
         QTest::newRow("a row off the five-grid counts as painted")
             << true << Runs{{200, 200, 16}} << 201 << 191 << 0;
+        // The new road's start zone ends in a painted row 9: only a loaded road empties it.
         QTest::newRow("rows 9-759 empty, start zone kept")
-            << true << Runs{{9, 9, 0}} << 10 << 0 << 0;
+            << true << Runs{{first - 1, first - 1, 0}} << first << 0 << 0;
         QTest::newRow("rows 9-759 empty, odd start zone kept")
-            << false << Runs{{0, 8, 7}, {9, 9, 0}} << 10 << 0 << 0;
-        QTest::newRow("whole road empty") << false << Runs{} << 10 << 0 << 0;
-        QTest::newRow("no end rows to begin with") << false << Runs{{10, 20, 25}} << 21 << 11 << 0;
+            << false << Runs{{0, first - 2, 7}, {first - 1, first - 1, 0}} << first << 0 << 0;
+        QTest::newRow("whole road empty") << false << Runs{} << first << 0 << 0;
+        QTest::newRow("no end rows to begin with")
+            << false << Runs{{first, 20, 25}} << 21 << 11 << 0;
     }
 
     void completion() {
@@ -236,9 +288,9 @@ class RoadFileTest : public QObject {
 
     void normaliseEachCellOnItsOwn() {
         RoadImage image = NewRoad();
-        const Byte row3[] = {71, 138, 255, 9, 200};
+        const Byte loaded[] = {71, 138, 255, 9, 200};
         for (int k = 0; k < kCellsPerRow; ++k)
-            image.PaletteCell(7, k) = row3[k];
+            image.PaletteCell(7, k) = loaded[k];
         image.PaletteCell(0, 0) = 138;
         image.PaletteCell(43, 4) = 71;
         // Odd values elsewhere stay as loaded.
@@ -251,9 +303,9 @@ class RoadFileTest : public QObject {
         image.RoadRow(kLastRoadRow) = 71;
 
         RoadImage expected = image;
-        const Byte normalRow3[] = {127, 18, 127, 9, 64};
+        const Byte normal[] = {127, 18, 127, 9, 64};
         for (int k = 0; k < kCellsPerRow; ++k)
-            expected.PaletteCell(7, k) = normalRow3[k];
+            expected.PaletteCell(7, k) = normal[k];
         expected.PaletteCell(0, 0) = 18;
         expected.PaletteCell(43, 4) = 127;
 
@@ -302,32 +354,21 @@ class RoadFileTest : public QObject {
     }
 
     void readRefusesWhatIsNoFile_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("folder named x.bin") << "folder";
-        QTest::newRow("FIFO named x.bin") << "fifo";
-        QTest::newRow("link to a FIFO") << "fifo link";
-        QTest::newRow("dangling link") << "dangling";
-        QTest::newRow("device") << "device";
+        QTest::addColumn<Target>("target");
+        QTest::newRow("missing") << Target::Nothing;
+        QTest::newRow("folder named x.bin") << Target::Folder;
+        QTest::newRow("FIFO named x.bin") << Target::Fifo;
+        QTest::newRow("link to a FIFO") << Target::LinkToAFifo;
+        QTest::newRow("dangling link") << Target::DanglingLink;
+        QTest::newRow("device") << Target::Device;
     }
 
     void readRefusesWhatIsNoFile() {
-        QFETCH(QString, kind);
+        QFETCH(Target, target);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QString path = dir.filePath("x.bin");
-        if (kind == "folder") {
-            QVERIFY(QDir(dir.path()).mkdir("x.bin"));
-        } else if (kind == "fifo") {
-            QVERIFY(MakeFifo(path));
-        } else if (kind == "fifo link") {
-            QVERIFY(MakeFifo(dir.filePath("pipe")));
-            QVERIFY(QFile::link(dir.filePath("pipe"), path));
-        } else if (kind == "dangling") {
-            QVERIFY(QFile::link(dir.filePath("gone.bin"), path));
-        } else if (kind == "device") {
-            path = "/dev/zero";
-        }
+        const QString path = MakeTarget(dir, target, {});
+        QVERIFY(!path.isEmpty());
 
         bool hung = false;
         const auto read = ReadWatched(ReadRoadFile, path, hung);
@@ -348,6 +389,8 @@ class RoadFileTest : public QObject {
             << Target::DanglingLink << 0 << ReadError::Missing << qint64(-1);
         QTest::newRow("a path through a file")
             << Target::PathThroughAFile << 0 << ReadError::Missing << qint64(-1);
+        QTest::newRow("in a missing folder")
+            << Target::InAMissingFolder << 0 << ReadError::Missing << qint64(-1);
         QTest::newRow("folder") << Target::Folder << 0 << ReadError::NotRegularFile << qint64(-1);
         QTest::newRow("FIFO") << Target::Fifo << 0 << ReadError::NotRegularFile << qint64(-1);
         QTest::newRow("link to a FIFO")
@@ -373,61 +416,16 @@ class RoadFileTest : public QObject {
         QFETCH(qint64, size);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        if (::geteuid() == 0 && target == Target::FileWithoutPermission)
+            QSKIP("root reads a file of mode 000 anyway; run as another user to test this");
+        if (::geteuid() == 0 && target == Target::FileInALockedFolder)
+            QSKIP("root searches a folder of mode 000 anyway; run as another user to test this");
         const QByteArray content = Pattern(contentSize, 9);
-        QString path = dir.filePath("x.bin");
-        QByteArray lockedFolder;
-        const auto unlock = qScopeGuard([&lockedFolder] {
-            if (!lockedFolder.isEmpty())
-                ::chmod(lockedFolder.constData(), 0700);
-        });
-
-        switch (target) {
-        case Target::Nothing:
-            break;
-        case Target::DanglingLink:
-            QVERIFY(QFile::link(dir.filePath("gone.bin"), path));
-            break;
-        case Target::PathThroughAFile:
-            QVERIFY(PutFile(dir.filePath("plain"), content));
-            path = dir.filePath("plain/x.bin");
-            break;
-        case Target::Folder:
-            QVERIFY(QDir(dir.path()).mkdir("x.bin"));
-            break;
-        case Target::Fifo:
-            QVERIFY(MakeFifo(path));
-            break;
-        case Target::LinkToAFifo:
-            QVERIFY(MakeFifo(dir.filePath("pipe")));
-            QVERIFY(QFile::link(dir.filePath("pipe"), path));
-            break;
-        case Target::Device:
-            path = "/dev/zero";
-            break;
-        case Target::File:
-            QVERIFY(PutFile(path, content));
-            break;
-        case Target::LinkToAFile:
-            QVERIFY(PutFile(dir.filePath("real.bin"), content));
-            QVERIFY(QFile::link(dir.filePath("real.bin"), path));
-            break;
-        case Target::FileWithoutPermission:
-            if (::geteuid() == 0)
-                QSKIP("root reads a file of mode 000 anyway; run as another user to test this");
-            QVERIFY(PutFile(path, content));
-            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
-            break;
-        case Target::FileInALockedFolder:
-            if (::geteuid() == 0)
-                QSKIP(
-                    "root searches a folder of mode 000 anyway; run as another user to test this");
-            QVERIFY(QDir(dir.path()).mkdir("locked"));
-            path = dir.filePath("locked/x.bin");
-            QVERIFY(PutFile(path, content));
-            lockedFolder = QFile::encodeName(dir.filePath("locked"));
-            QVERIFY(::chmod(lockedFolder.constData(), 0) == 0);
-            break;
-        }
+        const QByteArray lockedFolder = QFile::encodeName(dir.filePath(kLockedFolder));
+        const auto unlock =
+            qScopeGuard([&lockedFolder] { ::chmod(lockedFolder.constData(), 0700); });
+        const QString path = MakeTarget(dir, target, content);
+        QVERIFY(!path.isEmpty());
 
         bool hung = false;
         const RoadFileRead read = ReadWatched(ReadRoadFileWithReason, path, hung);
@@ -529,29 +527,24 @@ class RoadFileTest : public QObject {
     }
 
     void writeRefusesWhatIsNoFile_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("missing folder") << "missing folder";
-        QTest::newRow("folder named x.bin") << "folder";
-        QTest::newRow("FIFO named x.bin") << "fifo";
+        QTest::addColumn<Target>("target");
+        QTest::newRow("missing folder") << Target::InAMissingFolder;
+        QTest::newRow("folder named x.bin") << Target::Folder;
+        QTest::newRow("FIFO named x.bin") << Target::Fifo;
     }
 
     void writeRefusesWhatIsNoFile() {
-        QFETCH(QString, kind);
+        QFETCH(Target, target);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QString path = dir.filePath("x.bin");
-        if (kind == "missing folder")
-            path = dir.filePath("none/x.bin");
-        else if (kind == "folder")
-            QVERIFY(QDir(dir.path()).mkdir("x.bin"));
-        else if (kind == "fifo")
-            QVERIFY(MakeFifo(path));
+        const QString path = MakeTarget(dir, target, {});
+        QVERIFY(!path.isEmpty());
         const mode_t typeBefore = ModeOf(path) & S_IFMT;
 
         QVERIFY(!WriteRoadFile(path, NewRoad()));
         QCOMPARE(ModeOf(path) & S_IFMT, typeBefore);
-        if (kind == "missing folder")
-            QVERIFY(!QFileInfo::exists(dir.filePath("none")));
+        if (target == Target::InAMissingFolder)
+            QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
     }
 
     void failedWriteInReadOnlyFolderKeepsOldFile() {

@@ -4,6 +4,7 @@
 
 #include "image_support.h"
 #include "new_road.h"
+#include "road_cases.h"
 #include "road_rules.h"
 #include "view_state.h"
 
@@ -14,20 +15,7 @@ using namespace brevalt::testing;
 
 namespace {
 
-constexpr int kNone = -1;
-
-enum class RowEdit { Insert, Delete };
 enum class Action { Pick, Paint, Insert, Delete };
-
-// The new road with a course whose neighbouring rows all differ (palette rows 3-43 in turn),
-// so that every shift shows; the start zone and the end rows stay as the new road has them.
-// Rows 755-759 hold 100, 105, 110, 115 and 120; the end rows 760 and 761 hold 15 and 20.
-RoadImage PatternRoad() {
-    RoadImage image = NewRoad();
-    for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
-        image.RoadRow(i) = RowOffsetOf(3 + i % 41);
-    return image;
-}
 
 ViewState ViewAt(int roadOffset, int pickOffset = 0) {
     ViewState view;
@@ -44,7 +32,6 @@ bool Edit(RowEdit edit, RoadImage& image, const ViewState& view, int roadRow) {
 } // namespace
 
 Q_DECLARE_METATYPE(brevalt::PickButton)
-Q_DECLARE_METATYPE(RowEdit)
 Q_DECLARE_METATYPE(Action)
 
 class RoadRulesTest : public QObject {
@@ -74,10 +61,11 @@ class RoadRulesTest : public QObject {
         QTest::newRow("offset 0, left on the empty row") << 0 << 10 << L << true << 0 << 0;
         QTest::newRow("offset 0, left on row 10") << 0 << 0 << L << true << 10 << 0;
         QTest::newRow("offset 0, middle on row 6") << 0 << 4 << M << false << 5 << 0;
-        QTest::newRow("offset 33, left on row 43") << 33 << 0 << L << true << 43 << 0;
-        QTest::newRow("offset 33, right on row 43") << 33 << 0 << R << true << 5 << 43;
-        QTest::newRow("offset 33, left on row 33") << 33 << 10 << L << true << 33 << 0;
-        QTest::newRow("offset 33, middle on row 43") << 33 << 0 << M << false << 5 << 0;
+        const int top = kPickOffsetMax;
+        QTest::newRow("offset 33, left on row 43") << top << 0 << L << true << 43 << 0;
+        QTest::newRow("offset 33, right on row 43") << top << 0 << R << true << 5 << 43;
+        QTest::newRow("offset 33, left on row 33") << top << 10 << L << true << 33 << 0;
+        QTest::newRow("offset 33, middle on row 43") << top << 0 << M << false << 5 << 0;
     }
 
     void pickPaletteRow() {
@@ -112,8 +100,10 @@ class RoadRulesTest : public QObject {
         QTest::addColumn<int>("value");
 
         constexpr PickButton L = PickButton::Left, R = PickButton::Right, M = PickButton::Middle;
-        QTest::newRow("offset 0, left on row 10") << 0 << kNone << L << 0 << L << kNone << 10 << 25;
-        QTest::newRow("offset 0, right on row 10") << 0 << kNone << L << 0 << R << 40 << 10 << 0;
+        const int first = kFirstCourseRow, last = kLastCourseRow, top = kRoadOffsetMax;
+        QTest::newRow("offset 0, left on row 10")
+            << 0 << kNone << L << 0 << L << kNone << first << 25;
+        QTest::newRow("offset 0, right on row 10") << 0 << kNone << L << 0 << R << 40 << first << 0;
         QTest::newRow("offset 0, middle on row 10")
             << 0 << kNone << L << 0 << M << 40 << kNone << 0;
         QTest::newRow("offset 0, left on row 9")
@@ -125,25 +115,26 @@ class RoadRulesTest : public QObject {
         QTest::newRow("offset 0, right on row 0")
             << 0 << kNone << L << 10 << R << kNone << kNone << 0;
         QTest::newRow("offset 751, left on row 761")
-            << 751 << kNone << L << 0 << L << kNone << kNone << 0;
+            << top << kNone << L << 0 << L << kNone << kNone << 0;
         QTest::newRow("offset 751, right on row 761")
-            << 751 << kNone << L << 0 << R << kNone << kNone << 0;
+            << top << kNone << L << 0 << R << kNone << kNone << 0;
         QTest::newRow("offset 751, left on row 760")
-            << 751 << kNone << L << 1 << L << kNone << kNone << 0;
+            << top << kNone << L << 1 << L << kNone << kNone << 0;
         QTest::newRow("offset 751, left on row 759")
-            << 751 << kNone << L << 2 << L << kNone << 759 << 25;
+            << top << kNone << L << 2 << L << kNone << last << 25;
         QTest::newRow("offset 751, right on row 759 with row 43 picked")
-            << 751 << 43 << R << 2 << R << kNone << 759 << 215;
+            << top << 43 << R << 2 << R << kNone << last << 215;
         QTest::newRow("offset 0, left with the empty row picked")
-            << 0 << 0 << L << 0 << L << 25 << 10 << 0;
+            << 0 << 0 << L << 0 << L << 25 << first << 0;
         QTest::newRow("offset 0, left with row 43 picked")
-            << 0 << 43 << L << 0 << L << kNone << 10 << 215;
+            << 0 << 43 << L << 0 << L << kNone << first << 215;
         QTest::newRow("offset 4, left with row 3 picked")
             << 4 << 3 << L << 3 << L << kNone << 11 << 15;
-        // Every visual row paints its own road row.
+        // Every visual row paints its own road row, the top one row 110.
+        const int shownOnTop = 100 + kRoadGridRows - 1;
         for (int j = 0; j < kRoadGridRows; ++j)
             QTest::addRow("offset 100, left on visual row %d", j)
-                << 100 << kNone << L << j << L << kNone << 110 - j << 25;
+                << 100 << kNone << L << j << L << kNone << shownOnTop - j << 25;
     }
 
     void paintRoadRow() {
@@ -159,7 +150,7 @@ class RoadRulesTest : public QObject {
         if (pickRow != kNone)
             QVERIFY(PickPaletteRow(view, pickRow, pickButton));
         const int pressedRow = RowAtVisualRow(roadOffset, kRoadGridRows, visualRow);
-        QCOMPARE(pressedRow, roadOffset + 10 - visualRow);
+        QCOMPARE(pressedRow, roadOffset + kRoadGridRows - 1 - visualRow);
         RoadImage image = NewRoad();
         if (preset != kNone)
             image.RoadRow(pressedRow) = Byte(preset);
@@ -185,12 +176,14 @@ class RoadRulesTest : public QObject {
             QTest::addRow("%s at offset 0", name) << 0 << edit << 5;
             QTest::addRow("%s at offset 5", name) << 5 << edit << 5;
             QTest::addRow("%s at offset 300", name) << 300 << edit << 43;
-            QTest::addRow("%s at offset 751", name) << 751 << edit << 5;
+            QTest::addRow("%s at offset 751", name) << kRoadOffsetMax << edit << 5;
         }
         QTest::newRow("insert at offset 5 with the empty row picked") << 5 << RowEdit::Insert << 0;
-        QTest::newRow("insert at offset 751 with row 43 picked") << 751 << RowEdit::Insert << 43;
-        QTest::newRow("insert at offset 750 with row 3 picked") << 750 << RowEdit::Insert << 3;
-        QTest::newRow("delete at offset 750") << 750 << RowEdit::Delete << 5;
+        QTest::newRow("insert at offset 751 with row 43 picked")
+            << kRoadOffsetMax << RowEdit::Insert << 43;
+        QTest::newRow("insert at offset 750 with row 3 picked")
+            << kRoadOffsetMax - 1 << RowEdit::Insert << 3;
+        QTest::newRow("delete at offset 750") << kRoadOffsetMax - 1 << RowEdit::Delete << 5;
     }
 
     void insertAndDelete() {
@@ -200,38 +193,26 @@ class RoadRulesTest : public QObject {
         ViewState view = ViewAt(roadOffset);
         view.LeftPick = leftPick;
         const int r = MiddleRoadRow(view);
-        QCOMPARE(r, roadOffset + 5);
+        QCOMPARE(r, roadOffset + kRoadGridRows / 2);
         const RoadImage old = PatternRoad();
         RoadImage image = old;
 
         const bool made = Edit(edit, image, view, r);
 
-        RoadImage expected = old;
-        if (r >= kFirstCourseRow && edit == RowEdit::Insert) {
-            // Rows r-758 move up one, the old row 759 is lost, the end rows stay.
-            for (int i = r + 1; i <= 759; ++i)
-                expected.RoadRow(i) = old.RoadRow(i - 1);
-            expected.RoadRow(r) = Byte(leftPick * 5);
-        } else if (r >= kFirstCourseRow) {
-            // Rows r+1 to 761 move down one; row 761 repeats the old row 760.
-            for (int i = r; i <= 760; ++i)
-                expected.RoadRow(i) = old.RoadRow(i + 1);
-            expected.RoadRow(761) = old.RoadRow(760);
-        }
-        COMPARE_IMAGES(image, expected);
+        COMPARE_IMAGES(image, AfterRowEdit(old, edit, r, leftPick));
         QCOMPARE(made, r >= kFirstCourseRow);
 
         if (r >= kFirstCourseRow && edit == RowEdit::Delete) {
-            // The end rows A, B move down and row 761 continues them: A, B, A.
-            QCOMPARE(int(image.RoadRow(759)), 15);
-            QCOMPARE(int(image.RoadRow(760)), 20);
-            QCOMPARE(int(image.RoadRow(761)), 15);
+            // The end rows A, B move down and the last row continues them: A, B, A.
+            QCOMPARE(int(image.RoadRow(kLastCourseRow)), 15);
+            QCOMPARE(int(image.RoadRow(kFirstEndRow)), 20);
+            QCOMPARE(int(image.RoadRow(kLastRoadRow)), 15);
         }
     }
 
     // The rows at the top of the road, beyond the window's reach, with the exact rows each edit
-    // leaves there: rows 755-759 of the pattern road hold 100, 105, 110, 115, 120 and the end
-    // rows 15, 20. Every other byte stays.
+    // leaves there: the pattern road's last course rows, 755 to 759, hold 100, 105, 110, 115 and
+    // 120, and the end rows 15 and 20. Every other byte stays.
     void editsAtTheTopOfTheRoad_data() {
         QTest::addColumn<RowEdit>("edit");
         QTest::addColumn<int>("roadRow");
@@ -239,19 +220,21 @@ class RoadRulesTest : public QObject {
         QTest::addColumn<ByteValues>("changes");
 
         const ByteValues none;
-        QTest::newRow("insert at 758")
-            << RowEdit::Insert << 758 << true << ByteValues{RowValue(758, 215), RowValue(759, 115)};
+        const int last = kLastCourseRow, firstEnd = kFirstEndRow, lastEnd = kLastRoadRow;
+        QTest::newRow("insert at 758") << RowEdit::Insert << last - 1 << true
+                                       << ByteValues{RowValue(last - 1, 215), RowValue(last, 115)};
         QTest::newRow("insert at 759, the last course row, shifts nothing")
-            << RowEdit::Insert << 759 << true << ByteValues{RowValue(759, 215)};
+            << RowEdit::Insert << last << true << ByteValues{RowValue(last, 215)};
         QTest::newRow("insert at 760, an end row, refused")
-            << RowEdit::Insert << 760 << false << none;
+            << RowEdit::Insert << firstEnd << false << none;
         QTest::newRow("delete at 759")
-            << RowEdit::Delete << 759 << true
-            << ByteValues{RowValue(759, 15), RowValue(760, 20), RowValue(761, 15)};
+            << RowEdit::Delete << last << true
+            << ByteValues{RowValue(last, 15), RowValue(firstEnd, 20), RowValue(lastEnd, 15)};
         QTest::newRow("delete at 760, the first end row")
-            << RowEdit::Delete << 760 << true << ByteValues{RowValue(760, 20), RowValue(761, 120)};
+            << RowEdit::Delete << firstEnd << true
+            << ByteValues{RowValue(firstEnd, 20), RowValue(lastEnd, 120)};
         QTest::newRow("delete at 761, the last road row, refused")
-            << RowEdit::Delete << 761 << false << none;
+            << RowEdit::Delete << lastEnd << false << none;
     }
 
     void editsAtTheTopOfTheRoad() {
@@ -262,9 +245,12 @@ class RoadRulesTest : public QObject {
         ViewState view;
         view.LeftPick = 43;
         RoadImage image = PatternRoad();
-        const int top[] = {100, 105, 110, 115, 120, 15, 20};
-        for (int i = 755; i <= kLastRoadRow; ++i)
-            QCOMPARE(int(image.RoadRow(i)), top[i - 755]);
+        const ByteValues top = {
+            RowValue(kLastCourseRow - 4, 100), RowValue(kLastCourseRow - 3, 105),
+            RowValue(kLastCourseRow - 2, 110), RowValue(kLastCourseRow - 1, 115),
+            RowValue(kLastCourseRow, 120),     RowValue(kFirstEndRow, 15),
+            RowValue(kLastRoadRow, 20)};
+        COMPARE_IMAGES(image, WithBytes(image, top));
         const RoadImage expected = WithBytes(image, changes);
 
         const bool edited = Edit(edit, image, view, roadRow);
@@ -273,26 +259,28 @@ class RoadRulesTest : public QObject {
     }
 
     // In the new road, deletes anywhere in the course pull the end rows down and keep them
-    // alternating; nothing below row 757 moves.
+    // alternating; nothing below the course's last rows moves.
     void twoDeletesOnTheNewRoad_data() {
         QTest::addColumn<int>("roadOffset");
         QTest::newRow("offset 5") << 5;
         QTest::newRow("offset 321") << 321;
-        QTest::newRow("offset 751") << 751;
+        QTest::newRow("offset 751") << kRoadOffsetMax;
     }
 
     void twoDeletesOnTheNewRoad() {
         QFETCH(int, roadOffset);
         const int r = MiddleRoadRow(ViewAt(roadOffset));
+        const int last = kLastCourseRow, firstEnd = kFirstEndRow, lastEnd = kLastRoadRow;
         RoadImage image = NewRoad();
 
         QVERIFY(DeleteRoadRow(image, r));
-        COMPARE_IMAGES(image, WithBytes(NewRoad(), {RowValue(758, 0), RowValue(759, 15),
-                                                    RowValue(760, 20), RowValue(761, 15)}));
-        QVERIFY(DeleteRoadRow(image, r));
         COMPARE_IMAGES(image,
-                       WithBytes(NewRoad(), {RowValue(757, 0), RowValue(758, 15), RowValue(759, 20),
-                                             RowValue(760, 15), RowValue(761, 20)}));
+                       WithBytes(NewRoad(), {RowValue(last - 1, 0), RowValue(last, 15),
+                                             RowValue(firstEnd, 20), RowValue(lastEnd, 15)}));
+        QVERIFY(DeleteRoadRow(image, r));
+        COMPARE_IMAGES(image, WithBytes(NewRoad(), {RowValue(last - 2, 0), RowValue(last - 1, 15),
+                                                    RowValue(last, 20), RowValue(firstEnd, 15),
+                                                    RowValue(lastEnd, 20)}));
     }
 
     // A delete followed by an insert of the deleted row's palette row restores the course;
@@ -301,7 +289,7 @@ class RoadRulesTest : public QObject {
         QTest::addColumn<int>("roadOffset");
         QTest::newRow("offset 5") << 5;
         QTest::newRow("offset 300") << 300;
-        QTest::newRow("offset 751") << 751;
+        QTest::newRow("offset 751") << kRoadOffsetMax;
     }
 
     void deleteThenInsertRestoresTheCourse() {
@@ -309,7 +297,7 @@ class RoadRulesTest : public QObject {
         const RoadImage old = PatternRoad();
         ViewState view = ViewAt(roadOffset);
         const int r = MiddleRoadRow(view);
-        view.LeftPick = old.RoadRow(r) / 5;
+        view.LeftPick = old.RoadRow(r) / kCellsPerRow;
         RoadImage image = old;
 
         QVERIFY(DeleteRoadRow(image, r));
@@ -317,8 +305,8 @@ class RoadRulesTest : public QObject {
         QVERIFY(InsertRoadRow(image, view, r));
 
         RoadImage expected = old;
-        expected.RoadRow(760) = old.RoadRow(761);
-        expected.RoadRow(761) = old.RoadRow(760);
+        expected.RoadRow(kFirstEndRow) = old.RoadRow(kLastRoadRow);
+        expected.RoadRow(kLastRoadRow) = old.RoadRow(kFirstEndRow);
         COMPARE_IMAGES(image, expected);
     }
 
@@ -335,7 +323,7 @@ class RoadRulesTest : public QObject {
         QTest::newRow("right pick of row 2") << 0 << 0 << Action::Pick << 8 << R;
         QTest::newRow("middle pick of row 10") << 0 << 0 << Action::Pick << 0 << M;
         QTest::newRow("left paint of row 5") << 0 << 0 << Action::Paint << 5 << L;
-        QTest::newRow("right paint of row 760") << 751 << 0 << Action::Paint << 1 << R;
+        QTest::newRow("right paint of row 760") << kRoadOffsetMax << 0 << Action::Paint << 1 << R;
         QTest::newRow("middle paint of row 10") << 0 << 0 << Action::Paint << 0 << M;
         QTest::newRow("insert at offset 4") << 4 << 0 << Action::Insert << 0 << L;
         QTest::newRow("delete at offset 4") << 4 << 0 << Action::Delete << 0 << L;

@@ -212,6 +212,12 @@ inline void Press(QWidget* widget, Qt::MouseButton button) {
     QTest::mouseRelease(widget, button, Qt::NoModifier, widget->rect().center());
 }
 
+// The offset a bar stands for, worked out from the bar alone: its grid's lowest row is the
+// bar's maximum less its position, since high rows stand on top.
+inline int OffsetOfBar(const QScrollBar* bar) {
+    return bar->maximum() - bar->value();
+}
+
 inline QStyleOptionSlider SliderOption(const QScrollBar* bar) {
     QStyleOptionSlider option;
     option.initFrom(bar);

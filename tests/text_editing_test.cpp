@@ -2,6 +2,7 @@
 // the box, clicking the stripes, and setting the game time.
 
 #include "test_support.h"
+#include "text_support.h"
 
 #include "new_road.h"
 
@@ -16,10 +17,6 @@ using namespace brevalt::testing;
 
 namespace {
 
-const QString kEmoji = QString::fromUcs4(U"\U0001F600");
-
-enum class Box { Name, Author };
-
 // How the focus leaves a box.
 enum class Leave {
     Tab,
@@ -32,35 +29,14 @@ enum class Leave {
     CtrlTab
 };
 
+// The boxes a save takes what is typed from.
+enum class TypedInto { Title, Author, Minutes };
+
 // How the focus comes to a box.
 enum class Enter { Click, TabFromPrevious, ShiftTabFromNext, ClickInInactiveWindow };
 
-EditBox* EditOf(Window& f, Box box) {
-    return box == Box::Name ? f.titleEdit : f.authorEdit;
-}
-
-int FieldAt(Box box) {
-    return box == Box::Name ? kRoadNameAt : kAuthorAt;
-}
-
-int WidthOf(Box box) {
-    return box == Box::Name ? kRoadNameWidth : kAuthorWidth;
-}
-
-QByteArray Field(const RoadImage& image, Box box) {
-    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()) + FieldAt(box),
-                      WidthOf(box));
-}
-
-// The image with one field replaced by `text`, which must fill it exactly.
-RoadImage WithField(RoadImage image, Box box, const QByteArray& text) {
-    Q_ASSERT(text.size() == WidthOf(box));
-    std::copy(text.begin(), text.end(), image.bytes().begin() + FieldAt(box));
-    return image;
-}
-
-QByteArray Spaces(int n) {
-    return QByteArray(n, ' ');
+EditBox* EditOf(Window& f, TextField field) {
+    return field == TextField::RoadName ? f.titleEdit : f.authorEdit;
 }
 
 // Types `text` into the focused control, one key per character. QTest::keyClicks aborts on a
@@ -185,7 +161,7 @@ void EnterBox(Window& f, EditBox* box, Enter how) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Box)
+Q_DECLARE_METATYPE(TypedInto)
 Q_DECLARE_METATYPE(Leave)
 Q_DECLARE_METATYPE(Enter)
 Q_DECLARE_METATYPE(Digit)
@@ -197,33 +173,33 @@ class TextEditingTest : public QObject {
     // Texts typed into a box are stored when the box is left, upper-cased, trimmed, filtered
     // and centred; the box then shows the whole stored field.
     void leavingTheBoxStoresTheText_data() {
-        QTest::addColumn<Box>("box");
+        QTest::addColumn<TextField>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("stored");
 
-        // A few texts for the wiring; the storing rule's own table has every case.
-        QTest::newRow("my road") << Box::Name << "my road" << QByteArray("  MY ROAD  ");
-        QTest::newRow("empty") << Box::Name << "" << Spaces(kRoadNameWidth);
-        QTest::newRow("cafe #1") << Box::Name << QString::fromUtf8("café #1")
+        // A title and an author line, an emptied box, and characters beyond ASCII and beyond
+        // 16 bits handed over whole, for the wiring; the storing rule's own table has every
+        // case.
+        QTest::newRow("my road") << TextField::RoadName << "my road" << QByteArray("  MY ROAD  ");
+        QTest::newRow("empty") << TextField::RoadName << "" << Spaces(kRoadNameWidth);
+        QTest::newRow("cafe #1") << TextField::RoadName << QString::fromUtf8("café #1")
                                  << QByteArray("  CAF. .1  ");
         QTest::newRow("it's_a-go @ 9.5")
-            << Box::Author << "it's_a-go @ 9.5" << QByteArray(" IT'S_A-GO @ 9.5 ");
-        QTest::newRow("17 characters")
-            << Box::Author << "abcdefghijklmnopq" << QByteArray("ABCDEFGHIJKLMNOPQ");
+            << TextField::Author << "it's_a-go @ 9.5" << QByteArray(" IT'S_A-GO @ 9.5 ");
         // One character each, whatever its UTF-16 length; ß keeps one character when
         // upper-cased and, being beyond 7 bits, becomes ".".
         QTest::newRow("an emoji and sharp s")
-            << Box::Name << "a" + kEmoji + QString::fromUtf8("ß") + "z"
+            << TextField::RoadName << "a" + kEmoji + QString::fromUtf8("ß") + "z"
             << QByteArray("   A..Z    ");
     }
 
     void leavingTheBoxStoresTheText() {
-        QFETCH(Box, box);
+        QFETCH(TextField, field);
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         ShownWindow w;
         Window& f = w.window;
-        EditBox* edit = EditOf(f, box);
+        EditBox* edit = EditOf(f, field);
         const RoadImage before = f.image();
 
         ClickAndClear(edit);
@@ -235,8 +211,8 @@ class TextEditingTest : public QObject {
         QCOMPARE(w.dialogs.outcomes, QStringList());
 
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), box), stored);
-        COMPARE_IMAGES(f.image(), WithField(before, box, stored));
+        QCOMPARE(Field(f.image(), field), stored);
+        COMPARE_IMAGES(f.image(), WithField(before, field, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -250,40 +226,40 @@ class TextEditingTest : public QObject {
         QTest::keyClick(f.titleEdit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.titleEdit->text().size(), 9);
         QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), Box::Name), QByteArray("   A..Z    "));
+        QCOMPARE(Field(f.image(), TextField::RoadName), QByteArray("   A..Z    "));
     }
 
     // A paste longer than the box keeps the characters that fit, as typing does, and leaving
     // stores them.
     void aLongPasteKeepsWhatFits_data() {
-        QTest::addColumn<Box>("box");
+        QTest::addColumn<TextField>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("12-character title") << Box::Name << "abcdefghijkl"
+        QTest::newRow("12-character title") << TextField::RoadName << "abcdefghijkl"
                                             << "abcdefghijk" << QByteArray("ABCDEFGHIJK");
         QTest::newRow("18-character author line")
-            << Box::Author << "by someone else 12"
+            << TextField::Author << "by someone else 12"
             << "by someone else 1" << QByteArray("BY SOMEONE ELSE 1");
         QTest::newRow("emoji beyond the title's room")
-            << Box::Name << QString("go " + kEmoji.repeated(10))
+            << TextField::RoadName << QString("go " + kEmoji.repeated(10))
             << QString("go " + kEmoji.repeated(8)) << QByteArray("GO ........");
     }
 
     void aLongPasteKeepsWhatFits() {
-        QFETCH(Box, box);
+        QFETCH(TextField, field);
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(QByteArray, stored);
         ShownWindow w;
         Window& f = w.window;
-        EditBox* edit = EditOf(f, box);
+        EditBox* edit = EditOf(f, field);
         ClickAndClear(edit);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), shown);
         QTest::keyClick(edit, Qt::Key_Tab);
-        COMPARE_IMAGES(f.image(), WithField(NewRoad(), box, stored));
+        COMPARE_IMAGES(f.image(), WithField(NewRoad(), field, stored));
     }
 
     // A loaded field may hold bytes the editor never writes; the box shows them as they
@@ -291,71 +267,73 @@ class TextEditingTest : public QObject {
     void aLoadedFieldIsStoredByTheRule() {
         ShownWindow w;
         Window& f = w.window;
-        f.SetRoadForTesting(WithField(f.image(), Box::Name, QByteArray(" ab\xE9\x7F_     ")));
+        f.SetRoadForTesting(
+            WithField(f.image(), TextField::RoadName, QByteArray(" ab\xE9\x7F_     ")));
         f.UpdateDisplay();
         QCOMPARE(f.titleEdit->text(), QString::fromUtf8(" ab\u00E9\u007F_     "));
         Click(f.titleEdit);
         QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), Box::Name), QByteArray("   AB.._   "));
+        QCOMPARE(Field(f.image(), TextField::RoadName), QByteArray("   AB.._   "));
     }
 
     // The box takes as many characters as its field has bytes, however many UTF-16 units
     // each takes, and the stored text always fits.
     void tooManyEmoji_data() {
-        QTest::addColumn<Box>("box");
-        QTest::newRow("title") << Box::Name;
-        QTest::newRow("author") << Box::Author;
+        QTest::addColumn<TextField>("field");
+        QTest::newRow("title") << TextField::RoadName;
+        QTest::newRow("author") << TextField::Author;
     }
 
     void tooManyEmoji() {
-        QFETCH(Box, box);
+        QFETCH(TextField, field);
         ShownWindow w;
         Window& f = w.window;
-        EditBox* edit = EditOf(f, box);
-        const int width = WidthOf(box);
+        EditBox* edit = EditOf(f, field);
+        const int width = FieldWidth(field);
         ClickAndClear(edit);
         Type(kEmoji.repeated(width + 1));
         QCOMPARE(edit->text(), kEmoji.repeated(width));
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), box), QByteArray(width, '.'));
+        QCOMPARE(Field(f.image(), field), QByteArray(width, '.'));
     }
 
     // While the user is in a box it shows the stored field without its centring spaces,
     // with the cursor at the end, so the field's whole width is room to type; leaving
     // without a change stores the same field again, and the box shows the whole field.
     void aBoxBeingTypedInShowsItsTextUncentred_data() {
-        QTest::addColumn<Box>("box");
+        QTest::addColumn<TextField>("field");
         QTest::addColumn<Enter>("how");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("title, clicked") << Box::Name << Enter::Click << "MY ROAD"
+        QTest::newRow("title, clicked") << TextField::RoadName << Enter::Click << "MY ROAD"
                                         << "s!" << QByteArray(" MY ROADS. ");
         QTest::newRow("title, Shift+Tab from the author box")
-            << Box::Name << Enter::ShiftTabFromNext << "MY ROAD"
+            << TextField::RoadName << Enter::ShiftTabFromNext << "MY ROAD"
             << " 2" << QByteArray(" MY ROAD 2 ");
         QTest::newRow("author, Tab from the title box")
-            << Box::Author << Enter::TabFromPrevious << "ME"
+            << TextField::Author << Enter::TabFromPrevious << "ME"
             << " AND YOU" << QByteArray("   ME AND YOU    ");
         QTest::newRow("author, Shift+Tab from the minutes box")
-            << Box::Author << Enter::ShiftTabFromNext << "ME"
+            << TextField::Author << Enter::ShiftTabFromNext << "ME"
             << "!" << QByteArray("       ME.       ");
         QTest::newRow("author, clicked while the window is inactive")
-            << Box::Author << Enter::ClickInInactiveWindow << "ME"
+            << TextField::Author << Enter::ClickInInactiveWindow << "ME"
             << "2" << QByteArray("       ME2       ");
-        QTest::newRow("title, entered and left unchanged") << Box::Name << Enter::Click << "MY ROAD"
-                                                           << "" << QByteArray("  MY ROAD  ");
+        QTest::newRow("title, entered and left unchanged")
+            << TextField::RoadName << Enter::Click << "MY ROAD"
+            << "" << QByteArray("  MY ROAD  ");
     }
 
     void aBoxBeingTypedInShowsItsTextUncentred() {
-        QFETCH(Box, box);
+        QFETCH(TextField, field);
         QFETCH(Enter, how);
         QFETCH(QString, shown);
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         ShownWindow w;
         Window& f = w.window;
-        EditBox* edit = EditOf(f, box);
+        EditBox* edit = EditOf(f, field);
         EnterBox(f, edit, how);
 
         QCOMPARE(edit->text(), shown);
@@ -365,7 +343,7 @@ class TextEditingTest : public QObject {
         Type(typed);
         QCOMPARE(edit->text(), shown + typed);
         QTest::keyClick(edit, Qt::Key_Tab);
-        COMPARE_IMAGES(f.image(), WithField(NewRoad(), box, stored));
+        COMPARE_IMAGES(f.image(), WithField(NewRoad(), field, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -406,41 +384,42 @@ class TextEditingTest : public QObject {
         QCOMPARE(f.titleEdit->text(), QString("typed"));
         COMPARE_IMAGES(f.image(), NewRoad());
         QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), Box::Name), QByteArray("   TYPED   "));
+        QCOMPARE(Field(f.image(), TextField::RoadName), QByteArray("   TYPED   "));
     }
 
     // Every way of leaving the box stores the text before anything else happens.
     void everyWayOfLeavingStores_data() {
-        QTest::addColumn<Box>("box");
+        QTest::addColumn<TextField>("field");
         QTest::addColumn<Leave>("how");
         QTest::addColumn<QByteArray>("stored");
         const QByteArray title = "   HI 5    ";
         const QByteArray author = "      HI 5       ";
-        QTest::newRow("Tab") << Box::Name << Leave::Tab << title;
-        QTest::newRow("Shift+Tab") << Box::Author << Leave::ShiftTab << author;
+        QTest::newRow("Tab") << TextField::RoadName << Leave::Tab << title;
+        QTest::newRow("Shift+Tab") << TextField::Author << Leave::ShiftTab << author;
         QTest::newRow("title, click on the author box")
-            << Box::Name << Leave::ClickOtherBox << title;
+            << TextField::RoadName << Leave::ClickOtherBox << title;
         QTest::newRow("author, click on the title box")
-            << Box::Author << Leave::ClickOtherBox << author;
-        QTest::newRow("click on a time box") << Box::Author << Leave::ClickTimeBox << author;
-        QTest::newRow("click on a time box's arrow") << Box::Name << Leave::ClickTimeArrow << title;
-        QTest::newRow("click on Load") << Box::Name << Leave::ClickLoad << title;
-        QTest::newRow("another tab clicked") << Box::Name << Leave::ClickTab << title;
-        QTest::newRow("another tab by Ctrl+Tab") << Box::Author << Leave::CtrlTab << author;
+            << TextField::Author << Leave::ClickOtherBox << author;
+        QTest::newRow("click on a time box") << TextField::Author << Leave::ClickTimeBox << author;
+        QTest::newRow("click on a time box's arrow")
+            << TextField::RoadName << Leave::ClickTimeArrow << title;
+        QTest::newRow("click on Load") << TextField::RoadName << Leave::ClickLoad << title;
+        QTest::newRow("another tab clicked") << TextField::RoadName << Leave::ClickTab << title;
+        QTest::newRow("another tab by Ctrl+Tab") << TextField::Author << Leave::CtrlTab << author;
     }
 
     void everyWayOfLeavingStores() {
-        QFETCH(Box, box);
+        QFETCH(TextField, field);
         QFETCH(Leave, how);
         QFETCH(QByteArray, stored);
         ShownWindow w;
         Window& f = w.window;
-        EditBox* edit = EditOf(f, box);
+        EditBox* edit = EditOf(f, field);
         ClickAndClear(edit);
         Type("Hi 5");
         LeaveBox(f, edit, how);
 
-        RoadImage expected = WithField(NewRoad(), box, stored);
+        RoadImage expected = WithField(NewRoad(), field, stored);
         if (how == Leave::ClickTimeArrow)
             expected.TimeUnits() = 1;
         COMPARE_IMAGES(f.image(), expected);
@@ -455,7 +434,7 @@ class TextEditingTest : public QObject {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         RoadImage road = NewRoad();
-        road = WithField(road, Box::Name, "  LOADED   ");
+        road = WithField(road, TextField::RoadName, "  LOADED   ");
         const QString path = dir.filePath("loaded.bin");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -469,30 +448,28 @@ class TextEditingTest : public QObject {
         Type("typed");
         Click(f.loadButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
-        QCOMPARE(Field(f.image(), Box::Name), QByteArray("  LOADED   "));
+        QCOMPARE(Field(f.image(), TextField::RoadName), QByteArray("  LOADED   "));
         QCOMPARE(f.titleEdit->text(), QString("  LOADED   "));
     }
 
     // The click on Save takes the focus first, so what is typed in the box that has it
     // reaches the file, a time digit beyond its maximum brought back to it.
     void saveWritesWhatWasTyped_data() {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<TypedInto>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("at");
         QTest::addColumn<QByteArray>("saved");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("title") << "titleEdit"
-                               << "road one" << kRoadNameAt << QByteArray(" ROAD ONE  ")
-                               << " ROAD ONE  ";
-        QTest::newRow("author") << "authorEdit"
-                                << "a. n. other" << kAuthorAt << QByteArray("   A. N. OTHER   ")
-                                << "   A. N. OTHER   ";
-        QTest::newRow("minutes") << "minutesBox"
-                                 << "7" << kTimeMinutesAt << QByteArray("\x02") << "2";
+        QTest::newRow("title") << TypedInto::Title << "road one" << kRoadNameAt
+                               << QByteArray(" ROAD ONE  ") << " ROAD ONE  ";
+        QTest::newRow("author") << TypedInto::Author << "a. n. other" << kAuthorAt
+                                << QByteArray("   A. N. OTHER   ") << "   A. N. OTHER   ";
+        QTest::newRow("minutes") << TypedInto::Minutes << "7" << kTimeMinutesAt
+                                 << QByteArray("\x02") << "2";
     }
 
     void saveWritesWhatWasTyped() {
-        QFETCH(QString, box);
+        QFETCH(TypedInto, box);
         QFETCH(QString, typed);
         QFETCH(int, at);
         QFETCH(QByteArray, saved);
@@ -504,11 +481,20 @@ class TextEditingTest : public QObject {
         Window& f = w.window;
         w.dialogs.saveAnswers.push_back(path);
 
-        auto* edit = f.window().findChild<QWidget*>(box);
-        QVERIFY(edit);
-        auto* line = qobject_cast<QLineEdit*>(edit);
-        if (!line)
-            line = static_cast<SpinBox*>(edit)->lineEdit();
+        QLineEdit* line = nullptr;
+        switch (box) {
+        case TypedInto::Title:
+            line = f.titleEdit;
+            break;
+        case TypedInto::Author:
+            line = f.authorEdit;
+            break;
+        case TypedInto::Minutes:
+            line = f.minutesBox->lineEdit();
+            break;
+        default:
+            QFAIL("a box this test does not know");
+        }
         ClickAndSelectAll(line);
         Type(typed);
         Click(f.saveButton);
@@ -581,29 +567,31 @@ class TextEditingTest : public QObject {
     // stored all the same before the refresh would put the old field back, and the box
     // goes on showing it as a box being typed in does.
     void stripeClickWhileTyping_data() {
-        QTest::addColumn<Box>("box");
+        QTest::addColumn<TextField>("field");
         QTest::addColumn<int>("stripe");
         QTest::addColumn<int>("colour");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("title, title stripe") << Box::Name << 2 << 69 << QByteArray("    ABC    ");
+        QTest::newRow("title, title stripe")
+            << TextField::RoadName << 2 << 69 << QByteArray("    ABC    ");
         QTest::newRow("author, author stripe")
-            << Box::Author << 6 << 69 << QByteArray("       ABC       ");
-        QTest::newRow("title, author stripe") << Box::Name << 5 << 71 << QByteArray("    ABC    ");
+            << TextField::Author << 6 << 69 << QByteArray("       ABC       ");
+        QTest::newRow("title, author stripe")
+            << TextField::RoadName << 5 << 71 << QByteArray("    ABC    ");
     }
 
     void stripeClickWhileTyping() {
-        QFETCH(Box, box);
+        QFETCH(TextField, field);
         QFETCH(int, stripe);
         QFETCH(int, colour);
         QFETCH(QByteArray, stored);
         ShownWindow w;
         Window& f = w.window;
-        EditBox* edit = EditOf(f, box);
+        EditBox* edit = EditOf(f, field);
         ClickAndClear(edit);
         Type("abc");
         Click(f.stripes[stripe]);
 
-        RoadImage expected = WithField(NewRoad(), box, stored);
+        RoadImage expected = WithField(NewRoad(), field, stored);
         expected.TextColour(stripe) = Byte(colour);
         COMPARE_IMAGES(f.image(), expected);
         // Still in the box: the stored field without its centring spaces, cursor at the end.
@@ -775,7 +763,7 @@ class TextEditingTest : public QObject {
         ShownWindow w;
         Window& f = w.window;
         ChangeRoad(f, [](RoadImage& road) {
-            road = WithField(road, Box::Name, "  CHANGED  ");
+            road = WithField(road, TextField::RoadName, "  CHANGED  ");
             road.TextColour(0) = 71;
             road.TimeTens() = 3; // not shown yet
         });

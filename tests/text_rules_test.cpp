@@ -4,39 +4,16 @@
 #include "image_support.h"
 #include "new_road.h"
 #include "text_rules.h"
+#include "text_support.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace brevalt;
 using namespace brevalt::testing;
 
 namespace {
-
-const QString kEmoji = QString::fromUcs4(U"\U0001F600");
-
-QByteArray Field(const RoadImage& image, TextField field) {
-    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()) + FieldAt(field),
-                      FieldWidth(field));
-}
-
-// The image with one field replaced by `text`, which must fill it exactly.
-RoadImage WithField(RoadImage image, TextField field, const QByteArray& text) {
-    Q_ASSERT(text.size() == FieldWidth(field));
-    std::copy(text.begin(), text.end(), image.bytes().begin() + FieldAt(field));
-    return image;
-}
-
-QByteArray Filled(char c, int n) {
-    return QByteArray(n, c);
-}
-
-QByteArray Spaces(int n) {
-    return Filled(' ', n);
-}
 
 // The edit boxes hand their text over one entry per code point.
 void Store(RoadImage& image, TextField field, const QString& text) {
@@ -44,8 +21,6 @@ void Store(RoadImage& image, TextField field, const QString& text) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(brevalt::TextField)
 
 class TextRulesTest : public QObject {
     Q_OBJECT
@@ -135,8 +110,9 @@ class TextRulesTest : public QObject {
         QFETCH(QByteArray, stored);
         // Both fields full of other text first, so that every byte the rule writes shows, and
         // so does a byte written past either end of its field.
-        RoadImage image = WithField(WithField(NewRoad(), TextField::RoadName, Filled('Q', 11)),
-                                    TextField::Author, Filled('Q', 17));
+        RoadImage image =
+            WithField(WithField(NewRoad(), TextField::RoadName, QByteArray(kRoadNameWidth, 'Q')),
+                      TextField::Author, QByteArray(kAuthorWidth, 'Q'));
         const RoadImage expected = WithField(image, field, stored);
 
         Store(image, field, typed);
@@ -181,8 +157,8 @@ class TextRulesTest : public QObject {
         COMPARE_IMAGES(image, expected);
     }
 
-    // The three digits are stored as given, beyond a box's maximum too; the image starts from
-    // a loaded road whose digits differ from every stored one, so each written byte shows.
+    // A box being typed in shows its field without the spaces that centre it; spaces inside
+    // the text and other characters at its ends stay.
     void fieldWithoutCentringSpaces_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
@@ -208,6 +184,8 @@ class TextRulesTest : public QObject {
         QCOMPARE(QString::fromStdString(WithoutCentringSpaces(field.toStdString())), shown);
     }
 
+    // The three digits are stored as given, beyond a box's maximum too; the image starts from
+    // a loaded road whose digits differ from every stored one, so each written byte shows.
     void storeTime_data() {
         QTest::addColumn<int>("minutes");
         QTest::addColumn<int>("tens");

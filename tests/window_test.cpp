@@ -1,5 +1,6 @@
 // The window as it opens on the new road, its layout, and its grids scrolled by the user.
 
+#include "road_cases.h"
 #include "test_support.h"
 
 #include "new_road.h"
@@ -298,9 +299,9 @@ class WindowTest : public QObject {
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->value(), bar->maximum());
         }
-        QCOMPARE(f.paletteScrollBar->maximum(), 38);
-        QCOMPARE(f.pickScrollBar->maximum(), 33);
-        QCOMPARE(f.roadScrollBar->maximum(), 751);
+        QCOMPARE(f.paletteScrollBar->maximum(), BarMaximum(Bar::Palette));
+        QCOMPARE(f.pickScrollBar->maximum(), BarMaximum(Bar::Pick));
+        QCOMPARE(f.roadScrollBar->maximum(), BarMaximum(Bar::Road));
     }
 
     void roadThumbToTheTopThenOneArrowDown() {
@@ -309,7 +310,7 @@ class WindowTest : public QObject {
         w.ShowPage(f.roadPage);
         DragThumbTo(f.roadScrollBar, 0);
         QCOMPARE(f.roadScrollBar->value(), 0);
-        QCOMPARE(f.view().RoadOffset, 751);
+        QCOMPARE(f.view().RoadOffset, kRoadOffsetMax);
         // Rows 761 and 760 (the end rows) on top, uncaptioned; then 759 = course row 750.
         QCOMPARE(RoadCaptions(f), QStringList({"", "", "750", "749", "748", "747", "746", "745",
                                                "744", "743", "742"}));
@@ -318,7 +319,7 @@ class WindowTest : public QObject {
 
         ClickArrow(f.roadScrollBar, /*down=*/true);
         QCOMPARE(f.roadScrollBar->value(), 1);
-        QCOMPARE(f.view().RoadOffset, 750);
+        QCOMPARE(f.view().RoadOffset, kRoadOffsetMax - 1);
         QCOMPARE(RoadCaptions(f), QStringList({"", "750", "749", "748", "747", "746", "745", "744",
                                                "743", "742", "741"}));
 
@@ -332,10 +333,10 @@ class WindowTest : public QObject {
         Window& f = w.window;
         w.ShowPage(f.palettePage);
         DragThumbTo(f.paletteScrollBar, 0);
-        QCOMPARE(f.view().PaletteOffset, 38);
+        QCOMPARE(f.view().PaletteOffset, kPaletteOffsetMax);
         QCOMPARE(PaletteCaptions(f), QStringList({"43", "42", "41", "40", "39", "38"}));
         ClickArrow(f.paletteScrollBar, /*down=*/true);
-        QCOMPARE(f.view().PaletteOffset, 37);
+        QCOMPARE(f.view().PaletteOffset, kPaletteOffsetMax - 1);
         QCOMPARE(PaletteCaptions(f).first(), QString("42"));
     }
 
@@ -343,7 +344,7 @@ class WindowTest : public QObject {
         ShownWindow w;
         Window& f = w.window;
         w.ShowPage(f.roadPage);
-        StepTo(f.pickScrollBar, 30); // three arrow clicks up
+        StepTo(f.pickScrollBar, BarMaximum(Bar::Pick) - 3); // three arrow clicks up
         QCOMPARE(f.view().PickOffset, 3);
         // Palette row 5 (the left pick) now stands in visual row 8, row 0 below the grid.
         for (int j = 0; j < kPickGridRows; ++j) {
@@ -377,21 +378,24 @@ class WindowTest : public QObject {
         QTest::addColumn<int>("position"); // where the bar ends
 
         const Qt::KeyboardModifiers none = Qt::NoModifier;
+        // Every bar starts at its bottom end.
+        const int palette = BarMaximum(Bar::Palette), pick = BarMaximum(Bar::Pick),
+                  road = BarMaximum(Bar::Road);
         QTest::newRow("palette grid, one notch up")
-            << Wheeled::PaletteGrid << 2 << 3 << QList<int>{120} << none << 37;
+            << Wheeled::PaletteGrid << 2 << 3 << QList<int>{120} << none << palette - 1;
         QTest::newRow("palette grid, a notch down at the bottom end")
-            << Wheeled::PaletteGrid << 0 << 5 << QList<int>{-120} << none << 38;
+            << Wheeled::PaletteGrid << 0 << 5 << QList<int>{-120} << none << palette;
         QTest::newRow("palette grid, up past the top end")
             << Wheeled::PaletteGrid << 4 << 0 << QList<int>(40, 120) << none << 0;
         QTest::newRow("pick grid, three notches up and one down")
-            << Wheeled::PickGrid << 0 << 10 << QList<int>{120, 120, 120, -120} << none << 31;
+            << Wheeled::PickGrid << 0 << 10 << QList<int>{120, 120, 120, -120} << none << pick - 2;
         QTest::newRow("pick grid, half notches")
-            << Wheeled::PickGrid << 3 << 5 << QList<int>{60, 60, 60} << none << 30;
+            << Wheeled::PickGrid << 3 << 5 << QList<int>{60, 60, 60} << none << pick - 3;
         QTest::newRow("road grid, two notches up and one down")
-            << Wheeled::RoadGrid << 4 << 10 << QList<int>{120, 120, -120} << none << 750;
+            << Wheeled::RoadGrid << 4 << 10 << QList<int>{120, 120, -120} << none << road - 1;
         QTest::newRow("road grid, a notch with Ctrl turns a page")
             << Wheeled::RoadGrid << 0 << 0 << QList<int>{120, 120}
-            << Qt::KeyboardModifiers(Qt::ControlModifier) << 749;
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << road - 2;
     }
 
     void wheelOverAGridScrollsAsOverItsBar() {
@@ -468,7 +472,8 @@ class WindowTest : public QObject {
     }
 
     // While the window is not ready, no event changes the road or the view, and nothing is
-    // refreshed: what the user clicks, presses, drags or types reaches no rule. The road's
+    // refreshed: what the user clicks, presses, drags or types reaches no rule. A few rows for
+    // each handler, each of them an action that a ready window would carry out. The road's
     // course rows all differ from their neighbours, so that any edit of them would show.
     void nothingHappensWhileNotReady_data() {
         QTest::addColumn<UserAction>("action");
@@ -485,28 +490,22 @@ class WindowTest : public QObject {
         QTest::newRow("start pair cell") << A::PaletteCellClick << 0 << 0 << 3 << 0 << L;
         QTest::newRow("free row cell") << A::PaletteCellClick << 0 << 0 << 0 << 2 << L;
         QTest::newRow("bright box") << A::BrightBoxClick << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("checker bright box") << A::BrightBoxClick << 0 << 0 << 2 << 0 << L;
         QTest::newRow("empty row box") << A::BrightBoxClick << 0 << 0 << 5 << 0 << L;
         QTest::newRow("palette bar's up arrow") << A::PaletteBarUpArrow << 0 << 0 << 0 << 0 << L;
         QTest::newRow("palette bar dragged") << A::PaletteBarDrag << 0 << 0 << 10 << 0 << L;
 
-        QTest::newRow("left pick of row 1") << A::PickPanelPress << 0 << 0 << 9 << 0 << L;
-        QTest::newRow("right pick of row 2") << A::PickPanelPress << 0 << 0 << 8 << 3 << R;
+        const int pickTop = kPickOffsetMax;
         QTest::newRow("middle pick of row 10") << A::PickPanelPress << 0 << 0 << 0 << 2 << M;
         QTest::newRow("left pick of row 10") << A::PickPanelPress << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("right pick of row 43") << A::PickPanelPress << 0 << 33 << 0 << 1 << R;
-        QTest::newRow("left paint of row 5") << A::RoadPanelPress << 0 << 0 << 5 << 0 << L;
-        QTest::newRow("right paint of row 760") << A::RoadPanelPress << 751 << 0 << 1 << 4 << R;
+        QTest::newRow("right pick of row 43") << A::PickPanelPress << 0 << pickTop << 0 << 1 << R;
         QTest::newRow("middle paint of row 10") << A::RoadPanelPress << 0 << 0 << 0 << 2 << M;
         QTest::newRow("left paint of row 10") << A::RoadPanelPress << 0 << 0 << 0 << 3 << L;
         QTest::newRow("right paint of row 310") << A::RoadPanelPress << 300 << 0 << 0 << 3 << R;
-        QTest::newRow("insert at offset 4") << A::InsertClick << 4 << 0 << 0 << 0 << L;
         QTest::newRow("insert at offset 300") << A::InsertClick << 300 << 0 << 0 << 0 << L;
-        QTest::newRow("delete at offset 4") << A::DeleteClick << 4 << 0 << 0 << 0 << L;
-        QTest::newRow("delete at offset 0") << A::DeleteClick << 0 << 0 << 0 << 0 << L;
         QTest::newRow("delete at offset 300") << A::DeleteClick << 300 << 0 << 0 << 0 << L;
         QTest::newRow("pick bar dragged to the top") << A::PickBarDrag << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("pick bar dragged down") << A::PickBarDrag << 0 << 20 << 33 << 0 << L;
+        QTest::newRow("pick bar dragged down")
+            << A::PickBarDrag << 0 << 20 << BarMaximum(Bar::Pick) << 0 << L;
         QTest::newRow("road bar's up arrow") << A::RoadBarArrow << 300 << 0 << 0 << 0 << L;
         QTest::newRow("road bar's down arrow") << A::RoadBarArrow << 300 << 0 << 1 << 0 << L;
         QTest::newRow("scroll bars moved by code") << A::BarsMovedByCode << 0 << 0 << 0 << 0 << L;
@@ -525,10 +524,7 @@ class WindowTest : public QObject {
         QFETCH(Qt::MouseButton, button);
         ShownWindow w;
         Window& f = w.window;
-        ChangeRoad(f, [](RoadImage& road) {
-            for (int i = kFirstCourseRow; i <= kLastCourseRow; ++i)
-                road.RoadRow(i) = RowOffsetOf(3 + i % 41);
-        });
+        f.SetRoadForTesting(PatternRoad());
         w.ShowPage(f.roadPage);
         MoveBarTo(f.roadScrollBar, kRoadOffsetMax - roadOffset);
         MoveBarTo(f.pickScrollBar, kPickOffsetMax - pickOffset);
@@ -753,11 +749,11 @@ class WindowTest : public QObject {
         QCOMPARE(roadPanel->colour(), QColor(Qt::black));
         QCOMPARE(filePanel->bevelOuter(), Panel::Bevel::Lowered);
         QCOMPARE(filePanel->bevelInner(), Panel::Bevel::Raised);
-        QCOMPARE(f.titleEdit->maxLength(), 11);
-        QCOMPARE(f.authorEdit->maxLength(), 17);
-        QCOMPARE(f.minutesBox->maximum(), 2);
-        QCOMPARE(f.tensBox->maximum(), 5);
-        QCOMPARE(f.secondsBox->maximum(), 9);
+        QCOMPARE(f.titleEdit->maxLength(), kRoadNameWidth);
+        QCOMPARE(f.authorEdit->maxLength(), kAuthorWidth);
+        QCOMPARE(f.minutesBox->maximum(), kTimeMinutesMax);
+        QCOMPARE(f.tensBox->maximum(), kTimeTensMax);
+        QCOMPARE(f.secondsBox->maximum(), kTimeUnitsMax);
     }
 
     void everyCaptionFitsItsControl() {
