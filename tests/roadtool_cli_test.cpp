@@ -6,6 +6,9 @@
 #include "file_support.h"
 #include "finish.h"
 #include "new_road.h"
+#include "road_diff.h"
+#include "road_text.h"
+#include "text_file.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -14,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -233,6 +237,7 @@ bool MakeEntries(const QString& dir) {
     // Open to everyone, so that only the entries closed to a user stop one.
     return ::chmod(QFile::encodeName(dir).constData(), 0755) == 0 &&
            put("road.bin", ImageBytes(LoadedRoad()), 0640) &&
+           put("road.txt", QByteArray::fromStdString(DumpRoad(LoadedRoad())), 0644) &&
            put("locked.bin", ImageBytes(SavedNewRoad()), 0000) &&
            put("readonly.bin", ImageBytes(SavedNewRoad()), 0444) &&
            ::mkdir(locked.constData(), 0000) == 0 &&
@@ -250,6 +255,59 @@ bool MakeEntries(const QString& dir) {
 QRgb ExpectedColour(Byte cell) {
     const int level = (cell & 64) ? 255 : 204;
     return qRgb((cell & 2) ? level : 0, (cell & 4) ? level : 0, (cell & 1) ? level : 0);
+}
+
+// The dump of `image` as the tool writes it.
+QByteArray TextOf(const RoadImage& image) {
+    return QByteArray::fromStdString(DumpRoad(image));
+}
+
+// `text` with its whole line `line` replaced by the line `by`, or removed when `by` is empty.
+QByteArray Replaced(const QByteArray& text, const QByteArray& line, const QByteArray& by) {
+    const QByteArray whole = line + "\n";
+    qsizetype at = text.startsWith(whole) ? 0 : -1;
+    if (const qsizetype found = text.indexOf("\n" + whole); at < 0 && found >= 0)
+        at = found + 1;
+    if (at < 0)
+        qFatal("no line \"%s\" to replace", line.constData());
+    return text.left(at) + (by.isEmpty() ? by : by + "\n") + text.mid(at + whole.size());
+}
+
+// Roads no editor writes: every byte the same, each byte value in turn, quotes and
+// backslashes in the texts, and random bytes.
+QList<QByteArray> HostileRoads() {
+    QList<QByteArray> roads{QByteArray(kImageSize, '\0'), QByteArray(kImageSize, '\xff'),
+                            QByteArray(kImageSize, '"'), Pattern(kImageSize)};
+    QByteArray everyValue(kImageSize, '\0');
+    for (int i = 0; i < kImageSize; ++i)
+        everyValue[i] = static_cast<char>(i % 256);
+    roads << everyValue;
+    QByteArray quoted = ImageBytes(LoadedRoad());
+    quoted.replace(8, 11, "\"\\\"#\t\x7f\x80\xff\n\r ");
+    roads << quoted;
+    std::mt19937 random(2112);
+    for (int n = 0; n < 4; ++n) {
+        QByteArray bytes(kImageSize, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(random());
+        roads << bytes;
+    }
+    return roads;
+}
+
+RoadImage ImageOf(const QByteArray& bytes) {
+    RoadImage::Bytes raw;
+    std::memcpy(raw.data(), bytes.constData(), kImageSize);
+    return RoadImage(raw);
+}
+
+// The lines of a `git diff` that remove or add something, without the ---/+++ headers.
+QList<QByteArray> ChangedLines(const QByteArray& diff, char mark) {
+    QList<QByteArray> lines;
+    for (const QByteArray& line : diff.split('\n'))
+        if (line.startsWith(mark) && !line.startsWith(QByteArray(3, mark)))
+            lines << line;
+    return lines;
 }
 
 } // namespace
@@ -320,6 +378,21 @@ class RoadToolCliTest : public QObject {
               "scale -3 is not a whole number from 1 to 64");
         usage("scale without value", {"render", "road.bin", "-o", "x.png", "--scale"},
               "missing value after '--scale'");
+        usage("dump with two files", {"dump", "road.bin", "clean.bin"},
+              "dump takes one file, not 2");
+        usage("--scale on dump", {"dump", "road.bin", "--scale", "2"},
+              "dump has no option --scale");
+        usage("build without -o", {"build", "road.txt"}, "build needs -o OUT");
+        usage("build without TEXT", {"build", "-o", "x.bin"}, "build needs a road text");
+        usage("build with two texts", {"build", "road.txt", "road.txt", "-o", "x.bin"},
+              "build takes one file, not 2");
+        usage("diff with one road", {"diff", "road.bin"}, "diff needs two road files");
+        usage("diff with three roads", {"diff", "road.bin", "clean.bin", "old.bin"},
+              "diff takes 2 files, not 3");
+        usage("-o on diff", {"diff", "road.bin", "clean.bin", "-o", "x.txt"},
+              "diff has no option -o");
+        usage("diff of standard input twice", {"diff", "-", "-"},
+              "diff reads standard input once: only one file may be -");
 
         const auto refused = [](const char* name, QStringList args, const char* complaint,
                                 Condition condition = Condition::Plain,
@@ -347,6 +420,18 @@ class RoadToolCliTest : public QObject {
                 "long.bin: 1025 bytes, a road is exactly 1024");
         refused("render of no road", {"render", "short.bin", "-o", "x.png"},
                 "short.bin: 1023 bytes, a road is exactly 1024");
+        refused("dump of no road", {"dump", "short.bin"},
+                "short.bin: 1023 bytes, a road is exactly 1024");
+        refused("dump -o of no road", {"dump", "long.bin", "-o", "x.txt"},
+                "long.bin: 1025 bytes, a road is exactly 1024");
+        refused("FIFO, dump", {"dump", "fifo", "-o", "x.txt"}, "fifo: not a regular file");
+        refused("build of a missing text", {"build", "nothing.txt", "-o", "x.bin"},
+                "nothing.txt: no such file");
+        refused("build of a folder", {"build", "folder", "-o", "x.bin"},
+                "folder: not a regular file");
+        refused("FIFO, build", {"build", "fifo", "-o", "x.bin"}, "fifo: not a regular file");
+        refused("build of a device", {"build", "/dev/zero", "-o", "x.bin"},
+                "/dev/zero: not a regular file");
 
         // Standard input holds a road only when it brings exactly 1024 bytes.
         const char* const shortInput = "standard input: 1023 bytes, a road is exactly 1024";
@@ -369,6 +454,13 @@ class RoadToolCliTest : public QObject {
         refused("unreadable standard input", {"info", "-"},
                 "standard input: cannot be read: Bad file descriptor",
                 Condition::WriteOnlyStandardInput);
+        refused("1023 bytes piped to dump -o", {"dump", "-", "-o", "x.txt"}, shortInput,
+                Condition::Plain, Pattern(1023));
+        refused("1023 bytes piped to diff", {"diff", "road.bin", "-"}, shortInput, Condition::Plain,
+                Pattern(1023));
+        refused("unreadable standard input to build", {"build", "-", "-o", "x.bin"},
+                "standard input: cannot be read: Bad file descriptor",
+                Condition::WriteOnlyStandardInput);
 
         refused("new into a missing folder", {"new", "nowhere/x.bin"},
                 "nowhere/x.bin: cannot be written: No such file or directory");
@@ -389,6 +481,14 @@ class RoadToolCliTest : public QObject {
                 "folder: cannot be written: Is a directory");
         refused("render onto a FIFO", {"render", "road.bin", "-o", "fifo"},
                 "fifo: cannot be written: not a regular file");
+        refused("dump -o into a missing folder", {"dump", "road.bin", "-o", "nowhere/x.txt"},
+                "nowhere/x.txt: cannot be written: No such file or directory");
+        refused("dump -o onto a FIFO", {"dump", "road.bin", "-o", "fifo"},
+                "fifo: cannot be written: not a regular file");
+        refused("build into a missing folder", {"build", "road.txt", "-o", "nowhere/x.bin"},
+                "nowhere/x.bin: cannot be written: No such file or directory");
+        refused("build onto a folder", {"build", "road.txt", "--output=folder"},
+                "folder: cannot be written: Is a directory");
 
         const auto tooLarge = [&](const char* name, QStringList args, const char* out) {
             refused(name, args,
@@ -404,6 +504,9 @@ class RoadToolCliTest : public QObject {
         tooLarge("full disk: render", {"render", "road.bin", "-o", "x.png"}, "x.png");
         tooLarge("full disk: render over a picture", {"render", "road.bin", "-o", "old.png"},
                  "old.png");
+        tooLarge("full disk: dump -o", {"dump", "road.bin", "-o", "x.txt"}, "x.txt");
+        tooLarge("full disk: build", {"build", "road.txt", "-o", "x.bin"}, "x.bin");
+        tooLarge("full disk: build over a road", {"build", "road.txt", "-o", "old.bin"}, "old.bin");
 
         const auto denied = [&](const char* name, QStringList args, const char* complaint) {
             refused(name, args, complaint, Condition::Unprivileged);
@@ -425,6 +528,16 @@ class RoadToolCliTest : public QObject {
         denied("permission: render into a closed folder",
                {"render", "clean.bin", "-o", "locked/x.png"},
                "locked/x.png: cannot be written: Permission denied");
+        denied("permission: dump -o into a closed folder",
+               {"dump", "clean.bin", "-o", "locked/x.txt"},
+               "locked/x.txt: cannot be written: Permission denied");
+        denied("permission: build of a closed file", {"build", "locked.bin", "-o", "x.bin"},
+               "locked.bin: cannot be read: Permission denied");
+        denied("permission: build over a read-only file",
+               {"build", "road.txt", "-o", "readonly.bin"},
+               "readonly.bin: cannot be written: Permission denied");
+        denied("permission: diff with a closed file", {"diff", "clean.bin", "locked.bin"},
+               "locked.bin: cannot be read: Permission denied");
 
         const char* const fullOutput =
             "standard output: cannot be written: No space left on device";
@@ -439,6 +552,10 @@ class RoadToolCliTest : public QObject {
         full("full output: info --json", {"info", "--json", "road.bin"});
         full("full output: check with findings", {"check", "road.bin"});
         full("full output: --help", {"--help"});
+        full("full output: dump", {"dump", "road.bin"});
+        full("full output: dump -o -", {"dump", "-", "-o", "-"}, ImageBytes(LoadedRoad()));
+        full("full output: build -o -", {"build", "road.txt", "-o", "-"});
+        full("full output: diff with differences", {"diff", "road.bin", "clean.bin"});
     }
 
     // Every refusal exits with 2, says why on stderr in one line (a usage error adds a pointer
@@ -480,6 +597,8 @@ class RoadToolCliTest : public QObject {
         full("full: new over a road", {"new", "fs/old.bin"}, "fs/old.bin");
         full("full: finish in place", {"finish", "fs/old.bin"}, "fs/old.bin");
         full("full: render", {"render", "road.bin", "-o", "fs/x.png"}, "fs/x.png");
+        full("full: dump -o", {"dump", "road.bin", "-o", "fs/x.txt"}, "fs/x.txt");
+        full("full: build over a road", {"build", "road.txt", "-o", "fs/old.bin"}, "fs/old.bin");
         const auto readOnly =
             [](const char* name, QStringList args, const char* out) {
                 QTest::newRow(name)
@@ -489,6 +608,7 @@ class RoadToolCliTest : public QObject {
         readOnly("read-only: new", {"new", "fs/x.bin"}, "fs/x.bin");
         readOnly("read-only: new over a road", {"new", "fs/old.bin"}, "fs/old.bin");
         readOnly("read-only: finish -o", {"finish", "road.bin", "-o", "fs/old.bin"}, "fs/old.bin");
+        readOnly("read-only: build", {"build", "road.txt", "-o", "fs/x.bin"}, "fs/x.bin");
     }
 
     void reasonsOnAFullOrReadOnlyFileSystem() {
@@ -840,6 +960,411 @@ class RoadToolCliTest : public QObject {
         QCOMPARE(QImage::fromData(FileBytes(At("old.png")), "PNG").size(), QSize(40, 6096));
     }
 
+    // ---- roads as text -------------------------------------------------------------------
+
+    // How the road goes to text and back: each end a file or a pipe.
+    void dumpAndBuildRoundTrip_data() {
+        QTest::addColumn<bool>("roadPiped"); // dump reads the road from standard input
+        QTest::addColumn<QStringList>("dumpOutput");
+        QTest::addColumn<bool>("textPiped"); // build reads the text from standard input
+        QTest::addColumn<QStringList>("buildOutput");
+        QTest::newRow("files both ways")
+            << false << QStringList{"-o", "road.txt"} << false << QStringList{"-o", "back.bin"};
+        QTest::newRow("pipes both ways") << true << QStringList{} << true << QStringList{"-o", "-"};
+        QTest::newRow("a piped road to a text file, a piped text to a road file")
+            << true << QStringList{"--output=road.txt"} << true
+            << QStringList{"--output", "back.bin"};
+        QTest::newRow("a road file to standard output, a text file to standard output")
+            << false << QStringList{"-o", "-"} << false << QStringList{"-o-"};
+    }
+
+    // Every byte comes back, and the text on the way is the text layer's dump.
+    void dumpAndBuildRoundTrip() {
+        QFETCH(bool, roadPiped);
+        QFETCH(QStringList, dumpOutput);
+        QFETCH(bool, textPiped);
+        QFETCH(QStringList, buildOutput);
+        QList<QByteArray> roads = HostileRoads();
+        roads << ImageBytes(LoadedRoad()) << ImageBytes(SavedNewRoad());
+        for (const QByteArray& road : roads) {
+            QVERIFY(PutFile(At("road.bin"), road));
+            const Outcome dumped =
+                RunTool(dir_, QStringList{"dump", roadPiped ? "-" : "road.bin"} + dumpOutput,
+                        Condition::Plain, roadPiped ? road : QByteArray());
+            QCOMPARE(dumped.err, QByteArray());
+            QCOMPARE(dumped.exitCode, 0);
+            const QByteArray text = dumpOutput.isEmpty() || dumpOutput.last().endsWith("-")
+                                        ? dumped.out
+                                        : FileBytes(At("road.txt"));
+            QCOMPARE(text, TextOf(ImageOf(road)));
+            if (text != dumped.out)
+                QCOMPARE(dumped.out, QByteArray());
+
+            QVERIFY(PutFile(At("road.txt"), text));
+            const Outcome built =
+                RunTool(dir_, QStringList{"build", textPiped ? "-" : "road.txt"} + buildOutput,
+                        Condition::Plain, textPiped ? text : QByteArray());
+            QCOMPARE(built.err, QByteArray());
+            QCOMPARE(built.exitCode, 0);
+            const bool toFile = buildOutput.last() == "back.bin";
+            QVERIFY(ImageOf(toFile ? FileBytes(At("back.bin")) : built.out) == ImageOf(road));
+            QCOMPARE(toFile ? FileBytes(At("back.bin")) : built.out, road);
+        }
+    }
+
+    // What a hand writes: rows in stretches, comments, blank lines, any order, "\r\n".
+    void buildReadsAHandWrittenText() {
+        const QByteArray text = "brevalt road text 1   # roads/night.txt\r\n"
+                                "\n"
+                                "# the course first\n"
+                                "road 10-759: 7\n"
+                                "road 0-9: 1 # the start zone\n"
+                                "road 760-761: 0x0f\n"
+                                "title: \"NIGHT RUN  \"\n"
+                                "author: \"\\x20   A#B \\\"Q\\\"      \"\n"
+                                "title stripes: red 0x40 green cyan\n"
+                                "author stripes: blue blue blue blue\n"
+                                "boost: 0x07\n"
+                                "length: 750\n"
+                                "time: 1 3 0\n";
+        QByteArray palette;
+        for (int row = 0; row < 44; ++row)
+            palette += QByteArray("palette ") + QByteArray::number(row) +
+                       ": black blue+ red 0x8a white+\n";
+        QVERIFY(PutFile(At("night.txt"), text + palette));
+
+        const Outcome outcome = RunTool(dir_, {"build", "night.txt", "-o", "night.bin"});
+        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.out, QByteArray());
+        QCOMPARE(outcome.exitCode, 0);
+        const QByteArray road = FileBytes(At("night.bin"));
+        QCOMPARE(road.size(), kImageSize);
+        const auto u = [&](int i) {
+            return static_cast<unsigned char>(road[i]);
+        };
+        QCOMPARE(road.mid(8, 11), QByteArray("NIGHT RUN  "));
+        QCOMPARE(road.mid(19, 17), QByteArray("    A#B \"Q\"      "));
+        QCOMPARE(road.mid(0, 8), QByteArray("\x42\x40\x44\x45\x41\x41\x41\x41"));
+        QCOMPARE(u(36), 7);
+        QCOMPARE(u(37) + 256 * u(38), 750);
+        QCOMPARE(road.mid(39, 3), QByteArray("\x01\x03\x00", 3));
+        for (int row = 0; row < 44; ++row)
+            QCOMPARE(road.mid(42 + 5 * row, 5), QByteArray("\x00\x49\x12\x8a\x7f", 5));
+        for (int row = 0; row < 762; ++row)
+            QCOMPARE(u(262 + row), row < 10 ? 5 : row < 760 ? 35 : 15);
+    }
+
+    // Every error of a text, each as TEXT:LINE: what, in line order; exit 2, and nothing
+    // written. In a dump, line 2 is the title, 18 palette row 9 and 53 + I road row I; the
+    // last line, where missing items are told, is 814.
+    void buildErrors_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("piped");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QByteArray>("err");
+
+        const QByteArray saved = TextOf(SavedNewRoad());
+        const auto row = [](const char* name, const QByteArray& text, const char* err,
+                            bool piped = false, const char* output = "out.bin") {
+            QTest::newRow(name) << text << piped << QString(output) << QByteArray(err);
+        };
+        row("a stretch past the last row", Replaced(saved, "road 761: 4", "road 760-762: 4"),
+            "bad.txt:814: road row 762 is out of range 0-761\n"
+            "bad.txt:814: road row 761 is missing\n");
+        row("a stretch backwards", Replaced(saved, "road 20: 3", "road 20-10: 3"),
+            "bad.txt:73: road rows 20-10: the first is after the last\n"
+            "bad.txt:814: road row 20 is missing\n");
+        row("a stretch over rows given before", saved + "road 99-101: 3\n",
+            "bad.txt:815: road row 99 given again (first on line 152)\n"
+            "bad.txt:815: road row 100 given again (first on line 153)\n"
+            "bad.txt:815: road row 101 given again (first on line 154)\n");
+        row("a stretch naming a palette row out of range",
+            Replaced(saved, "road 30: 3", "road 30-30: 44"),
+            "bad.txt:83: palette row 44 is out of range 0-43 (or a raw byte 0x00-0xff)\n");
+        row("a missing row", Replaced(saved, "road 300: 3", ""),
+            "bad.txt:813: road row 300 is missing\n");
+        row("missing rows, told as stretches",
+            Replaced(Replaced(Replaced(saved, "road 300: 3", ""), "road 301: 4", ""),
+                     "palette 43: black black black black black", ""),
+            "bad.txt:811: palette row 43 is missing\n"
+            "bad.txt:811: road rows 300-301 are missing\n");
+        row("a repeated row", saved + "road 5: 0\n",
+            "bad.txt:815: road row 5 given again (first on line 58)\n");
+        row("a bad colour",
+            Replaced(saved, "palette 9: black black black black black",
+                     "palette 9: black pink black black black"),
+            "bad.txt:18: \"pink\" is not a colour (black, blue, red, magenta, green, cyan, "
+            "yellow or white, + for bright, or a raw byte 0x00-0xff)\n");
+        row("an unterminated quote",
+            Replaced(saved, "title: \"  MY ROAD  \"", "title: \"  MY ROAD"),
+            "bad.txt:2: unterminated quote\n");
+        row("a wrong version", Replaced(saved, "brevalt road text 1", "brevalt road text 2"),
+            "bad.txt:1: version \"2\" of the road text; this reads version 1\n");
+        row("not a road text", "hello\n",
+            "bad.txt:1: not a road text: line 1 must be \"brevalt road text 1\"\n");
+        row("an empty text", "",
+            "bad.txt:1: not a road text: line 1 must be \"brevalt road text 1\"\n");
+        row("a road's bytes", ImageBytes(SavedNewRoad()),
+            "bad.txt:1: not a road text: line 1 must be \"brevalt road text 1\"\n");
+        row("errors all over, in line order",
+            Replaced(Replaced(Replaced(saved, "road 300: 3", ""), "title: \"  MY ROAD  \"",
+                              "title: \"  MY ROAD"),
+                     "palette 9: black black black black black",
+                     "palette 9: black pink black black black"),
+            "bad.txt:2: unterminated quote\n"
+            "bad.txt:18: \"pink\" is not a colour (black, blue, red, magenta, green, cyan, "
+            "yellow or white, + for bright, or a raw byte 0x00-0xff)\n"
+            "bad.txt:813: road row 300 is missing\n");
+        row("piped in: named standard input", Replaced(saved, "road 300: 3", ""),
+            "standard input:813: road row 300 is missing\n", true);
+        row("over an existing road: it stays", Replaced(saved, "road 300: 3", ""),
+            "bad.txt:813: road row 300 is missing\n", false, "old.bin");
+        row("to standard output: nothing written", Replaced(saved, "road 300: 3", ""),
+            "bad.txt:813: road row 300 is missing\n", false, "-");
+    }
+
+    void buildErrors() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, piped);
+        QFETCH(QString, output);
+        QFETCH(QByteArray, err);
+        QVERIFY(PutFile(At("bad.txt"), text));
+        const auto before = Snapshot(dir_);
+        const Outcome outcome = RunTool(dir_, {"build", piped ? "-" : "bad.txt", "-o", output},
+                                        Condition::Plain, piped ? text : QByteArray());
+        QVERIFY2(outcome.finished && !outcome.crashed, qPrintable(Describe(outcome)));
+        QCOMPARE(outcome.err, err);
+        QCOMPARE(outcome.out, QByteArray());
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY(Snapshot(dir_) == before);
+    }
+
+    // A text may be as long as the bound, whatever the comments hold, from a file or a pipe;
+    // a byte more is refused with nothing written.
+    void buildReadsATextUpToTheBound_data() {
+        QTest::addColumn<bool>("piped");
+        QTest::addColumn<int>("extra"); // bytes past the bound
+        QTest::newRow("a file as long as the bound") << false << 0;
+        QTest::newRow("a pipe as long as the bound") << true << 0;
+        QTest::newRow("a file a byte longer") << false << 1;
+        QTest::newRow("a pipe a byte longer") << true << 1;
+    }
+
+    void buildReadsATextUpToTheBound() {
+        QFETCH(bool, piped);
+        QFETCH(int, extra);
+        QByteArray text = TextOf(LoadedRoad()) + "# ";
+        text += QByteArray(kMaxRoadTextSize + extra - text.size() - 1, 'x') + "\n";
+        QCOMPARE(text.size(), kMaxRoadTextSize + extra);
+        QVERIFY(PutFile(At("long.txt"), text));
+        const auto before = Snapshot(dir_);
+        const Outcome outcome = RunTool(dir_, {"build", piped ? "-" : "long.txt", "-o", "x.bin"},
+                                        Condition::Plain, piped ? text : QByteArray());
+        if (extra == 0) {
+            QCOMPARE(outcome.err, QByteArray());
+            QCOMPARE(outcome.exitCode, 0);
+            QCOMPARE(FileBytes(At("x.bin")), ImageBytes(LoadedRoad()));
+        } else {
+            QCOMPARE(QString::fromUtf8(outcome.err),
+                     QStringLiteral("brevalt-road: %1: 1048577 bytes, a road text is at most "
+                                    "1048576\n")
+                         .arg(piped ? "standard input" : "long.txt"));
+            QCOMPARE(outcome.exitCode, 2);
+            QVERIFY(Snapshot(dir_) == before);
+        }
+    }
+
+    // ---- diff ----------------------------------------------------------------------------
+
+    void diff_data() {
+        QTest::addColumn<QByteArray>("a"); // a.bin
+        QTest::addColumn<QByteArray>("b"); // b.bin
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+
+        const QByteArray loaded = ImageBytes(LoadedRoad());
+        const QStringList ab{"a.bin", "b.bin"};
+        const QByteArray none;
+        const auto changed = [&](const std::function<void(RoadImage&)>& change) {
+            RoadImage image = LoadedRoad();
+            change(image);
+            return ImageBytes(image);
+        };
+
+        QTest::newRow("equal roads: nothing, exit 0")
+            << loaded << loaded << ab << none << 0 << none << none;
+        QTest::newRow("a road and itself")
+            << loaded << loaded << QStringList{"a.bin", "a.bin"} << none << 0 << none << none;
+        const QByteArray oneRow = changed([](RoadImage& image) { image.RoadRow(300) = 45; });
+        QTest::newRow("one road row")
+            << loaded << oneRow << ab << none << 1 << QByteArray("road row 300: 5 -> 9\n") << none;
+        QTest::newRow("one road row, the other way")
+            << oneRow << loaded << ab << none << 1 << QByteArray("road row 300: 9 -> 5\n") << none;
+        QTest::newRow("a stretch of road rows, one line")
+            << loaded << changed([](RoadImage& image) {
+                   for (int row = 100; row <= 140; ++row)
+                       image.RoadRow(row) = 45;
+               })
+            << ab << none << 1 << QByteArray("road rows 100-140: 5 -> 9\n") << none;
+        QTest::newRow("one line for each change, in the order of the text")
+            << loaded << changed([](RoadImage& image) {
+                   image.RoadRow(761) = 7;
+                   image.PaletteCell(12, 3) = 73;
+                   image.at(39) = 1;
+                   image.SetRoadLength(120);
+                   image.BoostColour() = 2;
+                   image.TextColour(6) = 65;
+                   image.at(20) = 'X';
+                   std::memcpy(&image.at(8), "NIGHT RUN  ", 11);
+                   image.RoadRow(0) = 0;
+               })
+            << ab << none << 1
+            << QByteArray("title: \"  MY ROAD  \" -> \"NIGHT RUN  \"\n"
+                          "author: \"       ME        \" -> \" X     ME        \"\n"
+                          "author stripe 2: green -> blue\n"
+                          "boost: yellow -> red\n"
+                          "length: 52651 -> 120\n"
+                          "time: 0x09 0 0 -> 1 0 0\n"
+                          "palette row 12 cell 3: black -> blue bright\n"
+                          "road row 0: 1 -> 0\n"
+                          "road row 761: 4 -> 0x07\n")
+            << none;
+        QTest::newRow("bytes compared as stored: a palette byte off its normal form")
+            << loaded << changed([](RoadImage& image) { image.PaletteCell(7, 0) = 18; }) << ab
+            << none << 1 << QByteArray("palette row 7 cell 0: 0x8a -> red\n") << none;
+        QTest::newRow("A piped in") << loaded << oneRow << QStringList{"-", "b.bin"} << loaded << 1
+                                    << QByteArray("road row 300: 5 -> 9\n") << none;
+        QTest::newRow("B piped in, equal")
+            << loaded << oneRow << QStringList{"b.bin", "-"} << oneRow << 0 << none << none;
+        QTest::newRow("A no road: exit 2")
+            << loaded << loaded << QStringList{"short.bin", "b.bin"} << none << 2 << none
+            << QByteArray("brevalt-road: short.bin: 1023 bytes, a road is exactly 1024\n");
+        QTest::newRow("B no road: exit 2")
+            << loaded << oneRow << QStringList{"a.bin", "fifo"} << none << 2 << none
+            << QByteArray("brevalt-road: fifo: not a regular file\n");
+        QTest::newRow("neither a road: both told")
+            << loaded << loaded << QStringList{"nothing.bin", "folder"} << none << 2 << none
+            << QByteArray("brevalt-road: nothing.bin: no such file\n"
+                          "brevalt-road: folder: not a regular file\n");
+        QTest::newRow("too little piped in")
+            << loaded << loaded << QStringList{"a.bin", "-"} << Pattern(1023) << 2 << none
+            << QByteArray("brevalt-road: standard input: 1023 bytes, a road is exactly 1024\n");
+    }
+
+    void diff() {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QVERIFY(PutFile(At("a.bin"), a));
+        QVERIFY(PutFile(At("b.bin"), b));
+        const auto before = Snapshot(dir_);
+        const Outcome outcome = RunTool(dir_, QStringList{"diff"} + args, Condition::Plain, input);
+        QVERIFY2(outcome.finished && !outcome.crashed, qPrintable(Describe(outcome)));
+        QCOMPARE(outcome.out, out);
+        QCOMPARE(outcome.err, err);
+        QCOMPARE(outcome.exitCode, exitCode);
+        QVERIFY(Snapshot(dir_) == before);
+    }
+
+    // Hostile roads against each other: the lines are the text layer's, exit 1 exactly when
+    // the bytes differ.
+    void diffOfHostileRoads() {
+        const QList<QByteArray> roads = HostileRoads();
+        for (int i = 0; i < roads.size(); i += 2) {
+            const QByteArray& a = roads[i];
+            const QByteArray& b = roads[(i + 3) % roads.size()];
+            QVERIFY(PutFile(At("a.bin"), a));
+            const Outcome outcome = RunTool(dir_, {"diff", "a.bin", "-"}, Condition::Plain, b);
+            QCOMPARE(outcome.err, QByteArray());
+            QByteArray expected;
+            for (const std::string& line : DiffRoads(ImageOf(a), ImageOf(b)))
+                expected += QByteArray::fromStdString(line) + "\n";
+            QCOMPARE(outcome.out, expected);
+            QCOMPARE(outcome.exitCode, a == b ? 0 : 1);
+        }
+    }
+
+    // ---- git -----------------------------------------------------------------------------
+
+    // The recipe that makes git show roads as text, run in a fresh repository.
+    void gitShowsARoadRowChangeAsOneLine_data() {
+        QTest::addColumn<QString>("recipe"); // run by bash in the repository
+        QTest::newRow("as the README has it, brevalt-road on the PATH")
+            << QStringLiteral("echo '*.bin diff=road' >> .gitattributes\n"
+                              "git config diff.road.textconv \"brevalt-road dump\"\n");
+        QTest::newRow("the built tool by its path")
+            << QStringLiteral("echo '*.bin diff=road' >> .gitattributes\n"
+                              "git config diff.road.textconv \"'%1' dump\"\n")
+                   .arg(kTool);
+    }
+
+    void gitShowsARoadRowChangeAsOneLine() {
+        QFETCH(QString, recipe);
+        if (QStandardPaths::findExecutable("git").isEmpty())
+            QSKIP("git is not installed (scripts/install-deps installs it)");
+        const QString repo = At("repo");
+        QVERIFY(QDir().mkdir(repo));
+        // No configuration but the repository's own: the user's global one stays out.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"GIT_DIR", "GIT_WORK_TREE", "GIT_INDEX_FILE", "XDG_CONFIG_HOME",
+                                 "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        environment.insert("HOME", dir_);
+        environment.insert("GIT_CONFIG_NOSYSTEM", "1");
+        environment.insert("PATH", QFileInfo(kTool).absolutePath() + ":" +
+                                       environment.value("PATH", "/usr/bin:/bin"));
+        const auto run = [&](const QString& program, const QStringList& args) {
+            QProcess process;
+            process.setWorkingDirectory(repo);
+            process.setProcessEnvironment(environment);
+            process.start(program, args);
+            const bool finished = process.waitForFinished(60000);
+            const QByteArray out = process.readAllStandardOutput();
+            const QByteArray err = process.readAllStandardError();
+            if (!finished || process.exitStatus() != QProcess::NormalExit ||
+                process.exitCode() != 0)
+                qWarning("%s %s failed: %s", qPrintable(program), qPrintable(args.join(' ')),
+                         err.constData());
+            return finished && process.exitCode() == 0 ? std::optional(out) : std::nullopt;
+        };
+        const auto git = [&](const QStringList& args) {
+            return run("git", args);
+        };
+
+        QVERIFY(git({"init", "-q"}));
+        QVERIFY(git({"config", "user.name", "Road Maker"}));
+        QVERIFY(git({"config", "user.email", "maker@example.org"}));
+        QVERIFY(run("bash", {"-c", recipe}));
+        RoadImage road = LoadedRoad();
+        QVERIFY(PutFile(repo + "/night.bin", ImageBytes(road)));
+        QVERIFY(git({"add", "night.bin", ".gitattributes"}));
+        QVERIFY(git({"commit", "-q", "-m", "A road"}));
+
+        road.RoadRow(300) = 45;
+        QVERIFY(PutFile(repo + "/night.bin", ImageBytes(road)));
+        const std::optional<QByteArray> diff = git({"diff"});
+        QVERIFY(diff);
+        QVERIFY2(!diff->contains("Binary files"), diff->constData());
+        QCOMPARE(ChangedLines(*diff, '-'), QList<QByteArray>{"-road 300: 5"});
+        QCOMPARE(ChangedLines(*diff, '+'), QList<QByteArray>{"+road 300: 9"});
+
+        QVERIFY(git({"commit", "-q", "-a", "-m", "Row 300"}));
+        const std::optional<QByteArray> log = git({"log", "-p"});
+        QVERIFY(log);
+        QVERIFY2(!log->contains("Binary files"), log->constData());
+        // The change, and the first commit's road as text.
+        QVERIFY2(log->contains("\n-road 300: 5\n+road 300: 9\n"), log->constData());
+        QVERIFY2(log->contains("\n+brevalt road text 1\n+title: \"  MY ROAD  \"\n"),
+                 log->constData());
+    }
+
     // ---- help and version ----------------------------------------------------------------
 
     void helpAndVersion_data() {
@@ -869,8 +1394,9 @@ class RoadToolCliTest : public QObject {
         QVERIFY2(outcome.out.startsWith(start), outcome.out.constData());
         QVERIFY(Snapshot(dir_) == before);
         if (start.startsWith("Usage")) {
-            for (const char* command : {"new OUT", "info [--json] FILE", "check FILE...",
-                                        "finish FILE [-o OUT]", "render FILE -o OUT.png"})
+            for (const char* command :
+                 {"new OUT", "info [--json] FILE", "check FILE...", "finish FILE [-o OUT]",
+                  "render FILE -o OUT.png", "dump FILE [-o OUT]", "build TEXT -o OUT", "diff A B"})
                 QVERIFY2(outcome.out.contains(command), command);
         } else {
             QCOMPARE(outcome.out, start);

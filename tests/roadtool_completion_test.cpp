@@ -73,8 +73,11 @@ class RoadToolCompletionTest : public QObject {
             QTest::newRow(name) << words << replies;
         };
         const QStringList roads{"a.bin", "sub", "two words.bin", "-x.bin"};
-        row("commands", {""}, {"check", "finish", "info", "new", "render"});
+        const QStringList anyFile{"a.bin", "b.png", "c.txt", "sub", "two words.bin", "-x.bin"};
+        row("commands", {""},
+            {"build", "check", "diff", "dump", "finish", "info", "new", "render"});
         row("a command by its start", {"fi"}, {"finish"});
+        row("commands sharing a start", {"d"}, {"diff", "dump"});
         row("options in the command's place", {"-"}, {"-h", "--help", "-v", "--version"});
         row("new's options", {"new", "-"}, {"-h", "--help", "--"});
         row("info's options", {"info", "-"}, {"-h", "--help", "--json", "--"});
@@ -82,6 +85,9 @@ class RoadToolCompletionTest : public QObject {
         row("finish's options", {"finish", "-"}, {"-h", "--help", "-o", "--output", "--"});
         row("render's long options", {"render", "a.bin", "--"},
             {"--help", "--output", "--scale", "--"});
+        row("dump's options", {"dump", "-"}, {"-h", "--help", "-o", "--output", "--"});
+        row("build's options", {"build", "c.txt", "-"}, {"-h", "--help", "-o", "--output", "--"});
+        row("diff's options", {"diff", "a.bin", "-"}, {"-h", "--help", "--"});
         row("roads for info", {"info", ""}, roads);
         row("roads for check after a road", {"check", "a.bin", ""}, roads);
         row("a road by its start", {"finish", "tw"}, {"two words.bin"});
@@ -96,6 +102,16 @@ class RoadToolCompletionTest : public QObject {
         row("render --output= with nothing after it", {"render", "a.bin", "--output", "="},
             {"b.png", "sub"});
         row("render --scale: nothing to offer", {"render", "a.bin", "--scale", ""}, {});
+        row("a road to dump", {"dump", ""}, roads);
+        row("roads for diff after a road", {"diff", "a.bin", ""}, roads);
+        row("a road for diff by its start", {"diff", "a.bin", "tw"}, {"two words.bin"});
+        row("build: texts are any file", {"build", ""}, anyFile);
+        row("build: any file in a folder", {"build", "sub/"}, {"sub/d.bin", "sub/e.txt"});
+        row("build -o: roads", {"build", "c.txt", "-o", ""}, roads);
+        row("build --output=: roads", {"build", "c.txt", "--output", "=", ""}, roads);
+        row("dump -o: any file for the text", {"dump", "a.bin", "-o", ""}, anyFile);
+        row("dump --output=: a text by its start", {"dump", "a.bin", "--output", "=", "c"},
+            {"c.txt"});
         row("an unknown command: nothing", {"draw", ""}, {});
     }
 

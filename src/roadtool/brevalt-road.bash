@@ -1,14 +1,16 @@
 # bash completion for brevalt-road: its commands, each command's options, road files (.bin)
-# where a road is read or written, and pictures (.png) for render's output. Plain compgen
-# only, so it needs nothing from the bash-completion package.
+# where a road is read or written, pictures (.png) for render's output and any file where a
+# road text is read or written, since texts have no fixed extension. Plain compgen only, so it
+# needs nothing from the bash-completion package.
 
-# Adds the folders and the files ending in ".$1" that start with $2, one reply each.
+# Adds the folders and the files ending in ".$1" (any file when $1 is empty) that start with
+# $2, one reply each.
 _brevalt_road_files() {
     local extension=$1 prefix=$2 candidate
     # Only while bash completes: quote spaces and mark folders with a slash.
     compopt -o filenames 2>/dev/null
     while IFS= read -r candidate; do
-        if [[ -d $candidate || $candidate == *."$extension" ]]; then
+        if [[ -z $extension || -d $candidate || $candidate == *."$extension" ]]; then
             COMPREPLY+=("$candidate")
         fi
     done < <(compgen -f -- "$prefix")
@@ -29,7 +31,7 @@ _brevalt_road() {
         if [[ $cur == -* ]]; then
             mapfile -t COMPREPLY < <(compgen -W "-h --help -v --version" -- "$cur")
         else
-            mapfile -t COMPREPLY < <(compgen -W "new info check finish render" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "new info check finish render dump build diff" -- "$cur")
         fi
         return 0
     fi
@@ -37,19 +39,19 @@ _brevalt_road() {
     local command=${COMP_WORDS[1]} options="-h --help" i
     case $command in
     info) options+=" --json" ;;
-    finish) options+=" -o --output" ;;
+    finish | dump | build) options+=" -o --output" ;;
     render) options+=" -o --output --scale" ;;
-    new | check) ;;
+    new | check | diff) ;;
     *) return 0 ;;
     esac
 
     case $prev in
     -o | --output)
-        if [[ $command == render ]]; then
-            _brevalt_road_files png "$cur"
-        else
-            _brevalt_road_files bin "$cur"
-        fi
+        case $command in
+        render) _brevalt_road_files png "$cur" ;;
+        dump) _brevalt_road_files "" "$cur" ;;
+        *) _brevalt_road_files bin "$cur" ;;
+        esac
         return 0
         ;;
     --scale)
@@ -65,7 +67,11 @@ _brevalt_road() {
         mapfile -t COMPREPLY < <(compgen -W "$options --" -- "$cur")
         return 0
     fi
-    _brevalt_road_files bin "$cur"
+    if [[ $command == build ]]; then
+        _brevalt_road_files "" "$cur"
+    else
+        _brevalt_road_files bin "$cur"
+    fi
     return 0
 }
 

@@ -25,6 +25,8 @@ struct CommandShape {
     const char* missingFiles; // what the command needs when given too few
     unsigned options;
     const char* requiredOutput; // what -o names when it must be given; nullptr when optional
+    // Standard input can be read only once, so at most one of the files may be "-".
+    bool oneStandardInput = false;
 };
 
 constexpr CommandShape kCommands[] = {
@@ -42,6 +44,15 @@ constexpr CommandShape kCommands[] = {
     {"render", ToolCommand::Render, "render FILE -o OUT.png [--scale N]",
      "draw the road as a PNG, N pixels a cell (1-64, default 8)", 1, 1, "a road file",
      kOutput | kScale, "OUT.png"},
+    {"dump", ToolCommand::Dump, "dump FILE [-o OUT]",
+     "write the road as text; to standard output without -o", 1, 1, "a road file", kOutput,
+     nullptr},
+    {"build", ToolCommand::Build, "build TEXT -o OUT",
+     "write the road that the text describes, or list every error\nin the text", 1, 1,
+     "a road text", kOutput, "OUT"},
+    {"diff", ToolCommand::Diff, "diff A B",
+     "list how road B differs from road A, one line a difference", 2, 2, "two road files",
+     kNoOptions, nullptr, true},
 };
 
 struct ToolOptions {
@@ -180,6 +191,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& args) {
         return Error(failure);
     if (shape->requiredOutput && !invocation.output)
         return Error(QString::fromLatin1(shape->name) + " needs -o " + shape->requiredOutput);
+    if (shape->oneStandardInput && invocation.files.count(QStringLiteral("-")) > 1)
+        return Error(QString::fromLatin1(shape->name) +
+                     " reads standard input once: only one file may be -");
     return Success(std::move(invocation));
 }
 
@@ -196,19 +210,25 @@ QString UsageText() {
     }
     return usage + "\n"
                    "Options:\n"
-                   "  -o, --output OUT  where finish and render write; finish in place\n"
-                   "                    without it\n"
+                   "  -o, --output OUT  where finish, render, dump and build write; finish in\n"
+                   "                    place and dump to standard output without it\n"
                    "  --scale N         render: N pixels a cell, 1-64 (default 8)\n"
                    "  --json            info: one JSON object\n"
                    "  -h, --help        print this help\n"
                    "  -v, --version     print the version\n"
                    "  --                end the options: what follows are file names\n"
                    "\n"
-                   "A FILE is a road: a regular file of exactly 1024 bytes, or - for standard\n"
-                   "input, read to its end and also exactly 1024 bytes. An OUT of - is standard\n"
-                   "output. Outputs are written whole or not at all. Exit status: 0 success; 1\n"
-                   "check found something; 2 a usage error, a file that is not a road, or an\n"
-                   "output that cannot be written.\n";
+                   "A FILE, and diff's A and B, is a road: a regular file of exactly 1024 bytes,\n"
+                   "or - for standard input, read to its end and also exactly 1024 bytes. An OUT\n"
+                   "of - is standard output. Outputs are written whole or not at all.\n"
+                   "\n"
+                   "A TEXT is a road as text, as dump writes it: a regular file or -, at most\n"
+                   "1 MiB. build names each error in it as TEXT:LINE: what, TEXT being\n"
+                   "\"standard input\" for -. man 5 brevalt-road-text describes the text.\n"
+                   "\n"
+                   "Exit status: 0 success; 1 check found something, or diff a difference; 2 a\n"
+                   "usage error, a file that is not a road, a text with errors, or an output\n"
+                   "that cannot be written.\n";
 }
 
 } // namespace brevalt

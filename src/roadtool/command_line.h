@@ -9,14 +9,17 @@
 
 namespace brevalt {
 
-enum class ToolCommand { Help, Version, New, Info, Check, Finish, Render };
+enum class ToolCommand { Help, Version, New, Info, Check, Finish, Render, Dump, Build, Diff };
 
 struct Invocation {
     ToolCommand command = ToolCommand::Help;
-    QStringList files;             // new: the output; check: one or more; else one road
-    std::optional<QString> output; // -o/--output: finish (optional) and render (required)
-    bool json = false;             // info --json
-    int scale = 0;                 // render --scale; kDefaultRenderScale when not given
+    // new: the output; check: one or more roads; build: the text; diff: two roads; else one
+    // road.
+    QStringList files;
+    // -o/--output: finish and dump (optional), render and build (required).
+    std::optional<QString> output;
+    bool json = false; // info --json
+    int scale = 0;     // render --scale; kDefaultRenderScale when not given
 
     friend bool operator==(const Invocation&, const Invocation&) = default;
 };

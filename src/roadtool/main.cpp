@@ -9,8 +9,10 @@
 #include "png_encoding.h"
 #include "read_error_text.h"
 #include "road_check.h"
+#include "road_diff.h"
 #include "road_info.h"
 #include "road_render.h"
+#include "road_text.h"
 #include "standard_streams.h"
 #include "tool_files.h"
 
@@ -22,7 +24,7 @@ using namespace brevalt;
 namespace {
 
 constexpr int kSuccess = 0;
-constexpr int kFindings = 1;
+constexpr int kFindings = 1; // check found something, or diff a difference
 constexpr int kFailure = 2;
 
 void Complain(const QString& name, const QString& what) {
@@ -117,6 +119,46 @@ int RunRender(const Invocation& invocation) {
     return Write(out, *png);
 }
 
+int RunDump(const Invocation& invocation) {
+    const std::optional<RoadImage> image = ReadRoad(invocation.files[0]);
+    if (!image)
+        return kFailure;
+    return Write(invocation.output.value_or("-"), QByteArray::fromStdString(DumpRoad(*image)));
+}
+
+int RunBuild(const Invocation& invocation) {
+    const QString& file = invocation.files[0];
+    const TextFileRead read = ReadTextInput(file);
+    if (!read.text) {
+        Complain(InputName(file), ReadErrorText(read));
+        return kFailure;
+    }
+    const BuildResult built = BuildRoad(
+        std::string_view(read.text->constData(), static_cast<std::size_t>(read.text->size())));
+    if (!built.road) {
+        // As a compiler names its errors, so that an editor can take the user to each line.
+        for (const BuildError& error : built.errors)
+            std::fputs((InputName(file).toLocal8Bit() + ":" + QByteArray::number(error.line) +
+                        ": " + QByteArray::fromStdString(error.what) + "\n")
+                           .constData(),
+                       stderr);
+        return kFailure;
+    }
+    return Write(*invocation.output, BytesOf(*built.road));
+}
+
+int RunDiff(const Invocation& invocation) {
+    // Both are read, so that each one that is no road is told.
+    const std::optional<RoadImage> a = ReadRoad(invocation.files[0]);
+    const std::optional<RoadImage> b = ReadRoad(invocation.files[1]);
+    if (!a || !b)
+        return kFailure;
+    const std::vector<std::string> differences = DiffRoads(*a, *b);
+    for (const std::string& line : differences)
+        PrintToStandardOutput(QByteArray::fromStdString(line + "\n"));
+    return differences.empty() ? kSuccess : kFindings;
+}
+
 int Run(const Invocation& invocation) {
     switch (invocation.command) {
     case ToolCommand::Help:
@@ -135,6 +177,12 @@ int Run(const Invocation& invocation) {
         return RunFinish(invocation);
     case ToolCommand::Render:
         return RunRender(invocation);
+    case ToolCommand::Dump:
+        return RunDump(invocation);
+    case ToolCommand::Build:
+        return RunBuild(invocation);
+    case ToolCommand::Diff:
+        return RunDiff(invocation);
     }
     return kFailure;
 }

@@ -36,6 +36,19 @@ RoadFileRead ReadRoadInput(const QString& name) {
     return RoadFileRead{bytes, ReadError::None, kImageSize, {}};
 }
 
+TextFileRead ReadTextInput(const QString& name) {
+    if (!IsStandardStream(name))
+        return ReadTextFile(name);
+
+    // One byte past the bound is kept, though all are counted, to tell a text that is too long.
+    const StreamRead read = ReadStandardInput(kMaxRoadTextSize + 1);
+    if (!read.reason.isEmpty())
+        return TextFileRead{std::nullopt, ReadError::Unreadable, -1, read.reason};
+    if (read.size > kMaxRoadTextSize)
+        return TextFileRead{std::nullopt, ReadError::WrongSize, read.size, {}};
+    return TextFileRead{read.bytes, ReadError::None, read.size, {}};
+}
+
 FileWrite WriteOutput(const QString& name, const QByteArray& bytes) {
     if (!IsStandardStream(name))
         return WriteFileAtomicallyWithReason(name, bytes);
