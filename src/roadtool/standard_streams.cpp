@@ -1,5 +1,7 @@
 #include "standard_streams.h"
 
+#include "regular_file.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -13,10 +15,6 @@ namespace {
 
 // The first failure of the buffered text output, as an errno value; 0 while there is none.
 int printFailure = 0;
-
-QString ErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 } // namespace
 
@@ -68,7 +66,7 @@ QString FinishStandardOutput() {
         printFailure = errno != 0 ? errno : EIO;
     if (printFailure == 0 && std::ferror(stdout))
         printFailure = EIO;
-    return printFailure != 0 ? ErrorText(printFailure) : QString();
+    return printFailure != 0 ? SystemErrorText(printFailure) : QString();
 }
 
 } // namespace brevalt
