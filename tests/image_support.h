@@ -11,7 +11,9 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace brevalt::testing {
@@ -55,6 +57,22 @@ inline ByteValues Joined(std::initializer_list<ByteValues> lists) {
     for (const ByteValues& list : lists)
         joined.insert(joined.end(), list.begin(), list.end());
     return joined;
+}
+
+// A change made to a road, as a test's table of cases holds it.
+using Change = std::function<void(RoadImage&)>;
+
+inline Change SetByte(int offset, int value) {
+    return [=](RoadImage& image) {
+        image.at(offset) = static_cast<Byte>(value);
+    };
+}
+
+inline Change SetBytes(std::vector<std::pair<int, int>> values) {
+    return [=](RoadImage& image) {
+        for (const auto& [offset, value] : values)
+            image.at(offset) = static_cast<Byte>(value);
+    };
 }
 
 inline RoadImage WithBytes(RoadImage image, const ByteValues& values) {

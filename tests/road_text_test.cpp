@@ -1,6 +1,7 @@
 // Roads as text: the dump, the build that reads it back, and the diff of two roads by meaning.
 
 #include "edited_roads.h"
+#include "image_support.h"
 #include "new_road.h"
 #include "road_diff.h"
 #include "road_text.h"
@@ -17,7 +18,6 @@ using namespace brevalt::testing;
 
 namespace {
 
-using Change = std::function<void(RoadImage&)>;
 using TextEdit = std::function<void(std::string&)>;
 using Lines = std::vector<std::string>;
 
@@ -63,19 +63,6 @@ std::string JoinLines(const Lines& lines) {
     for (const std::string& line : lines)
         text += line + '\n';
     return text;
-}
-
-Change SetByte(int offset, int value) {
-    return [=](RoadImage& image) {
-        image.at(offset) = static_cast<Byte>(value);
-    };
-}
-
-Change SetBytes(std::vector<std::pair<int, int>> values) {
-    return [=](RoadImage& image) {
-        for (const auto& [offset, value] : values)
-            image.at(offset) = static_cast<Byte>(value);
-    };
 }
 
 Change SetRoadRows(int first, int last, int value) {

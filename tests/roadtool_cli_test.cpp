@@ -587,24 +587,25 @@ class RoadToolCliTest : public QObject {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("complaint");
-        const auto full =
-            [](const char* name, QStringList args, const char* out) {
-                QTest::newRow(name)
-                    << args << false
-                    << QStringLiteral("%1: cannot be written: No space left on device").arg(out);
-            };
+        const auto row = [](bool readOnly, const char* name, QStringList args, const char* out) {
+            QTest::newRow(name) << args << readOnly
+                                << QStringLiteral("%1: cannot be written: %2")
+                                       .arg(QLatin1String(out),
+                                            readOnly ? QStringLiteral("Read-only file system")
+                                                     : QStringLiteral("No space left on device"));
+        };
+        const auto full = [&row](const char* name, QStringList args, const char* out) {
+            row(false, name, std::move(args), out);
+        };
+        const auto readOnly = [&row](const char* name, QStringList args, const char* out) {
+            row(true, name, std::move(args), out);
+        };
         full("full: new", {"new", "fs/x.bin"}, "fs/x.bin");
         full("full: new over a road", {"new", "fs/old.bin"}, "fs/old.bin");
         full("full: finish in place", {"finish", "fs/old.bin"}, "fs/old.bin");
         full("full: render", {"render", "road.bin", "-o", "fs/x.png"}, "fs/x.png");
         full("full: dump -o", {"dump", "road.bin", "-o", "fs/x.txt"}, "fs/x.txt");
         full("full: build over a road", {"build", "road.txt", "-o", "fs/old.bin"}, "fs/old.bin");
-        const auto readOnly =
-            [](const char* name, QStringList args, const char* out) {
-                QTest::newRow(name)
-                    << args << true
-                    << QStringLiteral("%1: cannot be written: Read-only file system").arg(out);
-            };
         readOnly("read-only: new", {"new", "fs/x.bin"}, "fs/x.bin");
         readOnly("read-only: new over a road", {"new", "fs/old.bin"}, "fs/old.bin");
         readOnly("read-only: finish -o", {"finish", "road.bin", "-o", "fs/old.bin"}, "fs/old.bin");

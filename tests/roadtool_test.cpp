@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "edited_roads.h"
 #include "finish.h"
+#include "image_support.h"
 #include "info_output.h"
 #include "new_road.h"
 #include "road_check.h"
@@ -24,8 +25,6 @@ using namespace brevalt::testing;
 
 namespace {
 
-using Change = std::function<void(RoadImage&)>;
-
 // The new road as a save writes it: what Brevalt makes itself, with nothing to find.
 RoadImage SavedNewRoad() {
     RoadImage image = NewRoad();
@@ -37,19 +36,6 @@ RoadImage SavedNewRoad() {
 void SetField(RoadImage& image, int at, const char* text, int width) {
     std::memset(image.bytes().data() + at, 0, width);
     std::memcpy(image.bytes().data() + at, text, std::strlen(text));
-}
-
-Change SetByte(int offset, int value) {
-    return [=](RoadImage& image) {
-        image.at(offset) = static_cast<Byte>(value);
-    };
-}
-
-Change SetBytes(std::vector<std::pair<int, int>> values) {
-    return [=](RoadImage& image) {
-        for (const auto& [offset, value] : values)
-            image.at(offset) = static_cast<Byte>(value);
-    };
 }
 
 Change Title(const char* text) {
