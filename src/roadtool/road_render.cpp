@@ -1,6 +1,6 @@
 #include "road_render.h"
 
-#include "display_model.h"
+#include "colour_table.h"
 
 #include <stdexcept>
 
