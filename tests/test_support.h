@@ -12,6 +12,7 @@
 #include "controls/spin_box.h"
 #include "dialogs.h"
 #include "editor_window.h"
+#include "palette_rules.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -91,7 +92,7 @@ class Window {
     explicit Window(EditorWindow& window) : window_(window) {
         for (int i = 0; i < kColourCount; ++i) {
             colourPanels[i] = Find<Panel>(Numbered("colourPanel", i));
-            if (i != Green && i != White)
+            if (IsBoostChoice(i))
                 boostRadios[i] = Find<RadioButton>(Numbered("boostRadio", i));
         }
         for (int j = 0; j < kPaletteGridRows; ++j) {

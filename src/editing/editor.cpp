@@ -20,7 +20,10 @@ void Editor::ChooseBoostColour(int colour) {
 }
 
 bool Editor::PaintPaletteCellAt(int column, int visualRow) {
-    const int row = PaletteRowAt(visualRow);
+    return PaintPaletteCellOfRow(PaletteRowAt(visualRow), column);
+}
+
+bool Editor::PaintPaletteCellOfRow(int row, int column) {
     if (KindOfPaletteRow(row) == PaletteRowKind::Empty)
         return false;
     PaintPaletteCell(road_, row, column, view_.SelectedColour);

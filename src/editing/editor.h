@@ -131,7 +131,9 @@ class Editor {
 
     std::int32_t& OffsetOf(Bar bar);
     std::int32_t OffsetOf(Bar bar) const;
-    std::optional<bool> PaintPaletteCellOfStroke(int row, int column);
+    // The click rule on a palette row rather than a visual row; false, doing nothing, for the
+    // empty row.
+    bool PaintPaletteCellOfRow(int row, int column);
 
     RoadImage road_;
     ViewState view_;

@@ -2,8 +2,6 @@
 
 #include "editor.h"
 
-#include "palette_rules.h"
-
 #include <cstdlib>
 
 namespace brevalt {
@@ -75,14 +73,14 @@ std::optional<bool> Editor::ContinuePaletteStroke(int column, int visualRow) {
         if (row == stroke.firstRow && column == stroke.firstColumn && !stroke.leftFirst)
             return std::nullopt;
         stroke.leftFirst = true;
-        return PaintPaletteCellOfStroke(row, column);
+        return PaintPaletteCellOfRow(row, column);
     }
     if (stroke.row == row && stroke.column == column)
         return std::nullopt;
     if (!stroke.leftFirst) {
         // The click the stroke began with becomes a paint once it leaves its cell.
         stroke.leftFirst = true;
-        return PaintPaletteCellOfStroke(stroke.firstRow, stroke.firstColumn);
+        return PaintPaletteCellOfRow(stroke.firstRow, stroke.firstColumn);
     }
     // One cell at a time, each sharing a side with the last, toward the pointer's cell: the
     // cells a fast pointer crossed between two motion events. Along the way that is further
@@ -91,7 +89,7 @@ std::optional<bool> Editor::ContinuePaletteStroke(int column, int visualRow) {
         stroke.column += TowardZero(stroke.column, column);
     else
         stroke.row += TowardZero(stroke.row, row);
-    return PaintPaletteCellOfStroke(stroke.row, stroke.column);
+    return PaintPaletteCellOfRow(stroke.row, stroke.column);
 }
 
 void Editor::LosePaletteStroke() {
@@ -106,7 +104,7 @@ bool Editor::EndPaletteStroke(bool releasedOnFirstCell) {
     stroke_.reset();
     if (stroke.leftFirst || !releasedOnFirstCell)
         return false;
-    return PaintPaletteCellOfStroke(stroke.firstRow, stroke.firstColumn).value_or(false);
+    return PaintPaletteCellOfRow(stroke.firstRow, stroke.firstColumn);
 }
 
 void Editor::EndStroke() {
@@ -115,13 +113,6 @@ void Editor::EndStroke() {
 
 bool Editor::InRoadStroke() const {
     return stroke_ && stroke_->grid == Stroke::Grid::Road;
-}
-
-std::optional<bool> Editor::PaintPaletteCellOfStroke(int row, int column) {
-    if (KindOfPaletteRow(row) == PaletteRowKind::Empty)
-        return false;
-    PaintPaletteCell(road_, row, column, view_.SelectedColour);
-    return true;
 }
 
 } // namespace brevalt
