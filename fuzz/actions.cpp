@@ -110,17 +110,17 @@ std::optional<Action> ActionReader::Next() {
         action.value = kBoostRadioTags[NextByte() % kBoostRadioTags.size()];
         break;
     case ActionKind::ScrollPalette:
-        action.value = NextByte() % (BarMaximum(Bar::Palette) + 1);
+        action.value = NextByte() % (BarMaximum(Grid::Palette) + 1);
         break;
     case ActionKind::PaintPalette:
         action.value = NextByte() % kPaletteGridRows;
-        action.column = NextByte() % kGridColumns;
+        action.column = NextByte() % kCellsPerRow;
         break;
     case ActionKind::ToggleBright:
         action.value = NextByte() % kPaletteGridRows;
         break;
     case ActionKind::ScrollPick:
-        action.value = NextByte() % (BarMaximum(Bar::Pick) + 1);
+        action.value = NextByte() % (BarMaximum(Grid::Pick) + 1);
         break;
     case ActionKind::Pick:
         action.value = NextByte() % kPickGridRows;
@@ -128,7 +128,7 @@ std::optional<Action> ActionReader::Next() {
         break;
     case ActionKind::ScrollRoad: {
         const int low = NextByte();
-        action.value = (low | NextByte() << 8) % (BarMaximum(Bar::Road) + 1);
+        action.value = (low | NextByte() << 8) % (BarMaximum(Grid::Road) + 1);
         break;
     }
     case ActionKind::StepRoad:
@@ -176,7 +176,7 @@ std::optional<Action> ActionReader::Next() {
         const int rows = action.grid == StrokeGrid::Palette ? kPaletteGridRows : kRoadGridRows;
         if (action.kind != ActionKind::EndStroke) {
             action.value = NextByte() % rows;
-            action.column = NextByte() % kGridColumns;
+            action.column = NextByte() % kCellsPerRow;
         }
         if (action.kind == ActionKind::BeginStroke)
             action.button = button();
@@ -322,7 +322,7 @@ std::optional<int> Perform(const Action& action, Editor& editor) {
         editor.ChooseBoostColour(action.value);
         break;
     case ActionKind::ScrollPalette:
-        editor.MoveBar(Bar::Palette, action.value);
+        editor.MoveBar(Grid::Palette, action.value);
         break;
     case ActionKind::PaintPalette:
         editor.PaintPaletteCellAt(action.column, action.value);
@@ -331,17 +331,17 @@ std::optional<int> Perform(const Action& action, Editor& editor) {
         editor.SwitchBrightAt(action.value);
         break;
     case ActionKind::ScrollPick:
-        editor.MoveBar(Bar::Pick, action.value);
+        editor.MoveBar(Grid::Pick, action.value);
         break;
     case ActionKind::Pick:
         editor.PickAt(action.value, action.button);
         break;
     case ActionKind::ScrollRoad:
-        editor.MoveBar(Bar::Road, action.value);
+        editor.MoveBar(Grid::Road, action.value);
         break;
     case ActionKind::StepRoad:
         // The arrows or the wheel move the bar by so many positions.
-        editor.MoveBar(Bar::Road, editor.BarPosition(Bar::Road) + action.value);
+        editor.MoveBar(Grid::Road, editor.BarPosition(Grid::Road) + action.value);
         break;
     case ActionKind::PaintRoad:
         editor.PaintRoadRowAt(action.value, action.button);

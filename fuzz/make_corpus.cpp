@@ -155,7 +155,7 @@ std::vector<Action> EveryAction() {
 // empty row, off the grid and back.
 std::vector<Action> Strokes() {
     return {
-        Do(ActionKind::ScrollRoad, BarMaximum(Bar::Road) - 3),
+        Do(ActionKind::ScrollRoad, BarMaximum(Grid::Road) - 3),
         Stroke(ActionKind::BeginStroke, StrokeGrid::Road, 8, 1, PickButton::Left),
         Stroke(ActionKind::MoveStroke, StrokeGrid::Road, 0, 1),
         Do(ActionKind::StepRoad, -10),
@@ -186,7 +186,7 @@ std::vector<Action> TopOfTheRoad() {
         actions.push_back(Do(ActionKind::Delete));
         actions.push_back(Do(ActionKind::Insert));
     }
-    actions.push_back(Do(ActionKind::ScrollRoad, BarMaximum(Bar::Road) - 5));
+    actions.push_back(Do(ActionKind::ScrollRoad, BarMaximum(Grid::Road) - 5));
     actions.push_back(Do(ActionKind::Delete));
     actions.push_back(Do(ActionKind::StepRoad, 10));
     actions.push_back(Do(ActionKind::Delete));

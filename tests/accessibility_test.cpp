@@ -95,7 +95,7 @@ QString NamesDisagreeingWithTheScreen(Window& f) {
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const int row = RowAtVisualRow(paletteOffset, kPaletteGridRows, j);
         check(f.brightBoxes[j], QStringLiteral("Row %1 bright").arg(row));
-        for (int c = 0; c < kGridColumns; ++c)
+        for (int c = 0; c < kCellsPerRow; ++c)
             check(f.paletteCells[c][j], "Palette row " + CellText(row, c, f.paletteCells[c][j],
                                                                   f.brightBoxes[j]->isChecked()));
     }
@@ -104,7 +104,7 @@ QString NamesDisagreeingWithTheScreen(Window& f) {
         const int row = RowAtVisualRow(pickOffset, kPickGridRows, j);
         const QString marks = QString(f.leftPickMarkers[j]->isHidden() ? "" : ", left pick") +
                               QString(f.rightPickMarkers[j]->isHidden() ? "" : ", right pick");
-        for (int c = 0; c < kGridColumns; ++c)
+        for (int c = 0; c < kCellsPerRow; ++c)
             check(f.pickCells[c][j],
                   "Palette row " + CellText(row, c, f.pickCells[c][j], false) + marks);
     }
@@ -113,7 +113,7 @@ QString NamesDisagreeingWithTheScreen(Window& f) {
         const int row = RowAtVisualRow(roadOffset, kRoadGridRows, j);
         const QString caption = f.roadCells[0][j]->caption();
         const QString course = caption.isEmpty() ? QString() : ", course " + caption;
-        for (int c = 0; c < kGridColumns; ++c)
+        for (int c = 0; c < kCellsPerRow; ++c)
             check(f.roadCells[c][j],
                   "Road row " + CellText(row, c, f.roadCells[c][j], false) + course);
     }

@@ -37,32 +37,32 @@ inline RoadImage EditedRoad(unsigned seed, int steps = 400) {
         switch (below(12)) {
         case 0:
         case 1:
-            editor.MoveBar(Bar::Palette, below(BarMaximum(Bar::Palette) + 1));
+            editor.MoveBar(Grid::Palette, below(BarMaximum(Grid::Palette) + 1));
             editor.ChooseColour(below(kColourCount));
-            editor.PaintPaletteCellAt(below(kGridColumns), below(kPaletteGridRows));
+            editor.PaintPaletteCellAt(below(kCellsPerRow), below(kPaletteGridRows));
             break;
         case 2:
-            editor.MoveBar(Bar::Palette, below(BarMaximum(Bar::Palette) + 1));
+            editor.MoveBar(Grid::Palette, below(BarMaximum(Grid::Palette) + 1));
             editor.SwitchBrightAt(below(kPaletteGridRows));
             break;
         case 3:
-            editor.MoveBar(Bar::Pick, below(BarMaximum(Bar::Pick) + 1));
+            editor.MoveBar(Grid::Pick, below(BarMaximum(Grid::Pick) + 1));
             editor.PickAt(below(kPickGridRows), button);
             break;
         case 4:
         case 5:
             // Mostly rows near the start, so that some roads stay short.
-            editor.MoveBar(Bar::Road,
-                           BarMaximum(Bar::Road) -
-                               (below(2) ? below(80) : below(BarMaximum(Bar::Road) + 1)));
+            editor.MoveBar(Grid::Road,
+                           BarMaximum(Grid::Road) -
+                               (below(2) ? below(80) : below(BarMaximum(Grid::Road) + 1)));
             editor.PaintRoadRowAt(below(kRoadGridRows), button);
             break;
         case 6:
-            editor.MoveBar(Bar::Road, below(BarMaximum(Bar::Road) + 1));
+            editor.MoveBar(Grid::Road, below(BarMaximum(Grid::Road) + 1));
             editor.InsertRow();
             break;
         case 7:
-            editor.MoveBar(Bar::Road, below(BarMaximum(Bar::Road) + 1));
+            editor.MoveBar(Grid::Road, below(BarMaximum(Grid::Road) + 1));
             editor.DeleteRow();
             break;
         case 8: {

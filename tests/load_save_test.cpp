@@ -749,7 +749,7 @@ class LoadSaveTest : public QObject {
         w.ShowPage(f.roadPage);
         MoveBarTo(f.pickScrollBar, 20);
         Press(f.pickCells[2][3], Qt::RightButton);
-        MoveBarTo(f.roadScrollBar, BarMaximum(Bar::Road) - 6);
+        MoveBarTo(f.roadScrollBar, BarMaximum(Grid::Road) - 6);
         const ViewState view = f.view();
         QCOMPARE(view.RoadOffset, 6);
         QCOMPARE(view.RightPick, 20);
@@ -829,7 +829,7 @@ class LoadSaveTest : public QObject {
         // row on the second.
         const int painted = kFirstCourseRow + 2;
         f.pages->setCurrentWidget(f.roadPage);
-        MoveBarTo(f.roadScrollBar, BarMaximum(Bar::Road) - (kFirstCourseRow + 1));
+        MoveBarTo(f.roadScrollBar, BarMaximum(Grid::Road) - (kFirstCourseRow + 1));
         QCOMPARE(f.view().RoadOffset, 11);
         Click(f.roadCells[0][9]);
         QCOMPARE(f.image().RoadRow(painted), Byte{25});

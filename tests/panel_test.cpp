@@ -75,10 +75,13 @@ void PanelTest::panelMouse() {
     QSignalSpy clickSpy(panel, &Panel::Click);
     QSignalSpy downSpy(panel, &Panel::MouseDown);
 
-    QTest::mousePress(panel, button, {}, QPoint(16, 16));
+    QTest::mousePress(panel, button, Qt::ShiftModifier, QPoint(16, 9));
     QCOMPARE(downSpy.count(), mouseDown ? 1 : 0);
-    if (mouseDown)
+    if (mouseDown) {
         QCOMPARE(downSpy.at(0).at(0).value<Qt::MouseButton>(), button);
+        QCOMPARE(downSpy.at(0).at(1).toPoint(), QPoint(16, 9));
+        QCOMPARE(downSpy.at(0).at(2).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    }
     QCOMPARE(clickSpy.count(), 0); // a click needs the release
 
     QTest::mouseRelease(panel, button, {}, releaseInside ? QPoint(20, 20) : QPoint(40, 16));

@@ -39,7 +39,7 @@ class PaintCounter : public QObject {
 
 } // namespace
 
-Q_DECLARE_METATYPE(brevalt::Bar)
+Q_DECLARE_METATYPE(brevalt::Grid)
 
 class RepaintTest : public QObject {
     Q_OBJECT
@@ -49,22 +49,22 @@ class RepaintTest : public QObject {
     // every bar stands on its group box. The pick grid's markers stand on their group box
     // itself, which must show where a marker was, so that grid is not among these.
     void aScrollStepPaintsNothingBehindTheBarAndTheCells_data() {
-        QTest::addColumn<Bar>("bar");
-        QTest::newRow("palette") << Bar::Palette;
-        QTest::newRow("road") << Bar::Road;
+        QTest::addColumn<Grid>("bar");
+        QTest::newRow("palette") << Grid::Palette;
+        QTest::newRow("road") << Grid::Road;
     }
     void aScrollStepPaintsNothingBehindTheBarAndTheCells() {
-        QFETCH(Bar, bar);
+        QFETCH(Grid, bar);
         ShownWindow w;
         Window& f = w.window;
         ScrollBar* scrollBar = nullptr;
         QGroupBox* groupBox = nullptr;
         switch (bar) {
-        case Bar::Palette:
+        case Grid::Palette:
             scrollBar = f.paletteScrollBar;
             groupBox = f.Find<QGroupBox>(QStringLiteral("paletteGroup"));
             break;
-        case Bar::Road:
+        case Grid::Road:
             scrollBar = f.roadScrollBar;
             groupBox = f.Find<QGroupBox>(QStringLiteral("roadGroup"));
             break;

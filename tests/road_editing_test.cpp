@@ -24,13 +24,13 @@ QStringList Shown(const Window& f) {
         QString line = QStringLiteral("pick %1:").arg(j);
         line += f.leftPickMarkers[j]->isVisible() ? QStringLiteral(" >>") : QStringLiteral(" --");
         line += f.rightPickMarkers[j]->isVisible() ? QStringLiteral(" <<") : QStringLiteral(" --");
-        for (int k = 0; k < kGridColumns; ++k)
+        for (int k = 0; k < kCellsPerRow; ++k)
             line += ' ' + f.pickCells[k][j]->colour().name();
         lines << line;
     }
     for (int j = 0; j < kRoadGridRows; ++j) {
         QString line = QStringLiteral("road %1:").arg(j);
-        for (int k = 0; k < kGridColumns; ++k)
+        for (int k = 0; k < kCellsPerRow; ++k)
             line += QStringLiteral(" %1[%2]").arg(f.roadCells[k][j]->colour().name(),
                                                   f.roadCells[k][j]->caption());
         lines << line;
@@ -48,7 +48,7 @@ QStringList Expected(const Window& f) {
         QString line = QStringLiteral("pick %1:").arg(j);
         line += p == f.view().LeftPick ? QStringLiteral(" >>") : QStringLiteral(" --");
         line += p == f.view().RightPick ? QStringLiteral(" <<") : QStringLiteral(" --");
-        for (int k = 0; k < kGridColumns; ++k)
+        for (int k = 0; k < kCellsPerRow; ++k)
             line += ' ' + CellScreenColour(bytes[PaletteCellAt(p, k)]).name();
         lines << line;
     }
@@ -59,7 +59,7 @@ QStringList Expected(const Window& f) {
         const QString number =
             ZoneOfRoadRow(i) == RoadZone::Course ? QString::number(CourseNumber(i)) : QString();
         QString line = QStringLiteral("road %1:").arg(j);
-        for (int k = 0; k < kGridColumns; ++k)
+        for (int k = 0; k < kCellsPerRow; ++k)
             line += QStringLiteral(" %1[%2]").arg(
                 CellScreenColour(bytes[kPaletteAt + v + k]).name(), k == 0 ? number : QString());
         lines << line;
@@ -104,15 +104,15 @@ struct RoadPage : ShownWindow {
 
     RoadPage() { ShowPage(window.roadPage); }
 
-    void ScrollPicks(int offset) { MoveBarTo(f.pickScrollBar, BarMaximum(Bar::Pick) - offset); }
-    void ScrollRoad(int offset) { MoveBarTo(f.roadScrollBar, BarMaximum(Bar::Road) - offset); }
+    void ScrollPicks(int offset) { MoveBarTo(f.pickScrollBar, BarMaximum(Grid::Pick) - offset); }
+    void ScrollRoad(int offset) { MoveBarTo(f.roadScrollBar, BarMaximum(Grid::Road) - offset); }
 
     // Brings palette row p to the middle of the pick grid, or as near as the bar goes, and
     // presses the button on it.
     void PickRow(int p, Qt::MouseButton button) {
         const int offset = std::clamp(p - kPickGridRows / 2, 0, kPickOffsetMax);
         ScrollPicks(offset);
-        Press(f.pickCells[p % kGridColumns][offset + kPickGridRows - 1 - p], button);
+        Press(f.pickCells[p % kCellsPerRow][offset + kPickGridRows - 1 - p], button);
     }
 
     void Do(Target target, int visualRow, int column, Qt::MouseButton button) {
@@ -243,7 +243,7 @@ class RoadEditingTest : public QObject {
         const int shownOnTop = 100 + kRoadGridRows - 1;
         for (int j : {0, 5, 10})
             QTest::addRow("offset 100, left on visual row %d", j)
-                << 100 << kNone << L << j << j % kGridColumns << L << kNone << shownOnTop - j << 25;
+                << 100 << kNone << L << j << j % kCellsPerRow << L << kNone << shownOnTop - j << 25;
     }
 
     void paintRoadRow() {
@@ -403,7 +403,7 @@ class RoadEditingTest : public QObject {
             QString what;
             const int dice = below(100);
             if (dice < 25) {
-                const int j = below(kPickGridRows), c = below(kGridColumns), b = below(3);
+                const int j = below(kPickGridRows), c = below(kCellsPerRow), b = below(3);
                 const int p = RowAtVisualRow(OffsetOfBar(f.pickScrollBar), kPickGridRows, j);
                 what = QStringLiteral("%1 press on pick panel %2,%3 (palette row %4)")
                            .arg(QLatin1String(buttonNames[b]))
@@ -417,7 +417,7 @@ class RoadEditingTest : public QObject {
                 if (pickable && b == 1)
                     right = p;
             } else if (dice < 60) {
-                const int j = below(kRoadGridRows), c = below(kGridColumns), b = below(3);
+                const int j = below(kRoadGridRows), c = below(kCellsPerRow), b = below(3);
                 const int i = RowAtVisualRow(OffsetOfBar(f.roadScrollBar), kRoadGridRows, j);
                 what = QStringLiteral("%1 press on road panel %2,%3 (road row %4)")
                            .arg(QLatin1String(buttonNames[b]))

@@ -1,6 +1,7 @@
 // Strokes as the user makes them: a button pressed on a real cell, moves while it is held,
 // and its release. Qt sends the moves to the pressed cell, wherever the pointer goes; the
-// window maps them to its grid.
+// window maps them to its grid and the editor does the rest (editor_stroke_test has its
+// rules). These check the wiring: the mapping, the timer, the wheel and the page.
 
 #include "test_support.h"
 
@@ -19,57 +20,72 @@ QPoint Centre(const QWidget* cell) {
     return cell->rect().center();
 }
 
+// `point` of `from` in the coordinates of `to`, as the grabbing cell gets a move there.
+QPoint Mapped(const QWidget* from, QPoint point, const QWidget* to) {
+    return to->mapFromGlobal(from->mapToGlobal(point));
+}
+
 // Moves the pointer to `to`, a point of `widget`, with the pressed buttons still held.
 void MoveTo(QWidget* widget, QPoint to) {
     QTest::mouseMove(widget, to);
 }
 
-// A point of `cell`'s grid frame, `pastTop` pixels above the road grid's top edge (below its
-// bottom edge when negative), in the coordinates of `cell`.
-QPoint PastTheRoadGrid(const Window& f, const QWidget* cell, int pastTop) {
-    const int top = f.roadCells[0][0]->y();
-    const int bottom = f.roadCells[0][kRoadGridRows - 1]->geometry().bottom();
+// A point `pastTop` pixels above the road grid's top edge (below its bottom edge when
+// negative), in the coordinates of `cell`.
+QPoint PastTheRoadGrid(const Window& window, const QWidget* cell, int pastTop) {
+    const int top = window.roadCells[0][0]->y();
+    const int bottom = window.roadCells[0][kRoadGridRows - 1]->geometry().bottom();
     const int y = pastTop > 0 ? top - pastTop : bottom - pastTop;
     return cell->mapFromParent(QPoint(cell->geometry().center().x(), y));
 }
 
-// The road rows that hold `value`, as runs "first-last".
-QStringList RunsOf(const RoadImage& road, Byte value) {
-    QStringList runs;
-    int start = -1;
-    for (int row = 0; row <= kRoadRowCount; ++row) {
-        const bool holds = row < kRoadRowCount && road.RoadRow(row) == value;
-        if (holds && start < 0)
-            start = row;
-        if (!holds && start >= 0) {
-            runs << QStringLiteral("%1-%2").arg(start).arg(row - 1);
-            start = -1;
-        }
-    }
-    return runs;
+// The road with course rows `first` to `last` painted with palette row `pick`.
+RoadImage PaintedRoad(int first, int last, int pick) {
+    RoadImage road = NewRoad();
+    for (int row = first; row <= last; ++row)
+        if (ZoneOfRoadRow(row) == RoadZone::Course)
+            road.RoadRow(row) = RowOffsetOf(pick);
+    return road;
 }
 
 // The window on the "Road" page with the left pick on palette row 7 and the right one on
 // palette row 8, neither of which the new road holds anywhere.
 struct RoadPage : ShownWindow {
-    Window& f = window;
     static constexpr int kLeftPick = 7;
     static constexpr int kRightPick = 8;
 
     RoadPage() {
-        ShowPage(f.roadPage);
-        ChangeView(f, [](ViewState& view) {
+        ShowPage(window.roadPage);
+        ChangeView(window, [](ViewState& view) {
             view.LeftPick = kLeftPick;
             view.RightPick = kRightPick;
         });
-        f.UpdateDisplay();
+        window.UpdateDisplay();
     }
 
     // The bar moved as a user would, `up` positions up from its bottom end.
-    void ScrollUp(int up) { MoveBarTo(f.roadScrollBar, BarMaximum(Bar::Road) - up); }
+    void ScrollUp(int up) { MoveBarTo(window.roadScrollBar, BarMaximum(Grid::Road) - up); }
 
-    Panel* Cell(int visualRow, int column = 2) const { return f.roadCells[column][visualRow]; }
+    Panel* Cell(int visualRow, int column = 2) const { return window.roadCells[column][visualRow]; }
 };
+
+// The window on the "Palette" page with palette rows 10-15 in the grid and red chosen.
+struct PalettePage : ShownWindow {
+    PalettePage() {
+        ShowPage(window.palettePage);
+        MoveBarTo(window.paletteScrollBar, BarMaximum(Grid::Palette) - 10);
+        Click(window.colourPanels[Red]);
+    }
+
+    Panel* CellOfRow(int row, int column) const { return window.paletteCells[column][15 - row]; }
+};
+
+RoadImage WithRedCells(std::initializer_list<std::pair<int, int>> cells) {
+    RoadImage road = NewRoad();
+    for (auto [row, column] : cells)
+        road.PaletteCell(row, column) = EncodeCell(Red, false);
+    return road;
+}
 
 } // namespace
 
@@ -85,238 +101,203 @@ class StrokeTest : public QObject {
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<int>("up"); // bar positions up from the bottom end
         QTest::addColumn<QList<int>>("visualRows");
-        QTest::addColumn<QStringList>("runs");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
 
         QTest::newRow("slow, over the eleven rows")
-            << Qt::LeftButton << 20 << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}
-            << QStringList{"20-30"};
-        QTest::newRow("fast, in one jump")
-            << Qt::LeftButton << 20 << QList<int>{10, 0} << QStringList{"20-30"};
+            << Qt::LeftButton << 20 << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0} << 20 << 30;
+        QTest::newRow("fast, in one jump") << Qt::LeftButton << 20 << QList<int>{10, 0} << 20 << 30;
         QTest::newRow("with the right button")
-            << Qt::RightButton << 20 << QList<int>{0, 7} << QStringList{"23-30"};
-        QTest::newRow("down over the start zone, which stays")
-            << Qt::LeftButton << 0 << QList<int>{0, 4, 10} << QStringList{"10-10"};
-        QTest::newRow("up into the end rows, which stay")
-            << Qt::RightButton << BarMaximum(Bar::Road) << QList<int>{5, 0}
-            << QStringList{"756-759"};
-        QTest::newRow("there and back")
-            << Qt::LeftButton << 20 << QList<int>{5, 2, 8} << QStringList{"22-28"};
+            << Qt::RightButton << 20 << QList<int>{0, 7} << 23 << 30;
     }
     void roadStrokes() {
         QFETCH(Qt::MouseButton, button);
         QFETCH(int, up);
         QFETCH(QList<int>, visualRows);
-        QFETCH(QStringList, runs);
+        QFETCH(int, first);
+        QFETCH(int, last);
 
-        RoadPage w;
-        w.ScrollUp(up);
-        const int position = w.f.roadScrollBar->value();
-        Panel* pressed = w.Cell(visualRows[0]);
+        RoadPage page;
+        page.ScrollUp(up);
+        const int position = page.window.roadScrollBar->value();
+        Panel* pressed = page.Cell(visualRows[0]);
         QTest::mousePress(pressed, button, {}, Centre(pressed));
         for (int j : visualRows.mid(1))
-            MoveTo(w.Cell(j, j % kGridColumns), Centre(w.Cell(j, j % kGridColumns)));
-        const Panel* last = w.Cell(visualRows.back());
-        QTest::mouseRelease(pressed, button, {},
-                            pressed->mapFromGlobal(last->mapToGlobal(Centre(last))));
+            MoveTo(page.Cell(j, j % kCellsPerRow), Centre(page.Cell(j, j % kCellsPerRow)));
+        const Panel* released = page.Cell(visualRows.back());
+        QTest::mouseRelease(pressed, button, {}, Mapped(released, Centre(released), pressed));
 
         const int pick = button == Qt::LeftButton ? RoadPage::kLeftPick : RoadPage::kRightPick;
-        QCOMPARE(RunsOf(w.f.image(), RowOffsetOf(pick)), runs);
-        RoadImage expected = NewRoad();
-        for (const QString& run : runs)
-            for (int row = run.section('-', 0, 0).toInt(); row <= run.section('-', 1).toInt();
-                 ++row)
-                expected.RoadRow(row) = RowOffsetOf(pick);
-        COMPARE_IMAGES(w.f.image(), expected);
-        QCOMPARE(w.f.roadScrollBar->value(), position);
+        COMPARE_IMAGES(page.window.image(), PaintedRoad(first, last, pick));
+        QCOMPARE(page.window.roadScrollBar->value(), position);
         // The grid shows what the road holds.
-        QCOMPARE(w.Cell(visualRows.back(), 0)->colour(),
-                 CellScreenColour(
-                     w.f.image().RoadCell(w.f.view().RoadOffset + 10 - visualRows.back(), 0)));
+        QCOMPARE(page.Cell(visualRows.back(), 0)->colour(),
+                 CellScreenColour(page.window.image().RoadCell(
+                     page.window.view().RoadOffset + 10 - visualRows.back(), 0)));
     }
 
-    // Held beyond the grid's top or bottom edge, the road scrolls on, row by row, painting
-    // each row that comes into the edge row, until the release; the bar follows.
+    // Held beyond the grid's top or bottom edge, the road scrolls on, with the bar, painting
+    // each row that comes in, until the release.
     void aStrokeScrollsOnPastTheEdges_data() {
         QTest::addColumn<int>("up");
         QTest::addColumn<int>("pressedRow");
         QTest::addColumn<int>("pastTop"); // pixels past the top edge, or the bottom when < 0
         QTest::newRow("up past the top edge") << 100 << 5 << 30;
-        QTest::newRow("down past the bottom edge") << BarMaximum(Bar::Road) << 2 << -60;
-        QTest::newRow("far up past the top edge") << 0 << 10 << 150;
+        QTest::newRow("down past the bottom edge") << BarMaximum(Grid::Road) << 2 << -60;
     }
     void aStrokeScrollsOnPastTheEdges() {
         QFETCH(int, up);
         QFETCH(int, pressedRow);
         QFETCH(int, pastTop);
 
-        RoadPage w;
-        w.ScrollUp(up);
-        const int startPosition = w.f.roadScrollBar->value();
-        const int firstRow = w.f.view().RoadOffset + 10 - pressedRow;
-        Panel* pressed = w.Cell(pressedRow);
+        RoadPage page;
+        Window& window = page.window;
+        page.ScrollUp(up);
+        const int startPosition = window.roadScrollBar->value();
+        const int firstRow = window.view().RoadOffset + 10 - pressedRow;
+        Panel* pressed = page.Cell(pressedRow);
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
-        MoveTo(pressed, PastTheRoadGrid(w.f, pressed, pastTop));
-        const int rows = 8;
-        QTRY_VERIFY(std::abs(w.f.roadScrollBar->value() - startPosition) >= rows);
-        QTest::mouseRelease(pressed, Qt::LeftButton, {}, PastTheRoadGrid(w.f, pressed, pastTop));
-        const int endPosition = w.f.roadScrollBar->value();
+        MoveTo(pressed, PastTheRoadGrid(window, pressed, pastTop));
+        QTRY_VERIFY(std::abs(window.roadScrollBar->value() - startPosition) >= 8);
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, PastTheRoadGrid(window, pressed, pastTop));
+        const int endPosition = window.roadScrollBar->value();
         QTest::qWait(150);
-        QCOMPARE(w.f.roadScrollBar->value(), endPosition); // the release stopped it
+        QCOMPARE(window.roadScrollBar->value(), endPosition); // the release stopped it
 
-        // One contiguous run from the pressed row to the edge row under the pointer.
-        const int edgeRow = w.f.view().RoadOffset + (pastTop > 0 ? 10 : 0);
-        const int low = std::min(firstRow, edgeRow);
-        const int high = std::max(firstRow, edgeRow);
-        QCOMPARE(std::abs(edgeRow - firstRow), std::abs(endPosition - startPosition) +
-                                                   (pastTop > 0 ? pressedRow : 10 - pressedRow));
-        RoadImage expected = NewRoad();
-        for (int row = low; row <= high; ++row)
-            if (ZoneOfRoadRow(row) == RoadZone::Course)
-                expected.RoadRow(row) = RowOffsetOf(RoadPage::kLeftPick);
-        COMPARE_IMAGES(w.f.image(), expected);
-        QCOMPARE(w.f.view().RoadOffset, BarMaximum(Bar::Road) - endPosition);
+        QCOMPARE(window.view().RoadOffset, BarMaximum(Grid::Road) - endPosition);
+        const int edgeRow = window.view().RoadOffset + (pastTop > 0 ? 10 : 0);
+        COMPARE_IMAGES(window.image(),
+                       PaintedRoad(std::min(firstRow, edgeRow), std::max(firstRow, edgeRow),
+                                   RoadPage::kLeftPick));
+    }
+
+    // A page change ends the stroke: the road scrolls on and paints no more behind the page
+    // now shown, and the pointer back over the grid paints nothing.
+    void aPageChangeEndsTheStroke() {
+        RoadPage page;
+        Window& window = page.window;
+        page.ScrollUp(100);
+        Panel* pressed = page.Cell(5);
+        QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
+        MoveTo(pressed, PastTheRoadGrid(window, pressed, 50));
+        QTRY_VERIFY(window.roadScrollBar->value() < BarMaximum(Grid::Road) - 103);
+        QTest::keyClick(window.pages, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window.pages->currentWidget(), window.informationPage);
+        const RoadImage road = window.image();
+        const int position = window.roadScrollBar->value();
+        QTest::qWait(200);
+        MoveTo(pressed, Centre(page.Cell(0)));
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, Centre(page.Cell(0)));
+        QCOMPARE(window.roadScrollBar->value(), position);
+        COMPARE_IMAGES(window.image(), road);
     }
 
     // The wheel turned while the button is held scrolls as ever, and the stroke paints on to
     // the row that came under the pointer.
     void theWheelDuringAStrokeScrollsAndPaintsOn() {
-        RoadPage w;
-        w.ScrollUp(50);
-        Panel* pressed = w.Cell(5);
-        const int firstRow = w.f.view().RoadOffset + 5;
+        RoadPage page;
+        page.ScrollUp(50);
+        Panel* pressed = page.Cell(5);
+        const int firstRow = page.window.view().RoadOffset + 5;
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
-        const int position = w.f.roadScrollBar->value();
+        const int position = page.window.roadScrollBar->value();
         TurnWheel(pressed, 120);
-        QVERIFY(w.f.roadScrollBar->value() < position);
-        const int underPointer = w.f.view().RoadOffset + 5;
+        QVERIFY(page.window.roadScrollBar->value() < position);
+        const int underPointer = page.window.view().RoadOffset + 5;
         QVERIFY(underPointer > firstRow);
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, Centre(pressed));
-        QCOMPARE(RunsOf(w.f.image(), RowOffsetOf(RoadPage::kLeftPick)),
-                 QStringList{QStringLiteral("%1-%2").arg(firstRow).arg(underPointer)});
+        COMPARE_IMAGES(page.window.image(),
+                       PaintedRoad(firstRow, underPointer, RoadPage::kLeftPick));
     }
 
     // A press outside the grid starts no stroke, whatever the pointer goes over afterwards.
     void noStrokeStartsOutsideTheGrid() {
-        RoadPage w;
-        w.ScrollUp(20);
-        auto* frame = w.f.Find<Panel>(QStringLiteral("roadFrame"));
-        const QPoint beside(frame->width() - 4, w.Cell(5)->geometry().center().y());
+        RoadPage page;
+        page.ScrollUp(20);
+        auto* frame = page.window.Find<Panel>(QStringLiteral("roadFrame"));
+        const QPoint beside(frame->width() - 4, page.Cell(5)->geometry().center().y());
         QTest::mousePress(frame, Qt::LeftButton, {}, beside);
         for (int j = 0; j < kRoadGridRows; ++j)
-            MoveTo(w.Cell(j), Centre(w.Cell(j)));
-        QTest::mouseRelease(frame, Qt::LeftButton, {}, Centre(w.Cell(0)));
-        COMPARE_IMAGES(w.f.image(), NewRoad());
+            MoveTo(page.Cell(j), Centre(page.Cell(j)));
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, Centre(page.Cell(0)));
+        COMPARE_IMAGES(page.window.image(), NewRoad());
     }
 
-    // Down one column of the palette grid across the free rows, the checker pair, the start
-    // pair and the empty row: each cell entered is painted by its row's rule, in turn.
-    void aPaletteStrokePaintsEachCellByItsRowsRule_data() {
-        QTest::addColumn<int>("colour");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("up"); // palette bar positions up from the bottom end
-        QTest::newRow("red down column 2") << int(Red) << 2 << 0;
-        QTest::newRow("green down column 0") << int(Green) << 0 << 0;
-        QTest::newRow("black down column 4, two steps up") << int(Black) << 4 << 2;
-    }
-    void aPaletteStrokePaintsEachCellByItsRowsRule() {
-        QFETCH(int, colour);
-        QFETCH(int, column);
-        QFETCH(int, up);
-
-        ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.palettePage);
-        MoveBarTo(f.paletteScrollBar, BarMaximum(Bar::Palette) - up);
-        Click(f.colourPanels[colour]);
-        Panel* pressed = f.paletteCells[column][0];
+    // A palette stroke paints the cells the pointer's straight path crosses: in one fast
+    // slanted move as in a slow one, and on again after a slip off the grid.
+    void aFastSlantedPaletteMovePaintsTheCellsOfItsLine() {
+        PalettePage page;
+        Panel* pressed = page.CellOfRow(15, 0);
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
-        for (int j = 1; j < kPaletteGridRows; ++j)
-            MoveTo(f.paletteCells[column][j], Centre(f.paletteCells[column][j]));
-        QTest::mouseRelease(pressed, Qt::LeftButton, {},
-                            pressed->mapFromGlobal(f.paletteCells[column][5]->mapToGlobal(
-                                Centre(f.paletteCells[column][5]))));
-
-        RoadImage expected = NewRoad();
-        for (int j = 0; j < kPaletteGridRows; ++j)
-            PaintPaletteCell(expected, up + 5 - j, column, colour);
-        COMPARE_IMAGES(f.image(), expected);
-        // Shown as painted.
-        for (int j = 0; j < kPaletteGridRows; ++j) {
-            const int row = up + 5 - j;
-            QCOMPARE(f.paletteCells[column][j]->colour(),
-                     ScreenColour(CellColour(expected.PaletteCell(row, column)),
-                                  CellBright(expected.PaletteCell(row, 0))));
+        const Panel* to = page.CellOfRow(14, 2);
+        MoveTo(pressed, Mapped(to, Centre(to), pressed));
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, Mapped(to, Centre(to), pressed));
+        COMPARE_IMAGES(page.window.image(), WithRedCells({{15, 0}, {15, 1}, {14, 1}, {14, 2}}));
+    }
+    void aPaletteStrokeGoesOnAfterASlipOffTheGrid() {
+        PalettePage page;
+        Panel* pressed = page.CellOfRow(15, 0);
+        QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
+        const Panel* second = page.CellOfRow(15, 1);
+        MoveTo(pressed, Mapped(second, Centre(second), pressed));
+        // 2 pixels above the grid, then back down on column 3 and on to column 4.
+        MoveTo(pressed, Mapped(page.CellOfRow(15, 3), QPoint(28, -2), pressed));
+        for (int column : {3, 4}) {
+            const Panel* cell = page.CellOfRow(15, column);
+            MoveTo(pressed, Mapped(cell, Centre(cell), pressed));
         }
-    }
-
-    // A pointer faster than its motion events: the cells between are painted too.
-    void aFastPaletteStrokeLeavesNoGap() {
-        ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.palettePage);
-        MoveBarTo(f.paletteScrollBar, 20); // palette rows 23 down to 18
-        Click(f.colourPanels[Cyan]);
-        Panel* pressed = f.paletteCells[0][2];
-        QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
-        MoveTo(f.paletteCells[4][2], Centre(f.paletteCells[4][2]));
-        QTest::mouseRelease(pressed, Qt::LeftButton, {}, Centre(pressed));
-        RoadImage expected = NewRoad();
-        for (int c = 0; c < kGridColumns; ++c)
-            expected.PaletteCell(21, c) = EncodeCell(Cyan, false);
-        COMPARE_IMAGES(f.image(), expected);
+        const Panel* last = page.CellOfRow(15, 4);
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, Mapped(last, Centre(last), pressed));
+        COMPARE_IMAGES(page.window.image(),
+                       WithRedCells({{15, 0}, {15, 1}, {15, 2}, {15, 3}, {15, 4}}));
+        // Shown as painted.
+        QCOMPARE(page.CellOfRow(15, 4)->colour(), ScreenColour(Red, false));
     }
 
     // A click is a press and release on one cell, as ever, even with the pointer wandering
     // off the grid and back between them.
     void aPaletteClickWithAWanderingPointer() {
-        ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.palettePage);
-        Click(f.colourPanels[Red]);
-        Panel* cell = f.paletteCells[1][0]; // palette row 5
+        ShownWindow shown;
+        Window& window = shown.window;
+        shown.ShowPage(window.palettePage);
+        Click(window.colourPanels[Red]);
+        Panel* cell = window.paletteCells[1][0]; // palette row 5
         QTest::mousePress(cell, Qt::LeftButton, {}, Centre(cell));
-        MoveTo(cell, QPoint(-300, -300));
+        MoveTo(cell, QPoint(Centre(cell).x(), -300));
         MoveTo(cell, Centre(cell));
         QTest::mouseRelease(cell, Qt::LeftButton, {}, Centre(cell));
-        RoadImage expected = NewRoad();
-        expected.PaletteCell(5, 1) = EncodeCell(Red, false);
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(window.image(), WithRedCells({{5, 1}}));
     }
 
-    // Pressed on the pick grid and moved, a button's pick follows the pointer; the start
-    // pair is passed over, and the other button's pick stays.
-    void aPickStrokeMovesThePick_data() {
-        QTest::addColumn<Qt::MouseButton>("button");
-        QTest::addColumn<QList<int>>("visualRows");
-        QTest::addColumn<int>("left");
+    // Pressed on the pick grid and moved in one motion, a button's pick ends where a slow
+    // move leaves it: on the last row it crossed that can be picked.
+    void aFastPickStrokeEndsWhereASlowOneDoes_data() {
+        QTest::addColumn<int>("from"); // palette rows
+        QTest::addColumn<int>("to");
         QTest::addColumn<int>("right");
-        QTest::newRow("left, up the grid") << Qt::LeftButton << QList<int>{5, 3, 0} << 10 << 0;
-        QTest::newRow("right, down over the start pair")
-            << Qt::RightButton << QList<int>{5, 8, 9} << 5 << 5;
-        QTest::newRow("right, down to the empty row")
-            << Qt::RightButton << QList<int>{2, 10} << 5 << 0;
+        QTest::newRow("5 to 1") << 5 << 1 << 3;
+        QTest::newRow("7 to 1") << 7 << 1 << 3;
+        QTest::newRow("6 to 2") << 6 << 2 << 3;
+        QTest::newRow("3 to 9") << 3 << 9 << 9;
     }
-    void aPickStrokeMovesThePick() {
-        QFETCH(Qt::MouseButton, button);
-        QFETCH(QList<int>, visualRows);
-        QFETCH(int, left);
+    void aFastPickStrokeEndsWhereASlowOneDoes() {
+        QFETCH(int, from);
+        QFETCH(int, to);
         QFETCH(int, right);
 
-        ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.roadPage);
-        Panel* pressed = f.pickCells[1][visualRows[0]];
-        QTest::mousePress(pressed, button, {}, Centre(pressed));
-        for (int j : visualRows.mid(1))
-            MoveTo(f.pickCells[3][j], Centre(f.pickCells[3][j]));
-        QTest::mouseRelease(pressed, button, {}, Centre(pressed));
-        QCOMPARE(f.view().LeftPick, left);
-        QCOMPARE(f.view().RightPick, right);
-        for (int j = 0; j < kPickGridRows; ++j) {
-            QCOMPARE(f.leftPickMarkers[j]->isVisible(), 10 - j == left);
-            QCOMPARE(f.rightPickMarkers[j]->isVisible(), 10 - j == right);
-        }
-        COMPARE_IMAGES(f.image(), NewRoad());
+        ShownWindow shown;
+        Window& window = shown.window;
+        shown.ShowPage(window.roadPage);
+        Panel* pressed = window.pickCells[1][10 - from];
+        QTest::mousePress(pressed, Qt::RightButton, {}, Centre(pressed));
+        const Panel* target = window.pickCells[3][10 - to];
+        MoveTo(pressed, Mapped(target, Centre(target), pressed));
+        QTest::mouseRelease(pressed, Qt::RightButton, {}, Mapped(target, Centre(target), pressed));
+        QCOMPARE(window.view().RightPick, right);
+        QCOMPARE(window.view().LeftPick, 5);
+        for (int j = 0; j < kPickGridRows; ++j)
+            QCOMPARE(window.rightPickMarkers[j]->isVisible(), 10 - j == right);
+        COMPARE_IMAGES(window.image(), NewRoad());
     }
 };
 

@@ -97,17 +97,17 @@ class Window {
         }
         for (int j = 0; j < kPaletteGridRows; ++j) {
             brightBoxes[j] = Find<CheckBox>(Numbered("brightBox", j));
-            for (int c = 0; c < kGridColumns; ++c)
+            for (int c = 0; c < kCellsPerRow; ++c)
                 paletteCells[c][j] = Find<Panel>(Numbered("paletteCell", c, j));
         }
         for (int j = 0; j < kPickGridRows; ++j) {
             leftPickMarkers[j] = Find<QLabel>(Numbered("leftPickMarker", j));
             rightPickMarkers[j] = Find<QLabel>(Numbered("rightPickMarker", j));
-            for (int c = 0; c < kGridColumns; ++c)
+            for (int c = 0; c < kCellsPerRow; ++c)
                 pickCells[c][j] = Find<Panel>(Numbered("pickCell", c, j));
         }
         for (int j = 0; j < kRoadGridRows; ++j)
-            for (int c = 0; c < kGridColumns; ++c)
+            for (int c = 0; c < kCellsPerRow; ++c)
                 roadCells[c][j] = Find<Panel>(Numbered("roadCell", c, j));
         for (int t = 0; t < kTextColourCount; ++t)
             stripes[t] = Find<Panel>(Numbered("stripe", t));

@@ -299,9 +299,9 @@ class WindowTest : public QObject {
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->value(), bar->maximum());
         }
-        QCOMPARE(f.paletteScrollBar->maximum(), BarMaximum(Bar::Palette));
-        QCOMPARE(f.pickScrollBar->maximum(), BarMaximum(Bar::Pick));
-        QCOMPARE(f.roadScrollBar->maximum(), BarMaximum(Bar::Road));
+        QCOMPARE(f.paletteScrollBar->maximum(), BarMaximum(Grid::Palette));
+        QCOMPARE(f.pickScrollBar->maximum(), BarMaximum(Grid::Pick));
+        QCOMPARE(f.roadScrollBar->maximum(), BarMaximum(Grid::Road));
     }
 
     void roadThumbToTheTopThenOneArrowDown() {
@@ -344,7 +344,7 @@ class WindowTest : public QObject {
         ShownWindow w;
         Window& f = w.window;
         w.ShowPage(f.roadPage);
-        StepTo(f.pickScrollBar, BarMaximum(Bar::Pick) - 3); // three arrow clicks up
+        StepTo(f.pickScrollBar, BarMaximum(Grid::Pick) - 3); // three arrow clicks up
         QCOMPARE(f.view().PickOffset, 3);
         // Palette row 5 (the left pick) now stands in visual row 8, row 0 below the grid.
         for (int j = 0; j < kPickGridRows; ++j) {
@@ -379,8 +379,8 @@ class WindowTest : public QObject {
 
         const Qt::KeyboardModifiers none = Qt::NoModifier;
         // Every bar starts at its bottom end.
-        const int palette = BarMaximum(Bar::Palette), pick = BarMaximum(Bar::Pick),
-                  road = BarMaximum(Bar::Road);
+        const int palette = BarMaximum(Grid::Palette), pick = BarMaximum(Grid::Pick),
+                  road = BarMaximum(Grid::Road);
         QTest::newRow("palette grid, one notch up")
             << Wheeled::PaletteGrid << 2 << 3 << QList<int>{120} << none << palette - 1;
         QTest::newRow("palette grid, a notch down at the bottom end")
@@ -505,7 +505,7 @@ class WindowTest : public QObject {
         QTest::newRow("delete at offset 300") << A::DeleteClick << 300 << 0 << 0 << 0 << L;
         QTest::newRow("pick bar dragged to the top") << A::PickBarDrag << 0 << 0 << 0 << 0 << L;
         QTest::newRow("pick bar dragged down")
-            << A::PickBarDrag << 0 << 20 << BarMaximum(Bar::Pick) << 0 << L;
+            << A::PickBarDrag << 0 << 20 << BarMaximum(Grid::Pick) << 0 << L;
         QTest::newRow("road bar's up arrow") << A::RoadBarArrow << 300 << 0 << 0 << 0 << L;
         QTest::newRow("road bar's down arrow") << A::RoadBarArrow << 300 << 0 << 1 << 0 << L;
         QTest::newRow("scroll bars moved by code") << A::BarsMovedByCode << 0 << 0 << 0 << 0 << L;
@@ -731,7 +731,7 @@ class WindowTest : public QObject {
         QCOMPARE(f.colourPanels[Black]->captionColour(), QColor(Qt::red));
         // Every grid cell stands in its own column and visual row, which is what its events
         // report: the palette's 57-pixel cells 56 apart, the others 33 pixels 32 apart.
-        for (int c = 0; c < kGridColumns; ++c) {
+        for (int c = 0; c < kCellsPerRow; ++c) {
             for (int j = 0; j < kPaletteGridRows; ++j) {
                 Panel* p = f.paletteCells[c][j];
                 QCOMPARE(p->geometry(), QRect(112 + 56 * c, 32 + 56 * j, 57, 57));

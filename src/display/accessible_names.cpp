@@ -39,14 +39,14 @@ AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& 
         const int row = RowAtVisualRow(view.PaletteOffset, kPaletteGridRows, j);
         names.brightBoxes[j] = "Row " + std::to_string(row) + " bright";
         const bool bright = CellBright(image.PaletteCell(row, 0));
-        for (int k = 0; k < kGridColumns; ++k)
+        for (int k = 0; k < kCellsPerRow; ++k)
             names.paletteCells[k][j] =
                 CellName("Palette", row, k, CellColour(image.PaletteCell(row, k)), bright);
     }
 
     for (int j = 0; j < kPickGridRows; ++j) {
         const int row = RowAtVisualRow(view.PickOffset, kPickGridRows, j);
-        for (int k = 0; k < kGridColumns; ++k) {
+        for (int k = 0; k < kCellsPerRow; ++k) {
             const Byte cell = image.PaletteCell(row, k);
             std::string& name = names.pickCells[k][j];
             name = CellName("Palette", row, k, CellColour(cell), CellBright(cell));
@@ -60,7 +60,7 @@ AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& 
     for (int j = 0; j < kRoadGridRows; ++j) {
         const int row = RowAtVisualRow(view.RoadOffset, kRoadGridRows, j);
         const bool course = ZoneOfRoadRow(row) == RoadZone::Course;
-        for (int k = 0; k < kGridColumns; ++k) {
+        for (int k = 0; k < kCellsPerRow; ++k) {
             const Byte cell = image.RoadCell(row, k);
             std::string& name = names.roadCells[k][j];
             name = CellName("Road", row, k, CellColour(cell), CellBright(cell));

@@ -17,7 +17,7 @@ namespace brevalt {
 std::string BoostRadioName(int colour); // "Boost yellow"
 
 // Names of a grid's cells by [column][visual row], as the window's control arrays hold them.
-template <int Rows> using CellNames = std::array<std::array<std::string, Rows>, kGridColumns>;
+template <int Rows> using CellNames = std::array<std::array<std::string, Rows>, kCellsPerRow>;
 
 struct AccessibleNames {
     // "Colour red", and "Colour blue, selected" for the colour that paints.

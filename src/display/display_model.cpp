@@ -14,6 +14,9 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
         return colours[ShadeIndex(colour, bright)];
     };
     const int boost = image.BoostColour();
+    model.paletteBarPosition = BarPositionFor(Grid::Palette, view.PaletteOffset);
+    model.pickBarPosition = BarPositionFor(Grid::Pick, view.PickOffset);
+    model.roadBarPosition = BarPositionFor(Grid::Road, view.RoadOffset);
 
     for (int i = 0; i < kColourCount; ++i) {
         ColourPanelLook& panel = model.colourPanels[i];

@@ -40,6 +40,10 @@ struct RoadRowLook {
 };
 
 struct DisplayModel {
+    // Each grid's scroll bar, at the position that shows the grid's offset.
+    int paletteBarPosition = 0;
+    int pickBarPosition = 0;
+    int roadBarPosition = 0;
     std::array<ColourPanelLook, kColourCount> colourPanels;
     // The boost radio to check; none when the boost colour has no radio, and then the
     // radios are left as they are.

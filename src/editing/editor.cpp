@@ -19,27 +19,30 @@ void Editor::ChooseBoostColour(int colour) {
     road_.BoostColour() = static_cast<Byte>(colour);
 }
 
-bool Editor::PaintPaletteCellAt(int column, int visualRow) {
+PalettePaint Editor::PaintPaletteCellAt(int column, int visualRow) {
     return PaintPaletteCellOfRow(PaletteRowAt(visualRow), column);
 }
 
-bool Editor::PaintPaletteCellOfRow(int row, int column) {
+PalettePaint Editor::PaintPaletteCellOfRow(int row, int column) {
     if (KindOfPaletteRow(row) == PaletteRowKind::Empty)
-        return false;
-    PaintPaletteCell(road_, row, column, view_.SelectedColour);
-    return true;
+        return PalettePaint::EmptyRow;
+    return PaintPaletteCell(road_, row, column, view_.SelectedColour) ? PalettePaint::Painted
+                                                                      : PalettePaint::Refused;
 }
 
 bool Editor::SwitchBrightAt(int visualRow) {
     return ToggleBright(road_, PaletteRowAt(visualRow));
 }
 
-int Editor::BarPosition(Bar bar) const {
-    return BarMaximum(bar) - OffsetOf(bar);
+int Editor::BarPosition(Grid grid) const {
+    return BarPositionFor(grid, OffsetOf(grid));
 }
 
-void Editor::MoveBar(Bar bar, int position) {
-    OffsetOf(bar) = BarMaximum(bar) - std::clamp(position, 0, BarMaximum(bar));
+void Editor::MoveBar(Grid grid, int position) {
+    OffsetOf(grid) = OffsetFor(grid, std::clamp(position, 0, BarMaximum(grid)));
+    // The grid moved under the pointer: a stroke on it goes on to the cell now there.
+    if (stroke_ && stroke_->grid == grid)
+        FollowPointer();
 }
 
 void Editor::PickAt(int visualRow, PickButton button) {
@@ -95,13 +98,13 @@ int Editor::RoadRowAt(int visualRow) const {
 namespace {
 
 // The offset a bar sets, in a view that may be const.
-template <typename View> auto& OffsetIn(View& view, Bar bar) {
-    switch (bar) {
-    case Bar::Palette:
+template <typename View> auto& OffsetIn(View& view, Grid grid) {
+    switch (grid) {
+    case Grid::Palette:
         return view.PaletteOffset;
-    case Bar::Pick:
+    case Grid::Pick:
         return view.PickOffset;
-    case Bar::Road:
+    case Grid::Road:
         break;
     }
     return view.RoadOffset;
@@ -109,12 +112,12 @@ template <typename View> auto& OffsetIn(View& view, Bar bar) {
 
 } // namespace
 
-std::int32_t& Editor::OffsetOf(Bar bar) {
-    return OffsetIn(view_, bar);
+std::int32_t& Editor::OffsetOf(Grid grid) {
+    return OffsetIn(view_, grid);
 }
 
-std::int32_t Editor::OffsetOf(Bar bar) const {
-    return OffsetIn(view_, bar);
+std::int32_t Editor::OffsetOf(Grid grid) const {
+    return OffsetIn(view_, grid);
 }
 
 } // namespace brevalt

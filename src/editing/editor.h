@@ -6,32 +6,26 @@
 // position means) and applies its one rule. The window turns control events into these
 // calls and shows the result; the tests and the fuzzer make the same calls without it.
 
+#include "cell_walk.h"
+#include "grid.h"
 #include "road_image.h"
 #include "road_rules.h"
 #include "text_fields.h"
 #include "view_state.h"
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace brevalt {
 
-// The three grids' scroll bars. Each bar runs from 0 at its top end to its maximum at the
-// bottom end, where its grid shows its lowest rows: the offset is the maximum minus the
-// position, so high rows stand on top, as in the grids.
-enum class Bar { Palette, Pick, Road };
+// What a click on a palette cell came to. A click on the empty row does not even refresh the
+// window.
+enum class PalettePaint { Painted, Refused, EmptyRow };
 
-constexpr int BarMaximum(Bar bar) {
-    switch (bar) {
-    case Bar::Palette:
-        return kPaletteOffsetMax;
-    case Bar::Pick:
-        return kPickOffsetMax;
-    case Bar::Road:
-        return kRoadOffsetMax;
-    }
-    return 0;
-}
+// When a pointer event came, on a clock that only runs forward.
+using StrokeTime = std::chrono::milliseconds;
 
 class Editor {
   public:
@@ -45,16 +39,15 @@ class Editor {
     void ChooseColour(int colour);
     void ChooseBoostColour(int colour);
     // Paints the palette cell at (column, visual row) with the chosen colour, as its row's
-    // kind allows. Returns false, doing nothing at all, when the cell lies in the empty row:
-    // a click there does not even refresh the window.
-    bool PaintPaletteCellAt(int column, int visualRow);
+    // kind allows.
+    PalettePaint PaintPaletteCellAt(int column, int visualRow);
     // Switches the bright flag of the row at the visual row; returns false, doing nothing,
     // for the empty row, whose box must then be put back unticked.
     bool SwitchBrightAt(int visualRow);
 
     // The grids' scroll bars. A position beyond a bar's ends stops at the end, as the bar does.
-    int BarPosition(Bar bar) const;
-    void MoveBar(Bar bar, int position);
+    int BarPosition(Grid grid) const;
+    void MoveBar(Grid grid, int position);
 
     // The "Road" page.
     void PickAt(int visualRow, PickButton button);
@@ -75,35 +68,34 @@ class Editor {
     void Load(const std::optional<RoadImage::Bytes>& read);
     int CompleteForSave();
 
-    // Strokes: a mouse button held down on a grid while the pointer moves (editor_strokes.cpp).
-    // A stroke begins with a press and ends with the release of its button; the grid may
-    // scroll meanwhile. Each Continue... call makes at most one rule application, so that the
-    // window can show every step; it returns false once the stroke has caught up with the
-    // pointer.
+    // Strokes (editor_strokes.cpp): a mouse button pressed on a cell of a grid and held while
+    // the pointer moves, until its release. The pointer's places are the grid's own (grid.h).
+    // Each call returns whether it changed anything the window shows.
     //
-    // Road grid: the press paints its row, as without a stroke; then every road row the
-    // pointer comes to, and every row between, is painted with the same button's pick. The
-    // middle button paints nothing and starts no stroke.
-    void BeginRoadStroke(int visualRow, PickButton button);
-    bool ContinueRoadStroke(int visualRow);
-    // Pick grid: the press picks its row; the button's pick then follows the pointer.
-    void BeginPickStroke(int visualRow, PickButton button);
-    bool ContinuePickStroke(int visualRow);
-    // Palette grid, left button only: a click paints on its release, as before, so the press
-    // paints nothing. Once the pointer enters another cell, the cell the stroke began on is
-    // painted, then every cell the pointer enters and those it crossed on the way, each by
-    // the rule of its row. Returns nothing once caught up; otherwise whether the step painted
-    // (false for the empty row, which a click leaves without even a refresh).
-    void BeginPaletteStroke(int column, int visualRow);
-    std::optional<bool> ContinuePaletteStroke(int column, int visualRow);
-    // The pointer is off the palette grid: the next cell it enters is not joined to the last.
-    void LosePaletteStroke();
-    // Ends the palette stroke. Released on the cell it began on without ever leaving it, it
-    // was a click and paints that cell: returns whether that paint wants a refresh.
-    bool EndPaletteStroke(bool releasedOnFirstCell);
-    // Ends a road or pick stroke, or none.
-    void EndStroke();
-    bool InRoadStroke() const;
+    // Road grid: the press paints its row, as a click does; then every road row the pointer
+    // comes to, and every row between, is painted with the button's pick. Held past the top
+    // or bottom edge, the pointer makes the road scroll on, faster the further past the edge.
+    // Pick grid: the press picks its row; the button's pick then follows the pointer over
+    // every row between. Neither grid takes a stroke from the middle button.
+    // Palette grid, left button only: a click paints on its release, so the press paints
+    // nothing. Once the pointer enters another cell, the cell the stroke began on is painted,
+    // then every cell the pointer's straight path crosses, each by its row's rule.
+    //
+    // A press while a stroke is on is ignored, and so is the release of another button.
+    bool Press(Grid grid, GridPoint point, PickButton button, StrokeTime now);
+    bool MovePointer(GridPoint point, StrokeTime now);
+    bool Release(PickButton button, GridPoint point, StrokeTime now);
+    // Scrolls the road on by the rows due since the last step: a pure function of the time and
+    // of how far past the edge the pointer is.
+    bool ScrollOn(StrokeTime now);
+    // Whether the road is scrolling on: the pointer is held past an edge of the road grid
+    // that is not at its end of the road.
+    bool ScrollingOn() const;
+    // Ends the stroke as its release would where the pointer was last seen: the page changed,
+    // or the release never came.
+    bool EndStroke();
+    // The button a stroke is on, if one is.
+    std::optional<PickButton> StrokeButton() const;
 
     // The palette row, pick row or road row that a visual row of its grid shows now.
     int PaletteRowAt(int visualRow) const;
@@ -117,23 +109,37 @@ class Editor {
 
   private:
     // A stroke in progress, in the rows of the road or the palette rather than visual rows,
-    // so that it holds while its grid scrolls.
+    // so that it holds while its grid scrolls (editor_strokes.cpp).
     struct Stroke {
-        enum class Grid { Road, Pick, Palette } grid = Grid::Road;
+        Grid grid = Grid::Road;
         PickButton button = PickButton::Left;
-        int row = 0;        // the last row painted or picked, or the palette row under the pointer
-        int column = 0;     // palette strokes: the column under the pointer
-        bool onGrid = true; // palette strokes: whether the pointer is on a cell
-        bool leftFirst = false; // palette strokes: whether another cell was entered
-        int firstRow = 0;       // palette strokes: the cell the stroke began on
+        GridPoint point; // where the pointer was last seen
+        // Road and pick grids: the road row painted or the palette row picked last.
+        int row = 0;
+        // Palette grid: the place last seen along the palette (x across, y up its rows),
+        // the palette row and column the stroke began on, and whether another was entered.
+        LatticePoint alongPalette;
+        int firstRow = 0;
         int firstColumn = 0;
+        bool leftFirst = false;
+        // Road grid: how far past the top edge (positive) or the bottom edge (negative) the
+        // pointer is, when the road last scrolled on, and the part of a row due since.
+        int pastTheEdge = 0;
+        StrokeTime lastScroll{0};
+        std::int64_t rowsDue = 0;
     };
 
-    std::int32_t& OffsetOf(Bar bar);
-    std::int32_t OffsetOf(Bar bar) const;
-    // The click rule on a palette row rather than a visual row; false, doing nothing, for the
-    // empty row.
-    bool PaintPaletteCellOfRow(int row, int column);
+    std::int32_t& OffsetOf(Grid grid);
+    std::int32_t OffsetOf(Grid grid) const;
+    // The click rule on a palette row rather than a visual row.
+    PalettePaint PaintPaletteCellOfRow(int row, int column);
+    bool FollowPointer();
+    bool FollowOnRoad();
+    bool FollowOnPicks();
+    bool FollowOnPalette();
+    bool EnterPaletteCell(int row, int column);
+    LatticePoint AlongPalette(GridPoint point) const;
+    bool AdvanceScrollOn(StrokeTime now);
 
     RoadImage road_;
     ViewState view_;

@@ -2,117 +2,228 @@
 
 #include "editor.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace brevalt {
 
 namespace {
 
-int TowardZero(int from, int to) {
+// How fast the road scrolls on with the pointer past the road grid's edge: from the slowest
+// just past it to the fastest this far past and beyond, in rows a hundred seconds.
+constexpr std::int64_t kSlowestScrollOn = 1500;
+constexpr std::int64_t kFastestScrollOn = 10000;
+constexpr int kFastestPastTheEdge = 100;
+// A row is due when the rows a hundred seconds times the milliseconds make this.
+constexpr std::int64_t kRowDue = 100 * 1000;
+
+std::int64_t ScrollOnSpeed(int pastTheEdge) {
+    const int reach = std::min(std::abs(pastTheEdge), kFastestPastTheEdge);
+    return kSlowestScrollOn + (kFastestScrollOn - kSlowestScrollOn) * reach / kFastestPastTheEdge;
+}
+
+// One step from `from` toward `to`.
+int StepToward(int from, int to) {
     return from < to ? 1 : from > to ? -1 : 0;
 }
 
 } // namespace
 
-void Editor::BeginRoadStroke(int visualRow, PickButton button) {
-    PaintRoadRowAt(visualRow, button);
-    stroke_.reset();
+bool Editor::Press(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
+    if (stroke_)
+        return false;
+    Stroke stroke;
+    stroke.grid = grid;
+    stroke.button = button;
+    stroke.point = point;
+    stroke.lastScroll = now;
+    const int visualRow = VisualRowNearest(grid, point);
+    switch (grid) {
+    case Grid::Road:
+        PaintRoadRowAt(visualRow, button);
+        stroke.row = RoadRowAt(visualRow);
+        break;
+    case Grid::Pick:
+        PickAt(visualRow, button);
+        stroke.row = PickRowAt(visualRow);
+        break;
+    case Grid::Palette: {
+        const std::optional<GridCell> cell = CellAt(grid, point);
+        if (button != PickButton::Left || !cell)
+            return false;
+        stroke.alongPalette = AlongPalette(point);
+        stroke.firstRow = PaletteRowAt(cell->visualRow);
+        stroke.firstColumn = cell->column;
+        stroke_ = stroke;
+        // Nothing is painted before a release or a move to another cell.
+        return false;
+    }
+    }
     if (button != PickButton::Middle)
-        stroke_ = Stroke{.grid = Stroke::Grid::Road, .button = button, .row = RoadRowAt(visualRow)};
-}
-
-bool Editor::ContinueRoadStroke(int visualRow) {
-    if (!stroke_ || stroke_->grid != Stroke::Grid::Road)
-        return false;
-    const int target = RoadRowAt(visualRow);
-    if (stroke_->row == target)
-        return false;
-    // One row at a time, so that a pointer faster than its motion events leaves no gap.
-    stroke_->row += TowardZero(stroke_->row, target);
-    PaintRoadRow(road_, view_, stroke_->row, stroke_->button);
+        stroke_ = stroke;
+    // A click on the road or the pick grid refreshes the window, whether it changed anything
+    // or not.
     return true;
 }
 
-void Editor::BeginPickStroke(int visualRow, PickButton button) {
-    PickAt(visualRow, button);
-    stroke_.reset();
-    if (button != PickButton::Middle)
-        stroke_ = Stroke{.grid = Stroke::Grid::Pick, .button = button, .row = PickRowAt(visualRow)};
-}
-
-bool Editor::ContinuePickStroke(int visualRow) {
-    if (!stroke_ || stroke_->grid != Stroke::Grid::Pick)
+bool Editor::MovePointer(GridPoint point, StrokeTime now) {
+    if (!stroke_)
         return false;
-    const int row = PickRowAt(visualRow);
-    if (stroke_->row == row)
-        return false;
-    stroke_->row = row;
-    PickPaletteRow(view_, row, stroke_->button);
-    return true;
-}
-
-void Editor::BeginPaletteStroke(int column, int visualRow) {
-    const int row = PaletteRowAt(visualRow);
-    stroke_ = Stroke{.grid = Stroke::Grid::Palette,
-                     .row = row,
-                     .column = column,
-                     .firstRow = row,
-                     .firstColumn = column};
-}
-
-std::optional<bool> Editor::ContinuePaletteStroke(int column, int visualRow) {
-    if (!stroke_ || stroke_->grid != Stroke::Grid::Palette)
-        return std::nullopt;
+    // The rows due at the old speed are scrolled before the new place sets another.
+    bool changed = AdvanceScrollOn(now);
     Stroke& stroke = *stroke_;
-    const int row = PaletteRowAt(visualRow);
-    if (!stroke.onGrid) {
-        // Back on the grid after leaving it: the cell entered starts afresh.
-        stroke.onGrid = true;
-        stroke.row = row;
-        stroke.column = column;
-        if (row == stroke.firstRow && column == stroke.firstColumn && !stroke.leftFirst)
-            return std::nullopt;
-        stroke.leftFirst = true;
-        return PaintPaletteCellOfRow(row, column);
+    stroke.point = point;
+    if (stroke.grid == Grid::Road) {
+        const int past = PastTheEdge(Grid::Road, point);
+        if (past == 0 || stroke.pastTheEdge == 0 || (past > 0) != (stroke.pastTheEdge > 0))
+            stroke.rowsDue = 0;
+        stroke.pastTheEdge = past;
+        stroke.lastScroll = now;
     }
-    if (stroke.row == row && stroke.column == column)
-        return std::nullopt;
-    if (!stroke.leftFirst) {
-        // The click the stroke began with becomes a paint once it leaves its cell.
-        stroke.leftFirst = true;
-        return PaintPaletteCellOfRow(stroke.firstRow, stroke.firstColumn);
-    }
-    // One cell at a time, each sharing a side with the last, toward the pointer's cell: the
-    // cells a fast pointer crossed between two motion events. Along the way that is further
-    // to go, so that the steps follow the line between the two.
-    if (std::abs(column - stroke.column) >= std::abs(row - stroke.row))
-        stroke.column += TowardZero(stroke.column, column);
-    else
-        stroke.row += TowardZero(stroke.row, row);
-    return PaintPaletteCellOfRow(stroke.row, stroke.column);
+    changed |= FollowPointer();
+    return changed;
 }
 
-void Editor::LosePaletteStroke() {
-    if (stroke_ && stroke_->grid == Stroke::Grid::Palette)
-        stroke_->onGrid = false;
+bool Editor::Release(PickButton button, GridPoint point, StrokeTime now) {
+    if (!stroke_ || button != stroke_->button)
+        return false;
+    const bool changed = MovePointer(point, now);
+    return EndStroke() || changed;
 }
 
-bool Editor::EndPaletteStroke(bool releasedOnFirstCell) {
-    if (!stroke_ || stroke_->grid != Stroke::Grid::Palette)
+bool Editor::EndStroke() {
+    if (!stroke_)
         return false;
     const Stroke stroke = *stroke_;
     stroke_.reset();
-    if (stroke.leftFirst || !releasedOnFirstCell)
+    if (stroke.grid != Grid::Palette || stroke.leftFirst)
         return false;
-    return PaintPaletteCellOfRow(stroke.firstRow, stroke.firstColumn);
+    // Released on the cell it began on, never having left it: a click, which paints that cell.
+    const std::optional<GridCell> cell = CellAt(Grid::Palette, stroke.point);
+    if (!cell || cell->column != stroke.firstColumn ||
+        PaletteRowAt(cell->visualRow) != stroke.firstRow)
+        return false;
+    return PaintPaletteCellOfRow(stroke.firstRow, stroke.firstColumn) != PalettePaint::EmptyRow;
 }
 
-void Editor::EndStroke() {
-    stroke_.reset();
+std::optional<PickButton> Editor::StrokeButton() const {
+    if (!stroke_)
+        return std::nullopt;
+    return stroke_->button;
 }
 
-bool Editor::InRoadStroke() const {
-    return stroke_ && stroke_->grid == Stroke::Grid::Road;
+bool Editor::ScrollOn(StrokeTime now) {
+    return AdvanceScrollOn(now);
+}
+
+bool Editor::ScrollingOn() const {
+    if (!stroke_ || stroke_->grid != Grid::Road || stroke_->pastTheEdge == 0)
+        return false;
+    return stroke_->pastTheEdge > 0 ? view_.RoadOffset < kRoadOffsetMax : view_.RoadOffset > 0;
+}
+
+bool Editor::AdvanceScrollOn(StrokeTime now) {
+    if (!ScrollingOn()) {
+        if (stroke_)
+            stroke_->lastScroll = std::max(stroke_->lastScroll, now);
+        return false;
+    }
+    Stroke& stroke = *stroke_;
+    const std::int64_t elapsed = (now - stroke.lastScroll).count();
+    if (elapsed <= 0)
+        return false;
+    stroke.lastScroll = now;
+    stroke.rowsDue += ScrollOnSpeed(stroke.pastTheEdge) * elapsed;
+    // Past the top edge the higher rows come in, past the bottom edge the lower ones.
+    const int direction = stroke.pastTheEdge > 0 ? 1 : -1;
+    bool scrolled = false;
+    for (; stroke.rowsDue >= kRowDue; stroke.rowsDue -= kRowDue) {
+        const int offset = view_.RoadOffset + direction;
+        if (offset < 0 || offset > kRoadOffsetMax) {
+            stroke.rowsDue = 0;
+            break;
+        }
+        view_.RoadOffset = offset;
+        FollowOnRoad();
+        scrolled = true;
+    }
+    return scrolled;
+}
+
+bool Editor::FollowPointer() {
+    switch (stroke_->grid) {
+    case Grid::Road:
+        return FollowOnRoad();
+    case Grid::Pick:
+        return FollowOnPicks();
+    case Grid::Palette:
+        return FollowOnPalette();
+    }
+    return false;
+}
+
+bool Editor::FollowOnRoad() {
+    // One row at a time, so that a pointer faster than its motion events leaves no gap.
+    Stroke& stroke = *stroke_;
+    const int target = RoadRowAt(VisualRowNearest(Grid::Road, stroke.point));
+    const bool moves = stroke.row != target;
+    while (stroke.row != target) {
+        stroke.row += StepToward(stroke.row, target);
+        PaintRoadRow(road_, view_, stroke.row, stroke.button);
+    }
+    return moves;
+}
+
+bool Editor::FollowOnPicks() {
+    // Every row crossed is picked in turn, so the pick ends on the last row crossed that can
+    // be picked, however fast the pointer went.
+    Stroke& stroke = *stroke_;
+    const int target = PickRowAt(VisualRowNearest(Grid::Pick, stroke.point));
+    const bool moves = stroke.row != target;
+    while (stroke.row != target) {
+        stroke.row += StepToward(stroke.row, target);
+        PickPaletteRow(view_, stroke.row, stroke.button);
+    }
+    return moves;
+}
+
+LatticePoint Editor::AlongPalette(GridPoint point) const {
+    // Turned so that y counts up the palette's rows from the bottom of row 0: cell (column,
+    // palette row) of the palette, whatever the grid's offset.
+    const int pitch = CellPitch(Grid::Palette);
+    return {point.x, (view_.PaletteOffset + kPaletteGridRows) * pitch - 1 - point.y};
+}
+
+bool Editor::FollowOnPalette() {
+    Stroke& stroke = *stroke_;
+    const LatticePoint to = AlongPalette(stroke.point);
+    const auto crossed = CellsCrossed(stroke.alongPalette, to, CellPitch(Grid::Palette));
+    stroke.alongPalette = to;
+    bool shown = false;
+    for (const LatticeCell cell : crossed) {
+        const bool onGrid = cell.x >= 0 && cell.x < kCellsPerRow && cell.y >= view_.PaletteOffset &&
+                            cell.y < view_.PaletteOffset + kPaletteGridRows;
+        if (onGrid && EnterPaletteCell(cell.y, cell.x))
+            shown = true;
+    }
+    return shown;
+}
+
+bool Editor::EnterPaletteCell(int row, int column) {
+    // Each paint is shown but one on the empty row, which a click leaves without a refresh.
+    const auto paint = [this](int r, int c) {
+        return PaintPaletteCellOfRow(r, c) != PalettePaint::EmptyRow;
+    };
+    Stroke& stroke = *stroke_;
+    if (stroke.leftFirst)
+        return paint(row, column);
+    // Back on the cell it began on, never having entered another: still a click.
+    if (row == stroke.firstRow && column == stroke.firstColumn)
+        return false;
+    // The click the stroke began with becomes a paint once it enters another cell.
+    stroke.leftFirst = true;
+    const bool first = paint(stroke.firstRow, stroke.firstColumn);
+    return paint(row, column) || first;
 }
 
 } // namespace brevalt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid.h"
+
 #include <cstdint>
 
 namespace brevalt {
@@ -16,20 +18,5 @@ struct ViewState {
 
     friend bool operator==(const ViewState&, const ViewState&) = default;
 };
-
-// Grid sizes and scroll ranges.
-inline constexpr int kPaletteGridRows = 6;
-inline constexpr int kPickGridRows = 11;
-inline constexpr int kRoadGridRows = 11;
-inline constexpr int kGridColumns = 5;
-inline constexpr int kPaletteOffsetMax = 38;
-inline constexpr int kPickOffsetMax = 33;
-inline constexpr int kRoadOffsetMax = 751;
-
-// Every grid shows its highest row on top: visual row j of a grid of n rows shows
-// row offset + n - 1 - j.
-constexpr int RowAtVisualRow(int offset, int gridRows, int visualRow) {
-    return offset + gridRows - 1 - visualRow;
-}
 
 } // namespace brevalt

@@ -10,6 +10,7 @@
 #include "text_fields.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <array>
 #include <memory>
@@ -33,7 +34,7 @@ class ScrollBar;
 class SpinBox;
 
 // A grid's controls by [column][visual row].
-template <typename T, int Rows> using ControlGrid = std::array<std::array<T*, Rows>, kGridColumns>;
+template <typename T, int Rows> using ControlGrid = std::array<std::array<T*, Rows>, kCellsPerRow>;
 
 class EditorWindow : public QDialog {
     Q_OBJECT
@@ -124,9 +125,7 @@ class EditorWindow : public QDialog {
     void ColourPanelClick(int colour);
     void BoostRadioClick(int colour);
     void BrightBoxClick(int visualRow);
-    void ScrollBarChange(Bar bar, int position);
-    void PickCellMouseDown(int visualRow, Qt::MouseButton button);
-    void RoadCellMouseDown(int visualRow, Qt::MouseButton button);
+    void ScrollBarChange(Grid grid, int position);
     void InsertButtonClick();
     void DeleteButtonClick();
     void StripeClick(int stripe);
@@ -136,22 +135,18 @@ class EditorWindow : public QDialog {
     void LoadButtonClick();
     void SaveButtonClick();
 
-    // Strokes (editor_window_strokes.cpp): a mouse button held down on a grid while the
-    // pointer moves. The pressed cell has the mouse until the release; its moves are mapped
-    // to the grid here.
-    void PaletteCellMouseDown(int column, int visualRow, Qt::MouseButton button);
-    void PaletteCellMouseMove(const Panel* cell, QPoint position);
-    void PaletteCellMouseUp(const Panel* cell, Qt::MouseButton button, QPoint position);
-    void PickCellMouseMove(const Panel* cell, QPoint position);
-    void RoadCellMouseMove(const Panel* cell, QPoint position);
-    void StrokeMouseUp(Qt::MouseButton button);
-    // Paints on to the road row under the pointer, one row and one refresh at a time.
-    void FollowRoadStroke();
-    // With the pointer beyond the road grid's top or bottom edge the road scrolls on, one
-    // row a tick, faster the further the pointer is past the edge.
-    void ScrollRoadOn(int direction, int pastTheEdge);
-    void StopScrollingOn();
+    void PageChange();
+
+    // The three grids' cells (editor_window_strokes.cpp): a press, the pointer's moves while a
+    // button is held, and the release. The pressed cell has the mouse until the release, so
+    // each event is mapped from the cell's coordinates to the grid's own places here.
+    void GridCellMouseDown(Grid grid, const Panel* cell, Qt::MouseButton button, QPoint position);
+    void GridCellMouseMove(Grid grid, const Panel* cell, QPoint position);
+    void GridCellMouseUp(Grid grid, const Panel* cell, Qt::MouseButton button, QPoint position);
+    // While the road scrolls on, a timer asks the editor for the rows due.
     void ScrollOnTick();
+    void FollowScrollingOn();
+    StrokeTime Now() const;
 
     // The refresh (editor_window_display.cpp).
     void ApplyDisplay(const DisplayModel& model);
@@ -176,14 +171,9 @@ class EditorWindow : public QDialog {
 
     const brevalt::ColourTable ColourTable = MakeColourTable();
 
-    // The stroke in progress: the button that ends it, and for the road grid the visual row
-    // under the pointer and which way the road scrolls on (-1 up, +1 down, 0 not).
-    Qt::MouseButton strokeButton_ = Qt::NoButton;
-    int roadStrokeRow_ = 0;
-    // For palette strokes, the cell under the pointer; none while it is off the grid.
-    const Panel* paletteStrokeCell_ = nullptr;
-    int scrollOnDirection_ = 0;
-    QTimer* scrollOn_ = nullptr;
+    // Ticks while the road scrolls on; the clock the strokes' times are read from.
+    QTimer* scrollOnTimer_ = nullptr;
+    QElapsedTimer strokeClock_;
 
     // The controls that show the road or raise events; the window owns them.
     QTabWidget* pages_ = nullptr;

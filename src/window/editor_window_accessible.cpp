@@ -22,7 +22,7 @@ void Rename(QWidget* control, const std::string& name) {
 }
 
 template <typename Grid, typename Names> void RenameGrid(const Grid& grid, const Names& names) {
-    for (int k = 0; k < kGridColumns; ++k)
+    for (int k = 0; k < kCellsPerRow; ++k)
         for (std::size_t j = 0; j < grid[k].size(); ++j)
             Rename(grid[k][j], names[k][j]);
 }

@@ -6,6 +6,7 @@
 #include "controls/edit_box.h"
 #include "controls/panel.h"
 #include "controls/radio_button.h"
+#include "controls/scroll_bar.h"
 #include "controls/spin_box.h"
 #include "text_rules.h"
 
@@ -37,6 +38,10 @@ void EditorWindow::UpdateDisplay() {
 }
 
 void EditorWindow::ApplyDisplay(const DisplayModel& model) {
+    paletteScrollBar_->setValue(model.paletteBarPosition);
+    pickScrollBar_->setValue(model.pickBarPosition);
+    roadScrollBar_->setValue(model.roadBarPosition);
+
     for (int i = 0; i < kColourCount; ++i) {
         const ColourPanelLook& look = model.colourPanels[i];
         colourPanels_[i]->setColour(ToQColor(look.colour));
@@ -52,7 +57,7 @@ void EditorWindow::ApplyDisplay(const DisplayModel& model) {
         const PaletteRowLook& row = model.paletteRows[j];
         brightBoxes_[j]->setText(QString::fromStdString(row.caption));
         brightBoxes_[j]->setChecked(row.checked);
-        for (int k = 0; k < kGridColumns; ++k)
+        for (int k = 0; k < kCellsPerRow; ++k)
             paletteCells_[k][j]->setColour(ToQColor(row.cells[k]));
     }
 
@@ -60,13 +65,13 @@ void EditorWindow::ApplyDisplay(const DisplayModel& model) {
         const PickRowLook& row = model.pickRows[j];
         leftPickMarkers_[j]->setVisible(row.leftMarker);
         rightPickMarkers_[j]->setVisible(row.rightMarker);
-        for (int k = 0; k < kGridColumns; ++k)
+        for (int k = 0; k < kCellsPerRow; ++k)
             pickCells_[k][j]->setColour(ToQColor(row.cells[k]));
     }
 
     for (int j = 0; j < kRoadGridRows; ++j) {
         const RoadRowLook& row = model.roadRows[j];
-        for (int k = 0; k < kGridColumns; ++k)
+        for (int k = 0; k < kCellsPerRow; ++k)
             roadCells_[k][j]->setColour(ToQColor(row.cells[k]));
         roadCells_[0][j]->setCaption(QString::fromStdString(row.caption));
     }

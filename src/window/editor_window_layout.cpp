@@ -12,6 +12,7 @@
 #include "controls/scroll_bar.h"
 #include "controls/spin_box.h"
 #include "dialogs.h"
+#include "grid_layout.h"
 #include "palette_rules.h"
 
 #include <QFontDatabase>
@@ -136,6 +137,23 @@ QString Numbered(const char* family, int c, int j) {
     return QStringLiteral("%1_%2_%3").arg(QLatin1String(family)).arg(c).arg(j);
 }
 
+// A grid's cells, each where the grid's layout puts it. Each row is made after the one above
+// it and each cell after the one to its left, so that where two cells share a line the
+// later one, which a click there lands on, lies on top.
+template <int Rows>
+ControlGrid<Panel, Rows> MakeGrid(QWidget* parent, Grid grid, const char* family) {
+    ControlGrid<Panel, Rows> cells{};
+    const GridLayout layout = LayoutOf(grid);
+    for (int j = 0; j < Rows; ++j) {
+        for (int c = 0; c < kCellsPerRow; ++c) {
+            const PixelRect place = CellRect(layout, c, j);
+            cells[c][j] = MakePanel(parent, Numbered(family, c, j),
+                                    {place.x, place.y, place.width, place.height});
+        }
+    }
+    return cells;
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(Dialogs& dialogs, QWidget* parent)
@@ -153,12 +171,13 @@ EditorWindow::EditorWindow(Dialogs& dialogs, QWidget* parent)
     CreatePages();
     SetTabOrder();
     ConnectEvents();
+    strokeClock_.start();
 
     // Setting each position raises the bar's change event; with Ready false it changes
     // nothing, and the view stays at the start, which is where the bars now point.
     for (auto [bar, grid] :
-         {std::pair{paletteScrollBar_, Bar::Palette}, std::pair{pickScrollBar_, Bar::Pick},
-          std::pair{roadScrollBar_, Bar::Road}}) {
+         {std::pair{paletteScrollBar_, Grid::Palette}, std::pair{pickScrollBar_, Grid::Pick},
+          std::pair{roadScrollBar_, Grid::Road}}) {
         bar->setMaximum(BarMaximum(grid));
         bar->setValue(editor_.BarPosition(grid));
     }
@@ -219,14 +238,11 @@ void EditorWindow::CreatePalettePage() {
         box->setCaptionLeft(true);
         brightBoxes_[j] = box;
     }
-    for (int j = 0; j < kPaletteGridRows; ++j) {
-        for (int c = 0; c < kGridColumns; ++c) {
-            // 57 pixels square, 56 apart: neighbours overlap by one pixel.
-            Panel* panel = MakePanel(paletteGroup, Numbered("paletteCell", c, j),
-                                     {112 + 56 * c, 32 + 56 * j, 57, 57});
+    paletteCells_ = MakeGrid<kPaletteGridRows>(paletteGroup, Grid::Palette, "paletteCell");
+    for (const auto& column : paletteCells_) {
+        for (Panel* panel : column) {
             panel->setBevelOuter(Panel::Bevel::Lowered);
             panel->setBorderWidth(1);
-            paletteCells_[c][j] = panel;
         }
     }
     Describe(paletteCells_, kPaletteCellDescription);
@@ -238,10 +254,8 @@ void EditorWindow::CreatePalettePage() {
 void EditorWindow::CreateRoadPage() {
     QGroupBox* pickGroup =
         MakeGroup(roadPage_, QStringLiteral("pickGroup"), {8, 16, 257, 393}, "Palette");
+    pickCells_ = MakeGrid<kPickGridRows>(pickGroup, Grid::Pick, "pickCell");
     for (int j = 0; j < kPickGridRows; ++j) {
-        for (int c = 0; c < kGridColumns; ++c)
-            pickCells_[c][j] = MakePanel(pickGroup, Numbered("pickCell", c, j),
-                                         {32 + 32 * c, 24 + 32 * j, 33, 33});
         leftPickMarkers_[j] =
             MakeLabel(pickGroup, Numbered("leftPickMarker", j), {11, 32 + 32 * j, 14, 16}, ">>",
                       Qt::AlignRight | Qt::AlignTop);
@@ -261,12 +275,9 @@ void EditorWindow::CreateRoadPage() {
     Panel* roadFrame = MakePanel(roadGroup, QStringLiteral("roadFrame"), {16, 24, 257, 353});
     roadFrame->setColour(Qt::black);
     roadFrame->setBevelOuter(Panel::Bevel::Lowered);
-    for (int j = 0; j < kRoadGridRows; ++j) {
-        for (int c = 0; c < kGridColumns; ++c)
-            roadCells_[c][j] =
-                MakePanel(roadFrame, Numbered("roadCell", c, j), {48 + 32 * c, 32 * j, 33, 33});
-        roadCells_[0][j]->setCaptionColour(Qt::gray);
-    }
+    roadCells_ = MakeGrid<kRoadGridRows>(roadFrame, Grid::Road, "roadCell");
+    for (Panel* numbered : roadCells_[0])
+        numbered->setCaptionColour(Qt::gray);
     Describe(roadCells_, kRoadCellDescription);
     // "Ins>" and "<Del" show what the buttons do; said aloud they would not.
     insertButton_ = MakeButton(roadFrame, QStringLiteral("insertButton"), {8, 176, 33, 33}, "Ins>");
@@ -381,48 +392,39 @@ void EditorWindow::ConnectEvents() {
         if (boostRadios_[i])
             Handle(boostRadios_[i], &RadioButton::Click, [this, i] { BoostRadioClick(i); });
     }
-    for (int j = 0; j < kPaletteGridRows; ++j) {
-        for (int c = 0; c < kGridColumns; ++c) {
-            Panel* cell = paletteCells_[c][j];
-            Handle(cell, &Panel::MouseDown,
-                   [this, c, j](Qt::MouseButton button) { PaletteCellMouseDown(c, j, button); });
-            Handle(cell, &Panel::MouseMove,
-                   [this, cell](QPoint position) { PaletteCellMouseMove(cell, position); });
-            Handle(cell, &Panel::MouseUp, [this, cell](Qt::MouseButton button, QPoint position) {
-                PaletteCellMouseUp(cell, button, position);
-            });
+    // Each grid's cells tell their grid their presses, the pointer's moves while a button is
+    // held, and the release.
+    const auto connectGrid = [this](Grid grid, const auto& cells) {
+        for (const auto& column : cells) {
+            for (Panel* cell : column) {
+                Handle(cell, &Panel::MouseDown,
+                       [this, grid, cell](Qt::MouseButton button, QPoint position,
+                                          Qt::KeyboardModifiers) {
+                           GridCellMouseDown(grid, cell, button, position);
+                       });
+                Handle(cell, &Panel::MouseMove, [this, grid, cell](QPoint position) {
+                    GridCellMouseMove(grid, cell, position);
+                });
+                Handle(cell, &Panel::MouseUp,
+                       [this, grid, cell](Qt::MouseButton button, QPoint position) {
+                           GridCellMouseUp(grid, cell, button, position);
+                       });
+            }
         }
+    };
+    connectGrid(Grid::Palette, paletteCells_);
+    connectGrid(Grid::Pick, pickCells_);
+    connectGrid(Grid::Road, roadCells_);
+    for (int j = 0; j < kPaletteGridRows; ++j)
         Handle(brightBoxes_[j], &CheckBox::Click, [this, j] { BrightBoxClick(j); });
-    }
     for (auto [bar, grid] :
-         {std::pair{paletteScrollBar_, Bar::Palette}, std::pair{pickScrollBar_, Bar::Pick},
-          std::pair{roadScrollBar_, Bar::Road}})
+         {std::pair{paletteScrollBar_, Grid::Palette}, std::pair{pickScrollBar_, Grid::Pick},
+          std::pair{roadScrollBar_, Grid::Road}})
         Handle(bar, &ScrollBar::valueChanged,
                [this, grid](int position) { ScrollBarChange(grid, position); });
-    for (int j = 0; j < kPickGridRows; ++j) {
-        for (int c = 0; c < kGridColumns; ++c) {
-            Panel* cell = pickCells_[c][j];
-            Handle(cell, &Panel::MouseDown,
-                   [this, j](Qt::MouseButton button) { PickCellMouseDown(j, button); });
-            Handle(cell, &Panel::MouseMove,
-                   [this, cell](QPoint position) { PickCellMouseMove(cell, position); });
-            Handle(cell, &Panel::MouseUp,
-                   [this](Qt::MouseButton button, QPoint) { StrokeMouseUp(button); });
-        }
-    }
-    for (int j = 0; j < kRoadGridRows; ++j) {
-        for (int c = 0; c < kGridColumns; ++c) {
-            Panel* cell = roadCells_[c][j];
-            Handle(cell, &Panel::MouseDown,
-                   [this, j](Qt::MouseButton button) { RoadCellMouseDown(j, button); });
-            Handle(cell, &Panel::MouseMove,
-                   [this, cell](QPoint position) { RoadCellMouseMove(cell, position); });
-            Handle(cell, &Panel::MouseUp,
-                   [this](Qt::MouseButton button, QPoint) { StrokeMouseUp(button); });
-        }
-    }
-    scrollOn_ = new QTimer(this);
-    Handle(scrollOn_, &QTimer::timeout, [this] { ScrollOnTick(); });
+    Handle(pages_, &QTabWidget::currentChanged, [this] { PageChange(); });
+    scrollOnTimer_ = new QTimer(this);
+    Handle(scrollOnTimer_, &QTimer::timeout, [this] { ScrollOnTick(); });
     Handle(insertButton_, &QPushButton::clicked, [this] { InsertButtonClick(); });
     Handle(deleteButton_, &QPushButton::clicked, [this] { DeleteButtonClick(); });
     for (int t = 0; t < kTextColourCount; ++t)

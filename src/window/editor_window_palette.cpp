@@ -27,12 +27,10 @@ void EditorWindow::BrightBoxClick(int visualRow) {
     UpdateDisplay();
 }
 
-void EditorWindow::ScrollBarChange(Bar bar, int position) {
-    editor_.MoveBar(bar, position);
+void EditorWindow::ScrollBarChange(Grid grid, int position) {
+    // A stroke on the grid goes on to the cell that scrolls under the pointer.
+    editor_.MoveBar(grid, position);
     UpdateDisplay();
-    // A stroke paints on to the rows that scroll under the pointer.
-    if (bar == Bar::Road)
-        FollowRoadStroke();
 }
 
 } // namespace brevalt

@@ -122,7 +122,7 @@ void Panel::mousePressEvent(QMouseEvent* event) {
     }
     if (button == Qt::LeftButton)
         leftPressed_ = true;
-    emit MouseDown(button);
+    emit MouseDown(button, event->position().toPoint(), event->modifiers());
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {

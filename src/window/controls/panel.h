@@ -53,8 +53,9 @@ class Panel : public QWidget {
   signals:
     // Left button pressed and released on the panel.
     void Click();
-    // Every press of the left, right or middle button.
-    void MouseDown(Qt::MouseButton button);
+    // Every press of the left, right or middle button, at `position` in the panel's own
+    // coordinates, with the keys held then.
+    void MouseDown(Qt::MouseButton button, QPoint position, Qt::KeyboardModifiers modifiers);
     // The pointer moved while a button is held down on the panel: the panel has the mouse
     // until the release, wherever the pointer goes, and `position` is in its own coordinates.
     void MouseMove(QPoint position);
