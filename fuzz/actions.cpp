@@ -26,11 +26,19 @@ constexpr std::int32_t kTypedNumberLimit = 1'000'000'000;
 // that the box cuts short.
 constexpr int kLongestTextBytes = 4 * kAuthorWidth + 4;
 
-int BoostTagIndex(int colour) {
-    for (std::size_t i = 0; i < kBoostRadioTags.size(); ++i)
-        if (kBoostRadioTags[i] == colour)
+int BoostRadioIndex(int colour) {
+    for (std::size_t i = 0; i < kBoostRadioColours.size(); ++i)
+        if (kBoostRadioColours[i] == colour)
             return static_cast<int>(i);
     return 0;
+}
+
+// How far beyond a grid a pointer place is drawn from: far enough past the road grid's
+// edges for the fastest scrolling on, and beside every grid.
+constexpr int kBeyondTheGrid = 160;
+
+int PlaceRange(int extent) {
+    return extent + 2 * kBeyondTheGrid;
 }
 
 } // namespace
@@ -71,12 +79,22 @@ const char* NameOf(ActionKind kind) {
         return "Save";
     case ActionKind::FailedLoad:
         return "FailedLoad";
-    case ActionKind::BeginStroke:
-        return "BeginStroke";
-    case ActionKind::MoveStroke:
-        return "MoveStroke";
-    case ActionKind::EndStroke:
-        return "EndStroke";
+    case ActionKind::Press:
+        return "Press";
+    case ActionKind::MovePointer:
+        return "MovePointer";
+    case ActionKind::Release:
+        return "Release";
+    case ActionKind::ScrollOnTick:
+        return "ScrollOnTick";
+    case ActionKind::PageChange:
+        return "PageChange";
+    case ActionKind::CancelStroke:
+        return "CancelStroke";
+    case ActionKind::Undo:
+        return "Undo";
+    case ActionKind::Redo:
+        return "Redo";
     case ActionKind::Count:
         break;
     }
@@ -107,7 +125,7 @@ std::optional<Action> ActionReader::Next() {
         action.value = NextByte() % kColourCount;
         break;
     case ActionKind::ChooseBoost:
-        action.value = kBoostRadioTags[NextByte() % kBoostRadioTags.size()];
+        action.value = kBoostRadioColours[NextByte() % kBoostRadioColours.size()];
         break;
     case ActionKind::ScrollPalette:
         action.value = NextByte() % (BarMaximum(Grid::Palette) + 1);
@@ -169,21 +187,30 @@ std::optional<Action> ActionReader::Next() {
         }
         break;
     }
-    case ActionKind::BeginStroke:
-    case ActionKind::MoveStroke:
-    case ActionKind::EndStroke: {
-        action.grid = static_cast<StrokeGrid>(NextByte() % 3);
-        const int rows = action.grid == StrokeGrid::Palette ? kPaletteGridRows : kRoadGridRows;
-        if (action.kind != ActionKind::EndStroke) {
-            action.value = NextByte() % rows;
-            action.column = NextByte() % kCellsPerRow;
-        }
-        if (action.kind == ActionKind::BeginStroke)
+    case ActionKind::Press:
+    case ActionKind::MovePointer:
+    case ActionKind::Release: {
+        action.grid = static_cast<Grid>(NextByte() % 3);
+        const auto place = [this](int extent) {
+            const int low = NextByte();
+            return (low | NextByte() << 8) % PlaceRange(extent) - kBeyondTheGrid;
+        };
+        action.point.x = place(GridWidth(action.grid));
+        action.point.y = place(GridHeight(action.grid));
+        if (action.kind != ActionKind::MovePointer)
             action.button = button();
-        else if (action.grid == StrokeGrid::Palette)
-            action.offGrid = NextByte() % 2 == 1;
+        if (action.kind == ActionKind::Press)
+            action.shift = NextByte() % 2 == 1;
+        action.ms = NextByte();
         break;
     }
+    case ActionKind::ScrollOnTick:
+        action.ms = NextByte();
+        break;
+    case ActionKind::PageChange:
+    case ActionKind::CancelStroke:
+    case ActionKind::Undo:
+    case ActionKind::Redo:
     case ActionKind::Insert:
     case ActionKind::Delete:
     case ActionKind::Save:
@@ -201,7 +228,7 @@ std::vector<std::uint8_t> Encode(const Action& action) {
     };
     switch (action.kind) {
     case ActionKind::ChooseBoost:
-        put(BoostTagIndex(action.value));
+        put(BoostRadioIndex(action.value));
         break;
     case ActionKind::PaintPalette:
         put(action.value);
@@ -243,18 +270,24 @@ std::vector<std::uint8_t> Encode(const Action& action) {
     case ActionKind::StepRoad:
         put(action.value + kLongestRoadStep);
         break;
-    case ActionKind::BeginStroke:
-    case ActionKind::MoveStroke:
-    case ActionKind::EndStroke:
+    case ActionKind::Press:
+    case ActionKind::MovePointer:
+    case ActionKind::Release: {
         put(static_cast<int>(action.grid));
-        if (action.kind != ActionKind::EndStroke) {
-            put(action.value);
-            put(action.column);
+        for (const int value : {action.point.x, action.point.y}) {
+            const int raw = value + kBeyondTheGrid;
+            put(raw & 0xFF);
+            put(raw >> 8);
         }
-        if (action.kind == ActionKind::BeginStroke)
+        if (action.kind != ActionKind::MovePointer)
             put(static_cast<int>(action.button));
-        else if (action.grid == StrokeGrid::Palette)
-            put(action.offGrid ? 1 : 0);
+        if (action.kind == ActionKind::Press)
+            put(action.shift ? 1 : 0);
+        put(action.ms);
+        break;
+    }
+    case ActionKind::ScrollOnTick:
+        put(action.ms);
         break;
     case ActionKind::ChooseColour:
     case ActionKind::ScrollPalette:
@@ -267,53 +300,18 @@ std::vector<std::uint8_t> Encode(const Action& action) {
     case ActionKind::Delete:
     case ActionKind::Save:
     case ActionKind::FailedLoad:
+    case ActionKind::PageChange:
+    case ActionKind::CancelStroke:
+    case ActionKind::Undo:
+    case ActionKind::Redo:
     case ActionKind::Count:
         break;
     }
     return out;
 }
 
-namespace {
-
-void PerformBeginStroke(const Action& action, Editor& editor) {
-    switch (action.grid) {
-    case StrokeGrid::Road:
-        editor.BeginRoadStroke(action.value, action.button);
-        break;
-    case StrokeGrid::Pick:
-        editor.BeginPickStroke(action.value, action.button);
-        break;
-    case StrokeGrid::Palette:
-        // Only the left button paints palette cells; the window starts no stroke for another.
-        if (action.button == PickButton::Left)
-            editor.BeginPaletteStroke(action.column, action.value);
-        break;
-    }
-}
-
-// As the window does at each move: the stroke catches up with the pointer one step at a time.
-void PerformMoveStroke(const Action& action, Editor& editor) {
-    switch (action.grid) {
-    case StrokeGrid::Road:
-        while (editor.ContinueRoadStroke(action.value)) {
-        }
-        break;
-    case StrokeGrid::Pick:
-        editor.ContinuePickStroke(action.value);
-        break;
-    case StrokeGrid::Palette:
-        if (action.offGrid)
-            editor.LosePaletteStroke();
-        else
-            while (editor.ContinuePaletteStroke(action.column, action.value)) {
-            }
-        break;
-    }
-}
-
-} // namespace
-
-std::optional<int> Perform(const Action& action, Editor& editor) {
+std::optional<int> Perform(const Action& action, Editor& editor, StrokeTime& clock) {
+    clock += StrokeTime(action.ms);
     switch (action.kind) {
     case ActionKind::ChooseColour:
         editor.ChooseColour(action.value);
@@ -366,17 +364,32 @@ std::optional<int> Perform(const Action& action, Editor& editor) {
     case ActionKind::FailedLoad:
         editor.Load(std::nullopt);
         break;
-    case ActionKind::BeginStroke:
-        PerformBeginStroke(action, editor);
-        break;
-    case ActionKind::MoveStroke:
-        PerformMoveStroke(action, editor);
-        break;
-    case ActionKind::EndStroke:
-        if (action.grid == StrokeGrid::Palette)
-            editor.EndPaletteStroke(!action.offGrid);
+    case ActionKind::Press:
+        if (action.shift)
+            editor.ShiftPress(action.grid, action.point, action.button, clock);
         else
-            editor.EndStroke();
+            editor.Press(action.grid, action.point, action.button, clock);
+        break;
+    case ActionKind::MovePointer:
+        editor.MovePointer(action.point, clock);
+        break;
+    case ActionKind::Release:
+        editor.Release(action.button, action.point, clock);
+        break;
+    case ActionKind::ScrollOnTick:
+        editor.ScrollOn(clock);
+        break;
+    case ActionKind::PageChange:
+        editor.EndStroke();
+        break;
+    case ActionKind::CancelStroke:
+        editor.CancelStroke();
+        break;
+    case ActionKind::Undo:
+        editor.Undo();
+        break;
+    case ActionKind::Redo:
+        editor.Redo();
         break;
     case ActionKind::Count:
         break;

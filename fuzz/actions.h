@@ -24,7 +24,7 @@ enum class ActionKind : std::uint8_t {
     ChooseColour,  // a colour panel: 0-7
     ChooseBoost,   // a boost radio: 0, 1, 2, 3, 5 or 6
     ScrollPalette, // the palette bar's position, 0-38
-    PaintPalette,  // a palette panel: visual row 0-5, column 0-4
+    PaintPalette,  // a palette panel clicked: visual row 0-5, column 0-4
     ToggleBright,  // a bright box: visual row 0-5
     ScrollPick,    // the pick bar's position, 0-33
     Pick,          // a pick panel: visual row 0-10, a mouse button
@@ -38,19 +38,21 @@ enum class ActionKind : std::uint8_t {
     StoreTime,     // a time box changed: the three boxes' values
     Save,          // the finish completion that starts every save
     FailedLoad,    // a cancelled or failed load, which still normalises the palette
-    BeginStroke,   // a button pressed on a grid: the grid, visual row 0-10 (0-5), column, button
-    MoveStroke,    // the pointer moved while it is held: the grid, visual row, column, or off
-    EndStroke,     // the button released: the grid, and for the palette whether on its first cell
+    Press,         // a button pressed on a grid's cell, with Shift or not: grid, place, button
+    MovePointer,   // the pointer moved while a button is held: the place, on or off the grid
+    Release,       // a button released: the button, the place
+    ScrollOnTick,  // the scroll-on timer
+    PageChange,    // Ctrl+Tab or a tab clicked, which ends a stroke
+    CancelStroke,  // Escape
+    Undo,          // Ctrl+Z
+    Redo,          // Ctrl+Shift+Z or Ctrl+Y
     Count
 };
 
 const char* NameOf(ActionKind kind);
 
 // The colours of the boost radios; 4 ("Slow") and 7 ("Jump") have none.
-inline constexpr std::array<int, 6> kBoostRadioTags = {0, 1, 2, 3, 5, 6};
-
-// The grids a stroke is made on.
-enum class StrokeGrid : std::uint8_t { Road, Pick, Palette };
+inline constexpr std::array<int, 6> kBoostRadioColours = {0, 1, 2, 3, 5, 6};
 
 struct Action {
     ActionKind kind = ActionKind::ChooseColour;
@@ -58,11 +60,14 @@ struct Action {
     int column = 0; // PaintPalette
     PickButton button = PickButton::Left;
     TextField field = TextField::RoadName;
-    std::u32string text;                // StoreText: what the edit box holds
-    std::array<int, 3> time{};          // StoreTime: minutes, tens and seconds boxes
-    StrokeGrid grid = StrokeGrid::Road; // the strokes
-    bool offGrid = false; // MoveStroke on the palette: the pointer off the grid; EndStroke on
-                          // the palette: released off the cell the stroke began on
+    std::u32string text;       // StoreText: what the edit box holds
+    std::array<int, 3> time{}; // StoreTime: minutes, tens and seconds boxes
+    // The pointer's actions: the grid the pressed cell is on, the place on it, Shift held at
+    // the press, and the milliseconds since the event before.
+    Grid grid = Grid::Road;
+    GridPoint point;
+    bool shift = false;
+    int ms = 0;
 
     friend bool operator==(const Action&, const Action&) = default;
 };
@@ -86,8 +91,8 @@ class ActionReader {
 // The bytes that ActionReader decodes back into `action`, for making seed inputs.
 std::vector<std::uint8_t> Encode(const Action& action);
 
-// Makes the editor's call that the window's handler makes for the action, minus the refresh.
-// A save gives its finish row.
-std::optional<int> Perform(const Action& action, Editor& editor);
+// Makes the editor's call that the window's handler makes for the action, minus the refresh,
+// at the time of `clock`, which the action moves on. A save gives its finish row.
+std::optional<int> Perform(const Action& action, Editor& editor, StrokeTime& clock);
 
 } // namespace brevalt::fuzz

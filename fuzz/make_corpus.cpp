@@ -1,6 +1,7 @@
-// Writes the fuzzer's seed inputs into the folder given: the new road, a few roads made by
-// hand (some as only a file could hold them) and short editing sessions that use every kind
-// of action, so that the fuzzer starts from inputs that reach deep.
+// Writes the fuzzers' seed inputs into the folder given, editor/ for editor_fuzzer and
+// road_text/ for road_text_fuzzer: the new road, a few roads made by hand (some as only a file
+// could hold them), short editing sessions that use every kind of action, and small changes
+// for the diff, so that the fuzzers start from inputs that reach deep.
 //
 //   make_corpus fuzz/corpus
 
@@ -42,14 +43,28 @@ Action Time(int minutes, int tens, int units) {
     return Action{.kind = ActionKind::StoreTime, .time = {minutes, tens, units}};
 }
 
-Action Stroke(ActionKind kind, StrokeGrid grid, int visualRow = 0, int column = 0,
-              PickButton button = PickButton::Left, bool offGrid = false) {
-    return Action{.kind = kind,
-                  .value = visualRow,
-                  .column = column,
+// The centre of the cell at (column, visual row) of a grid.
+GridPoint Centre(Grid grid, int column, int visualRow) {
+    const int pitch = CellPitch(grid);
+    return {column * pitch + pitch / 2, visualRow * pitch + pitch / 2};
+}
+
+Action Press(Grid grid, GridPoint point, PickButton button = PickButton::Left, bool shift = false) {
+    return Action{.kind = ActionKind::Press,
                   .button = button,
                   .grid = grid,
-                  .offGrid = offGrid};
+                  .point = point,
+                  .shift = shift,
+                  .ms = 0};
+}
+Action Move(Grid grid, GridPoint point, int ms = 20) {
+    return Action{.kind = ActionKind::MovePointer, .grid = grid, .point = point, .ms = ms};
+}
+Action Release(Grid grid, GridPoint point, PickButton button = PickButton::Left) {
+    return Action{.kind = ActionKind::Release, .button = button, .grid = grid, .point = point};
+}
+Action Tick(int ms) {
+    return Action{.kind = ActionKind::ScrollOnTick, .ms = ms};
 }
 
 // Appends the actions, each checked to decode back to itself.
@@ -138,15 +153,26 @@ std::vector<Action> EveryAction() {
         Time(1, 3, 7),
         Do(ActionKind::Save),
         Do(ActionKind::FailedLoad),
-        Stroke(ActionKind::BeginStroke, StrokeGrid::Road, 10, 2, PickButton::Right),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Road, 0, 2),
-        Stroke(ActionKind::EndStroke, StrokeGrid::Road),
-        Stroke(ActionKind::BeginStroke, StrokeGrid::Palette, 0, 0),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Palette, 5, 4),
-        Stroke(ActionKind::EndStroke, StrokeGrid::Palette),
-        Stroke(ActionKind::BeginStroke, StrokeGrid::Pick, 5, 0),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Pick, 0, 0),
-        Stroke(ActionKind::EndStroke, StrokeGrid::Pick),
+        Press(Grid::Road, Centre(Grid::Road, 2, 10), PickButton::Right),
+        Move(Grid::Road, Centre(Grid::Road, 2, 0)),
+        Release(Grid::Road, Centre(Grid::Road, 2, 0), PickButton::Right),
+        Press(Grid::Palette, Centre(Grid::Palette, 0, 0)),
+        Move(Grid::Palette, Centre(Grid::Palette, 4, 5)),
+        Release(Grid::Palette, Centre(Grid::Palette, 4, 5)),
+        Press(Grid::Pick, Centre(Grid::Pick, 0, 5)),
+        Move(Grid::Pick, Centre(Grid::Pick, 0, 0)),
+        Release(Grid::Pick, Centre(Grid::Pick, 0, 0)),
+        Press(Grid::Road, Centre(Grid::Road, 2, 3), PickButton::Left, true),
+        Release(Grid::Road, Centre(Grid::Road, 2, 3)),
+        Press(Grid::Road, Centre(Grid::Road, 2, 5)),
+        Move(Grid::Road, {80, -50}),
+        Tick(255),
+        Do(ActionKind::CancelStroke),
+        Press(Grid::Road, Centre(Grid::Road, 2, 5)),
+        Do(ActionKind::PageChange),
+        Do(ActionKind::Undo),
+        Do(ActionKind::Undo),
+        Do(ActionKind::Redo),
     };
 }
 
@@ -156,26 +182,34 @@ std::vector<Action> EveryAction() {
 std::vector<Action> Strokes() {
     return {
         Do(ActionKind::ScrollRoad, BarMaximum(Grid::Road) - 3),
-        Stroke(ActionKind::BeginStroke, StrokeGrid::Road, 8, 1, PickButton::Left),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Road, 0, 1),
+        Press(Grid::Road, Centre(Grid::Road, 1, 8)),
+        Move(Grid::Road, Centre(Grid::Road, 1, 0)),
         Do(ActionKind::StepRoad, -10),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Road, 0, 1),
+        Move(Grid::Road, {40, -100}),
+        Tick(200),
+        Tick(255),
+        Move(Grid::Road, {40, 400}, 100),
+        Tick(50),
         Do(ActionKind::ScrollRoad, 0),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Road, 0, 1),
-        Stroke(ActionKind::EndStroke, StrokeGrid::Road),
+        Move(Grid::Road, {40, -30}),
+        Tick(255),
+        Release(Grid::Road, {40, -30}),
         Do(ActionKind::ChooseColour, 2),
-        Stroke(ActionKind::BeginStroke, StrokeGrid::Palette, 0, 2),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Palette, 5, 2),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Palette, 0, 0, PickButton::Left, true),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Palette, 2, 4),
-        Stroke(ActionKind::EndStroke, StrokeGrid::Palette, 0, 0, PickButton::Left, true),
-        Stroke(ActionKind::BeginStroke, StrokeGrid::Palette, 1, 1),
-        Stroke(ActionKind::EndStroke, StrokeGrid::Palette),
-        Stroke(ActionKind::BeginStroke, StrokeGrid::Pick, 10, 0, PickButton::Right),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Pick, 8, 3),
-        Stroke(ActionKind::MoveStroke, StrokeGrid::Pick, 2, 3),
-        Stroke(ActionKind::EndStroke, StrokeGrid::Pick),
+        Press(Grid::Palette, Centre(Grid::Palette, 2, 0)),
+        Move(Grid::Palette, Centre(Grid::Palette, 2, 5)),
+        Move(Grid::Palette, {-40, -40}),
+        Move(Grid::Palette, Centre(Grid::Palette, 4, 2)),
+        Release(Grid::Palette, {400, 30}),
+        Press(Grid::Palette, Centre(Grid::Palette, 1, 1)),
+        Release(Grid::Palette, Centre(Grid::Palette, 1, 1)),
+        Press(Grid::Pick, Centre(Grid::Pick, 0, 10), PickButton::Right),
+        Move(Grid::Pick, Centre(Grid::Pick, 3, 8)),
+        Move(Grid::Pick, {100, -60}),
+        Release(Grid::Pick, Centre(Grid::Pick, 3, 2), PickButton::Right),
         Do(ActionKind::Save),
+        Do(ActionKind::Undo),
+        Do(ActionKind::Undo),
+        Do(ActionKind::Redo),
     };
 }
 
@@ -248,11 +282,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_corpus FOLDER\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+    const QDir corpus(QString::fromLocal8Bit(argv[1]));
+    if (!corpus.mkpath(QStringLiteral("editor")) || !corpus.mkpath(QStringLiteral("road_text"))) {
+        std::fprintf(stderr, "cannot make the folders in %s\n", argv[1]);
         return 1;
     }
+    const QDir folder(corpus.filePath(QStringLiteral("editor")));
+    const QDir texts(corpus.filePath(QStringLiteral("road_text")));
 
     const RoadImage newRoad = NewRoad();
 
@@ -281,5 +317,38 @@ int main(int argc, char** argv) {
     Write(folder, "start_and_checker_pairs", Session(Of(newRoad), StartAndCheckerPairs()));
     Write(folder, "texts_and_times", Session(Of(newRoad), TextsAndTimes()));
     Write(folder, "strokes", Session(Of(PaintedUpTo(200, 9)), Strokes()));
+
+    // The road tool's seeds: roads alone, and roads followed by changes for the diff, three
+    // bytes a change: the offset, low byte first, and the new value.
+    const auto change = [](int offset, int value) {
+        return Bytes{static_cast<std::uint8_t>(offset & 0xFF),
+                     static_cast<std::uint8_t>(offset >> 8), static_cast<std::uint8_t>(value)};
+    };
+    const auto withChanges = [](Bytes road, std::initializer_list<Bytes> changes) {
+        for (const Bytes& one : changes)
+            road.insert(road.end(), one.begin(), one.end());
+        return road;
+    };
+    Write(texts, "new_road", Of(newRoad));
+    Write(texts, "course_to_500", Of(PaintedUpTo(500, 5)));
+    Write(texts, "checker_at_100", Of(checkerAt100));
+    Write(texts, "checkers_at_11_and_40", Of(checkersAt11And40));
+    Write(texts, "empty_from_row_9", Of(emptyFromRow9));
+    Write(texts, "loaded_oddities", Of(LoadedOddities()));
+    Write(texts, "odd_texts", Of(OddTexts()));
+    Write(texts, "all_ones", Of(allOnes));
+    Write(texts, "short_input", Bytes{1, 2, 3});
+    Write(texts, "new_road_some_changes",
+          withChanges(Of(newRoad),
+                      {change(0, 67), change(10, 'X'), change(36, 4), change(45, 9),
+                       change(400, 25), change(401, 25), change(402, 25), change(1023, 0)}));
+    Write(texts, "course_to_500_a_stretch_changed", [&] {
+        Bytes road = Of(PaintedUpTo(500, 5));
+        for (int row = 100; row < 160; ++row) {
+            const Bytes one = change(kRowsAt + row, RowOffsetOf(9));
+            road.insert(road.end(), one.begin(), one.end());
+        }
+        return road;
+    }());
     return 0;
 }

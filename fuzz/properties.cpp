@@ -17,12 +17,21 @@ void CopySpan(const RoadImage& from, RoadImage& to, int first, int last) {
 
 // `image` with the bytes that the action's rule owns taken from `from`. The start zone
 // (road rows 0-9) and the empty palette row (palette row 0) belong to no rule.
-RoadImage WithOwnBytes(const Action& action, RoadImage image, const RoadImage& from) {
+RoadImage WithOwnBytes(const Action& action, bool inStroke, RoadImage image,
+                       const RoadImage& from) {
     const auto own = [&](int first, int last) {
         CopySpan(from, image, first, last);
     };
     const auto rowsPastStart = [&] {
         own(RoadRowAt(kFirstCourseRow), RoadRowAt(kLastRoadRow));
+    };
+    const auto paletteRows = [&] {
+        own(PaletteCellAt(1, 0), PaletteCellAt(kPaletteRowCount - 1, kCellsPerRow - 1));
+    };
+    // What a stroke paints: road rows past the start zone, or palette rows 1-43.
+    const auto stroke = [&] {
+        rowsPastStart();
+        paletteRows();
     };
     switch (action.kind) {
     case ActionKind::ChooseBoost:
@@ -30,7 +39,7 @@ RoadImage WithOwnBytes(const Action& action, RoadImage image, const RoadImage& f
         break;
     case ActionKind::PaintPalette:
     case ActionKind::ToggleBright:
-        own(PaletteCellAt(1, 0), PaletteCellAt(kPaletteRowCount - 1, kCellsPerRow - 1));
+        paletteRows();
         break;
     case ActionKind::PaintRoad:
     case ActionKind::Insert:
@@ -56,51 +65,70 @@ RoadImage WithOwnBytes(const Action& action, RoadImage image, const RoadImage& f
     case ActionKind::FailedLoad:
         own(kPaletteAt, kRowsAt - 1);
         break;
-    // A stroke paints road rows past the start zone or palette rows 1-43, each by its rule.
-    case ActionKind::BeginStroke:
-    case ActionKind::MoveStroke:
-    case ActionKind::EndStroke:
-        if (action.grid == StrokeGrid::Road)
+    // A press paints a road row at once; the palette waits for a move or the release.
+    case ActionKind::Press:
+        if (action.grid == Grid::Road)
             rowsPastStart();
-        else if (action.grid == StrokeGrid::Palette)
-            own(PaletteCellAt(1, 0), PaletteCellAt(kPaletteRowCount - 1, kCellsPerRow - 1));
         break;
-    case ActionKind::ChooseColour:
+    case ActionKind::MovePointer:
+    case ActionKind::Release:
+    case ActionKind::ScrollOnTick:
+    case ActionKind::PageChange:
     case ActionKind::ScrollPalette:
     case ActionKind::ScrollPick:
-    case ActionKind::Pick:
     case ActionKind::ScrollRoad:
     case ActionKind::StepRoad:
+        if (inStroke)
+            stroke();
+        break;
+    case ActionKind::CancelStroke:
+    case ActionKind::Undo:
+    case ActionKind::Redo:
+        own(0, kImageSize - 1);
+        break;
+    case ActionKind::ChooseColour:
+    case ActionKind::Pick:
     case ActionKind::Count:
         break;
     }
     return image;
 }
 
-ViewState WithOwnFields(const Action& action, ViewState view, const ViewState& from) {
+ViewState WithOwnFields(const Action& action, bool inStroke, ViewState view,
+                        const ViewState& from) {
+    const auto picks = [&] {
+        view.LeftPick = from.LeftPick;
+        view.RightPick = from.RightPick;
+    };
     switch (action.kind) {
     case ActionKind::ChooseColour:
         view.SelectedColour = from.SelectedColour;
         break;
     case ActionKind::ScrollPalette:
         view.PaletteOffset = from.PaletteOffset;
+        if (inStroke)
+            picks();
         break;
     case ActionKind::ScrollPick:
         view.PickOffset = from.PickOffset;
+        if (inStroke)
+            picks();
         break;
     case ActionKind::Pick:
-        view.LeftPick = from.LeftPick;
-        view.RightPick = from.RightPick;
+    case ActionKind::Press:
+    case ActionKind::CancelStroke:
+        picks();
         break;
-    case ActionKind::BeginStroke:
-    case ActionKind::MoveStroke:
-        if (action.grid == StrokeGrid::Pick) {
-            view.LeftPick = from.LeftPick;
-            view.RightPick = from.RightPick;
-        }
+    case ActionKind::MovePointer:
+    case ActionKind::Release:
+    case ActionKind::ScrollOnTick:
+        picks();
+        view.RoadOffset = from.RoadOffset;
         break;
     case ActionKind::ScrollRoad:
     case ActionKind::StepRoad:
+    case ActionKind::Undo:
+    case ActionKind::Redo:
         view.RoadOffset = from.RoadOffset;
         break;
     default:
@@ -119,8 +147,9 @@ Byte CheckerRowOfParity(int roadRow) {
 
 } // namespace
 
-void CheckChangedBytes(const Action& action, const RoadImage& before, const RoadImage& after) {
-    const RoadImage expected = WithOwnBytes(action, before, after);
+void CheckChangedBytes(const Action& action, bool inStroke, const RoadImage& before,
+                       const RoadImage& after) {
+    const RoadImage expected = WithOwnBytes(action, inStroke, before, after);
     const bool onlyOwnBytesChanged = expected == after;
     if (onlyOwnBytesChanged)
         return;
@@ -131,8 +160,9 @@ void CheckChangedBytes(const Action& action, const RoadImage& before, const Road
                before.bytes()[b], after.bytes()[b]);
 }
 
-void CheckChangedView(const Action& action, const ViewState& before, const ViewState& after) {
-    FUZZ_CHECK(WithOwnFields(action, before, after) == after,
+void CheckChangedView(const Action& action, bool inStroke, const ViewState& before,
+                      const ViewState& after) {
+    FUZZ_CHECK(WithOwnFields(action, inStroke, before, after) == after,
                "%s changed the view state beyond its own field", NameOf(action.kind));
 }
 
@@ -169,7 +199,7 @@ void CheckCompletion(const RoadImage& before, const RoadImage& after, int finish
                    finishRow);
     FUZZ_CHECK(after.RoadLength() == finishRow - kFirstCourseRow, "RoadLength %d for finish row %d",
                after.RoadLength(), finishRow);
-    CheckChangedBytes(Action{.kind = ActionKind::Save}, before, after);
+    CheckChangedBytes(Action{.kind = ActionKind::Save}, false, before, after);
 
     RoadImage again = after;
     const int finishAgain = CompleteFinish(again);
@@ -180,14 +210,40 @@ void CheckCompletion(const RoadImage& before, const RoadImage& after, int finish
 
 void CheckDisplay(const DisplayModel& model) {
     if (model.checkedBoostRadio)
-        FUZZ_CHECK(std::find(kBoostRadioTags.begin(), kBoostRadioTags.end(),
-                             *model.checkedBoostRadio) != kBoostRadioTags.end(),
+        FUZZ_CHECK(std::find(kBoostRadioColours.begin(), kBoostRadioColours.end(),
+                             *model.checkedBoostRadio) != kBoostRadioColours.end(),
                    "boost radio %d does not exist", *model.checkedBoostRadio);
     FUZZ_CHECK(model.timeMinutes >= 0 && model.timeMinutes <= kTimeMinutesMax, "minutes %d",
                model.timeMinutes);
     FUZZ_CHECK(model.timeTens >= 0 && model.timeTens <= kTimeTensMax, "tens %d", model.timeTens);
     FUZZ_CHECK(model.timeUnits >= 0 && model.timeUnits <= kTimeUnitsMax, "units %d",
                model.timeUnits);
+}
+
+void CheckHistory(Editor& editor, const RoadImage& first, const RoadImage& last) {
+    FUZZ_CHECK(!editor.StrokeButton(), "the history is checked with a stroke on");
+    FUZZ_CHECK(editor.road() == last, "the road is not the one the session ended with");
+    const auto all = [&editor](bool (Editor::*step)()) {
+        std::size_t steps = 0;
+        while ((editor.*step)())
+            ++steps;
+        return steps;
+    };
+    // Steps the session undid and left undone are redone first, so that every step is taken.
+    const std::size_t pending = all(&Editor::Redo);
+    const RoadImage redone = editor.road();
+    const std::size_t undone = all(&Editor::Undo);
+    // A session longer than the history has lost its first steps.
+    if (undone < kHistorySteps)
+        FUZZ_CHECK(editor.road() == first,
+                   "undoing all %zu steps did not return the road the session began with", undone);
+    FUZZ_CHECK(all(&Editor::Redo) == undone, "%zu steps undone, not as many redone", undone);
+    FUZZ_CHECK(editor.road() == redone, "redoing all %zu steps did not return the road", undone);
+    for (std::size_t step = 0; step < pending; ++step)
+        editor.Undo();
+    FUZZ_CHECK(editor.road() == last,
+               "undoing the %zu steps left undone did not return the road the session ended with",
+               pending);
 }
 
 } // namespace brevalt::fuzz

@@ -12,12 +12,21 @@ namespace brevalt::fuzz {
 
 // The action changed no image byte outside those its rule owns: palette rules the boost
 // colour and palette rows 1-43, road rules the rows past the start zone, text rules their
-// own field, stripe or time digits, a save the length and the rows past the start zone.
-void CheckChangedBytes(const Action& action, const RoadImage& before, const RoadImage& after);
+// own field, stripe or time digits, a save the length and the rows past the start zone. While
+// a stroke is on (`inStroke`, before the action), moves, ticks, a bar and its end may paint
+// what a stroke paints. Escape, undo and redo may change anything.
+void CheckChangedBytes(const Action& action, bool inStroke, const RoadImage& before,
+                       const RoadImage& after);
 
 // The action changed no part of the view state but its own: a bar its offset, a colour
-// panel the selected colour, a pick panel the picks.
-void CheckChangedView(const Action& action, const ViewState& before, const ViewState& after);
+// panel the selected colour, a pick panel the picks; a stroke the picks and, scrolling on,
+// the road's offset; undo and redo the road's offset, to show what changed.
+void CheckChangedView(const Action& action, bool inStroke, const ViewState& before,
+                      const ViewState& after);
+
+// Undoing every step returns the road the session began with, and redoing them all the road
+// it ended with.
+void CheckHistory(Editor& editor, const RoadImage& first, const RoadImage& last);
 
 // Every offset lies within its bar's range, the selected colour is a colour, and each pick
 // is a palette row that can be picked.

@@ -6,6 +6,7 @@
 #include "text_rules.h"
 
 #include <algorithm>
+#include <span>
 
 namespace brevalt {
 
@@ -16,11 +17,11 @@ void Editor::ChooseColour(int colour) {
 }
 
 void Editor::ChooseBoostColour(int colour) {
-    road_.BoostColour() = static_cast<Byte>(colour);
+    AsStep([&] { road_.BoostColour() = static_cast<Byte>(colour); });
 }
 
 PalettePaint Editor::PaintPaletteCellAt(int column, int visualRow) {
-    return PaintPaletteCellOfRow(PaletteRowAt(visualRow), column);
+    return AsStep([&] { return PaintPaletteCellOfRow(PaletteRowAt(visualRow), column); });
 }
 
 PalettePaint Editor::PaintPaletteCellOfRow(int row, int column) {
@@ -31,7 +32,7 @@ PalettePaint Editor::PaintPaletteCellOfRow(int row, int column) {
 }
 
 bool Editor::SwitchBrightAt(int visualRow) {
-    return ToggleBright(road_, PaletteRowAt(visualRow));
+    return AsStep([&] { return ToggleBright(road_, PaletteRowAt(visualRow)); });
 }
 
 int Editor::BarPosition(Grid grid) const {
@@ -50,37 +51,95 @@ void Editor::PickAt(int visualRow, PickButton button) {
 }
 
 void Editor::PaintRoadRowAt(int visualRow, PickButton button) {
-    PaintRoadRow(road_, view_, RoadRowAt(visualRow), button);
+    AsStep([&] { PaintRoadRow(road_, view_, RoadRowAt(visualRow), button); });
 }
 
 void Editor::InsertRow() {
-    InsertRoadRow(road_, view_, MiddleRoadRow(view_));
+    AsStep([&] { InsertRoadRow(road_, view_, MiddleRoadRow(view_)); });
 }
 
 void Editor::DeleteRow() {
-    DeleteRoadRow(road_, MiddleRoadRow(view_));
+    AsStep([&] { DeleteRoadRow(road_, MiddleRoadRow(view_)); });
 }
 
 void Editor::StoreText(TextField field, std::u32string_view text) {
-    StoreFieldText(road_, field, text);
+    AsStep([&] { StoreFieldText(road_, field, text); });
 }
 
 void Editor::StepStripe(int stripe) {
-    StepStripeColour(road_, stripe);
+    AsStep([&] { StepStripeColour(road_, stripe); });
 }
 
 void Editor::StoreTime(int minutes, int tens, int units) {
-    brevalt::StoreTime(road_, minutes, tens, units);
+    AsStep([&] { brevalt::StoreTime(road_, minutes, tens, units); });
 }
 
 void Editor::Load(const std::optional<RoadImage::Bytes>& read) {
-    if (read)
-        road_ = RoadImage(*read);
-    NormalisePalette(road_);
+    AsStep([&] {
+        if (read)
+            road_ = RoadImage(*read);
+        NormalisePalette(road_);
+    });
+    // Whatever came of it, the rows of the road before are no place to paint from.
+    anchor_.reset();
 }
 
 int Editor::CompleteForSave() {
-    return CompleteFinish(road_);
+    return AsStep([&] { return CompleteFinish(road_); });
+}
+
+bool Editor::Undo() {
+    if (stroke_)
+        return false;
+    const std::optional<RoadImage> before = history_.Undo(road_);
+    if (!before)
+        return false;
+    ShowChangedRows(road_, *before);
+    road_ = *before;
+    return true;
+}
+
+bool Editor::Redo() {
+    if (stroke_)
+        return false;
+    const std::optional<RoadImage> after = history_.Redo(road_);
+    if (!after)
+        return false;
+    ShowChangedRows(road_, *after);
+    road_ = *after;
+    return true;
+}
+
+void Editor::RecordStepFrom(const RoadImage& before) {
+    if (!stroke_ && road_ != before)
+        history_.Record(before);
+}
+
+void Editor::ShowChangedRows(const RoadImage& from, const RoadImage& to) {
+    const auto rows = [](const RoadImage& road) {
+        return std::span(road.bytes()).subspan(kRowsAt);
+    };
+    if (std::ranges::equal(rows(from), rows(to)))
+        return;
+    const int lowest = view_.RoadOffset;
+    const int highest = view_.RoadOffset + kRoadGridRows - 1;
+    // The changed row nearest the rows in view; rows are tried from the start, so the lower of
+    // two as near wins.
+    std::optional<int> nearest;
+    int nearestDistance = 0;
+    for (int row = 0; row < kRoadRowCount; ++row) {
+        if (from.RoadRow(row) == to.RoadRow(row))
+            continue;
+        if (row >= lowest && row <= highest)
+            return;
+        const int distance = row < lowest ? lowest - row : row - highest;
+        if (!nearest || distance < nearestDistance) {
+            nearest = row;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest)
+        view_.RoadOffset = *nearest < lowest ? *nearest : *nearest - (kRoadGridRows - 1);
 }
 
 int Editor::PaletteRowAt(int visualRow) const {

@@ -1,13 +1,19 @@
 #pragma once
 
-// The editor without its window: the road, the view of it, and every action a user takes on
-// them, in the user's terms. Each action works out what its click, bar or box means (which
-// row a visual row shows at the current offset, which pick a button paints with, what a bar
-// position means) and applies its one rule. The window turns control events into these
-// calls and shows the result; the tests and the fuzzer make the same calls without it.
+// The editor without its window: the road, the view of it, the road's history, and every
+// action a user takes on them, in the user's terms. Each action works out what its click, bar
+// or box means (which row a visual row shows at the current offset, which pick a button
+// paints with, what a bar position means) and applies its one rule. The window turns control
+// events into these calls and shows the result; the tests and the fuzzer make the same calls
+// without it.
+//
+// Every action that changes the road's bytes is one step of its history, a whole stroke
+// from its press to its release included; an action that changes none is no step. The view
+// (offsets, picks, the chosen colour) is not part of the road and is never undone.
 
 #include "cell_walk.h"
 #include "grid.h"
+#include "history.h"
 #include "road_image.h"
 #include "road_rules.h"
 #include "text_fields.h"
@@ -17,6 +23,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace brevalt {
 
@@ -68,6 +75,16 @@ class Editor {
     void Load(const std::optional<RoadImage::Bytes>& read);
     int CompleteForSave();
 
+    // The history. Undo takes back the last step, Redo makes again the step undone last; a
+    // new step forgets what was undone. Neither acts during a stroke. When the step changed
+    // road rows of which none is in the road grid, the grid scrolls the least way that brings
+    // the nearest of them into view (the lower one of two as near). Each returns whether it
+    // acted.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+
     // Strokes (editor_strokes.cpp): a mouse button pressed on a cell of a grid and held while
     // the pointer moves, until its release. The pointer's places are the grid's own (grid.h).
     // Each call returns whether it changed anything the window shows.
@@ -83,6 +100,14 @@ class Editor {
     //
     // A press while a stroke is on is ignored, and so is the release of another button.
     bool Press(Grid grid, GridPoint point, PickButton button, StrokeTime now);
+    // A press with Shift held. On a road row, with an anchor, the button's pick paints every
+    // course row from the anchor to the pressed row first; the stroke then goes on as after
+    // a press, and the whole is one step. Without an anchor, or on another grid, a press.
+    //
+    // The anchor is the road row last clicked with any button, Shift or not, or where a road
+    // stroke ended (the row under the pointer at its release, its cancelling or the page
+    // change). A load clears it; undo and redo leave it.
+    bool ShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTime now);
     bool MovePointer(GridPoint point, StrokeTime now);
     bool Release(PickButton button, GridPoint point, StrokeTime now);
     // Scrolls the road on by the rows due since the last step: a pure function of the time and
@@ -94,8 +119,13 @@ class Editor {
     // Ends the stroke as its release would where the pointer was last seen: the page changed,
     // or the release never came.
     bool EndStroke();
+    // Escape: the stroke ends and takes back all it did, the press's own paint included: the
+    // road and, for a pick stroke, the button's pick are as before the press. The grid stays
+    // where the stroke scrolled it. No step is recorded.
+    bool CancelStroke();
     // The button a stroke is on, if one is.
     std::optional<PickButton> StrokeButton() const;
+    std::optional<int> Anchor() const { return anchor_; }
 
     // The palette row, pick row or road row that a visual row of its grid shows now.
     int PaletteRowAt(int visualRow) const;
@@ -127,7 +157,31 @@ class Editor {
         int pastTheEdge = 0;
         StrokeTime lastScroll{0};
         std::int64_t rowsDue = 0;
+        // What Escape puts back: the road, and the button's pick, as before the press.
+        RoadImage roadAtPress;
+        int pickAtPress = 0;
     };
+
+    // Runs `change` as one step of the road's history, when it changes any byte. During a
+    // stroke the stroke's own step takes it in.
+    template <typename Change> auto AsStep(Change change) {
+        const RoadImage before = road_;
+        if constexpr (std::is_void_v<decltype(change())>) {
+            change();
+            RecordStepFrom(before);
+        } else {
+            const auto result = change();
+            RecordStepFrom(before);
+            return result;
+        }
+    }
+    void RecordStepFrom(const RoadImage& before);
+    // Scrolls the road grid to the road rows that differ between the two roads, if it shows
+    // none of them.
+    void ShowChangedRows(const RoadImage& from, const RoadImage& to);
+    bool StartStroke(Grid grid, GridPoint point, PickButton button, StrokeTime now);
+    std::int32_t& PickOf(PickButton button);
+    int RoadRowUnderPointer() const;
 
     std::int32_t& OffsetOf(Grid grid);
     std::int32_t OffsetOf(Grid grid) const;
@@ -143,7 +197,9 @@ class Editor {
 
     RoadImage road_;
     ViewState view_;
+    History history_;
     std::optional<Stroke> stroke_;
+    std::optional<int> anchor_;
 };
 
 } // namespace brevalt

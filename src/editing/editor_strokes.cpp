@@ -32,18 +32,44 @@ int StepToward(int from, int to) {
 bool Editor::Press(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
     if (stroke_)
         return false;
+    return StartStroke(grid, point, button, now);
+}
+
+bool Editor::ShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
+    if (stroke_)
+        return false;
+    if (grid != Grid::Road || !anchor_)
+        return StartStroke(grid, point, button, now);
+    const RoadImage before = road_;
+    const int row = RoadRowAt(VisualRowNearest(grid, point));
+    for (int r = std::min(*anchor_, row); r <= std::max(*anchor_, row); ++r)
+        PaintRoadRow(road_, view_, r, button);
+    StartStroke(grid, point, button, now);
+    // The stretch and the stroke that follows are one step.
+    if (stroke_)
+        stroke_->roadAtPress = before;
+    else
+        RecordStepFrom(before);
+    return true;
+}
+
+bool Editor::StartStroke(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
     Stroke stroke;
     stroke.grid = grid;
     stroke.button = button;
     stroke.point = point;
     stroke.lastScroll = now;
+    stroke.roadAtPress = road_;
     const int visualRow = VisualRowNearest(grid, point);
     switch (grid) {
     case Grid::Road:
-        PaintRoadRowAt(visualRow, button);
+        anchor_ = RoadRowAt(visualRow);
+        PaintRoadRow(road_, view_, RoadRowAt(visualRow), button);
         stroke.row = RoadRowAt(visualRow);
         break;
     case Grid::Pick:
+        if (button != PickButton::Middle)
+            stroke.pickAtPress = PickOf(button);
         PickAt(visualRow, button);
         stroke.row = PickRowAt(visualRow);
         break;
@@ -95,15 +121,42 @@ bool Editor::EndStroke() {
     if (!stroke_)
         return false;
     const Stroke stroke = *stroke_;
+    if (stroke.grid == Grid::Road)
+        anchor_ = RoadRowUnderPointer();
     stroke_.reset();
-    if (stroke.grid != Grid::Palette || stroke.leftFirst)
+    bool shown = false;
+    if (stroke.grid == Grid::Palette && !stroke.leftFirst) {
+        // Released on the cell it began on, never having left it: a click, which paints that
+        // cell.
+        const std::optional<GridCell> cell = CellAt(Grid::Palette, stroke.point);
+        if (cell && cell->column == stroke.firstColumn &&
+            PaletteRowAt(cell->visualRow) == stroke.firstRow)
+            shown = PaintPaletteCellOfRow(stroke.firstRow, stroke.firstColumn) !=
+                    PalettePaint::EmptyRow;
+    }
+    RecordStepFrom(stroke.roadAtPress);
+    return shown;
+}
+
+bool Editor::CancelStroke() {
+    if (!stroke_)
         return false;
-    // Released on the cell it began on, never having left it: a click, which paints that cell.
-    const std::optional<GridCell> cell = CellAt(Grid::Palette, stroke.point);
-    if (!cell || cell->column != stroke.firstColumn ||
-        PaletteRowAt(cell->visualRow) != stroke.firstRow)
-        return false;
-    return PaintPaletteCellOfRow(stroke.firstRow, stroke.firstColumn) != PalettePaint::EmptyRow;
+    const Stroke& stroke = *stroke_;
+    road_ = stroke.roadAtPress;
+    if (stroke.grid == Grid::Pick)
+        PickOf(stroke.button) = stroke.pickAtPress;
+    if (stroke.grid == Grid::Road)
+        anchor_ = RoadRowUnderPointer();
+    stroke_.reset();
+    return true;
+}
+
+std::int32_t& Editor::PickOf(PickButton button) {
+    return button == PickButton::Right ? view_.RightPick : view_.LeftPick;
+}
+
+int Editor::RoadRowUnderPointer() const {
+    return RoadRowAt(VisualRowNearest(Grid::Road, stroke_->point));
 }
 
 std::optional<PickButton> Editor::StrokeButton() const {
@@ -165,7 +218,7 @@ bool Editor::FollowPointer() {
 bool Editor::FollowOnRoad() {
     // One row at a time, so that a pointer faster than its motion events leaves no gap.
     Stroke& stroke = *stroke_;
-    const int target = RoadRowAt(VisualRowNearest(Grid::Road, stroke.point));
+    const int target = RoadRowUnderPointer();
     const bool moves = stroke.row != target;
     while (stroke.row != target) {
         stroke.row += StepToward(stroke.row, target);

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 class QLabel;
+class QLineEdit;
 class QTimer;
 class QPushButton;
 class QTabWidget;
@@ -137,10 +138,18 @@ class EditorWindow : public QDialog {
 
     void PageChange();
 
+    // The keys (editor_window_keys.cpp): undo, redo, and Escape, which cancels a stroke. While
+    // a box that takes typing has the focus, undo and redo are its own, for its text.
+    void UndoKey();
+    void RedoKey();
+    void EscapeKey();
+    QLineEdit* FocusedTypingBox() const;
+
     // The three grids' cells (editor_window_strokes.cpp): a press, the pointer's moves while a
     // button is held, and the release. The pressed cell has the mouse until the release, so
     // each event is mapped from the cell's coordinates to the grid's own places here.
-    void GridCellMouseDown(Grid grid, const Panel* cell, Qt::MouseButton button, QPoint position);
+    void GridCellMouseDown(Grid grid, const Panel* cell, Qt::MouseButton button, QPoint position,
+                           Qt::KeyboardModifiers modifiers);
     void GridCellMouseMove(Grid grid, const Panel* cell, QPoint position);
     void GridCellMouseUp(Grid grid, const Panel* cell, Qt::MouseButton button, QPoint position);
     // While the road scrolls on, a timer asks the editor for the rows due.

@@ -49,8 +49,11 @@ GridPoint PointOnGrid(Grid grid, const Panel* cell, QPoint position) {
 } // namespace
 
 void EditorWindow::GridCellMouseDown(Grid grid, const Panel* cell, Qt::MouseButton button,
-                                     QPoint position) {
-    if (editor_.Press(grid, PointOnGrid(grid, cell, position), PickButtonOf(button), Now()))
+                                     QPoint position, Qt::KeyboardModifiers modifiers) {
+    const GridPoint point = PointOnGrid(grid, cell, position);
+    const PickButton pickButton = PickButtonOf(button);
+    if (modifiers & Qt::ShiftModifier ? editor_.ShiftPress(grid, point, pickButton, Now())
+                                      : editor_.Press(grid, point, pickButton, Now()))
         UpdateDisplay();
     FollowScrollingOn();
 }

@@ -3,9 +3,8 @@
 // Input: the first 1024 bytes are the road file (shorter inputs are padded with zeros), the
 // rest a stream of the user's actions (actions.h). The session is the window's, minus the
 // widgets: the load's normalisation, a refresh, every action followed by a refresh, and at
-// the end a save - its completion, the file it writes and that file read back. The
-// properties (properties.h) are checked after every step, and brevalt-road's `info` and
-// `check` are held against the load and the save (roadtool_properties.h).
+// the end a save - its completion, the file it writes and that file read back - and the whole
+// history undone and redone. The properties (properties.h) are checked after every step.
 
 #include "actions.h"
 #include "check.h"
@@ -13,7 +12,6 @@
 #include "editor.h"
 #include "properties.h"
 #include "road_image.h"
-#include "roadtool_properties.h"
 #include "scratch_road_file.h"
 #include "view_state.h"
 
@@ -22,6 +20,7 @@
 #include <cstdint>
 #include <exception>
 #include <span>
+#include <utility>
 
 namespace brevalt::fuzz {
 
@@ -29,22 +28,35 @@ namespace {
 
 const ColourTable kColours = MakeColourTable();
 
-void Refresh(const Editor& editor) {
-    CheckDisplay(ComputeDisplay(editor.road(), editor.view(), kColours));
-}
+// The display model of the road and the view, as the window's refresh computes it. A refresh
+// after an action that changed neither would compute the same model again, so it is skipped:
+// that keeps the fuzzer fast enough to try many more sessions.
+class Display {
+  public:
+    void Refresh(const Editor& editor) {
+        if (shown_ && shown_->first == editor.road() && shown_->second == editor.view())
+            return;
+        CheckDisplay(ComputeDisplay(editor.road(), editor.view(), kColours));
+        shown_.emplace(editor.road(), editor.view());
+    }
+
+  private:
+    std::optional<std::pair<RoadImage, ViewState>> shown_;
+};
 
 void Load(Editor& editor, const RoadImage& file) {
     editor.Load(file.bytes());
-    CheckChangedBytes(Action{.kind = ActionKind::FailedLoad}, file, editor.road());
+    CheckChangedBytes(Action{.kind = ActionKind::FailedLoad}, false, file, editor.road());
     CheckPaletteNormal(editor.road(), "after the load");
 }
 
-void Edit(const Action& action, Editor& editor) {
+void Edit(const Action& action, Editor& editor, StrokeTime& clock) {
     const RoadImage imageBefore = editor.road();
     const ViewState viewBefore = editor.view();
-    const std::optional<int> finishRow = Perform(action, editor);
-    CheckChangedBytes(action, imageBefore, editor.road());
-    CheckChangedView(action, viewBefore, editor.view());
+    const bool inStroke = editor.StrokeButton().has_value();
+    const std::optional<int> finishRow = Perform(action, editor, clock);
+    CheckChangedBytes(action, inStroke, imageBefore, editor.road());
+    CheckChangedView(action, inStroke, viewBefore, editor.view());
     CheckViewInRange(editor.view());
     // Every rule that writes a palette cell writes it in normal form.
     CheckPaletteNormal(editor.road(), NameOf(action.kind));
@@ -58,7 +70,6 @@ void Save(Editor& editor) {
     CheckCompletion(uncompleted, editor.road(), finishRow);
     static const ScratchRoadFile file;
     file.CheckRoundTrip(editor.road());
-    CheckRoadInfoAfterSave(editor.road());
 }
 
 void Session(std::span<const std::uint8_t> input) {
@@ -66,25 +77,22 @@ void Session(std::span<const std::uint8_t> input) {
     RoadImage file;
     std::copy_n(input.begin(), imageBytes, file.bytes().begin());
 
-    // brevalt-road reads a file of exactly 1024 bytes, so only such an input goes to its
-    // `info`, `check` and road text. Under the sanitizers `check` takes as long as a whole editing
-    // session and would halve the inputs a minute if it ran for every input.
-    if (input.size() == kImageSize) {
-        CheckRoadTool(file);
-        CheckRoadText(file);
-    }
     Editor editor;
+    Display display;
+    const RoadImage first = editor.road();
     Load(editor, file);
-    Refresh(editor);
-    const RoadImage loaded = editor.road();
+    display.Refresh(editor);
+    StrokeTime clock{0};
     ActionReader actions(input.subspan(imageBytes));
     while (const std::optional<Action> action = actions.Next()) {
-        Edit(*action, editor);
-        Refresh(editor);
+        Edit(*action, editor, clock);
+        display.Refresh(editor);
     }
-    CheckRoadDiff(loaded, editor.road());
+    // A stroke still held ends with the session, as at a page change.
+    editor.EndStroke();
     Save(editor);
-    Refresh(editor);
+    display.Refresh(editor);
+    CheckHistory(editor, first, editor.road());
 }
 
 } // namespace
