@@ -1,7 +1,7 @@
 // How fast the window feels: one refresh with its repaint, with and without an assistive
 // technology listening, against the floor of painting the same cells in one widget; the road
-// scrolled end to end; and the time from starting the program to its window on screen. Run it
-// offscreen:
+// scrolled end to end; a stroke over the course, and its undo and redo; and the time from
+// starting the program to its window on screen. Run it offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/display_bench
 
 #include "cell_floor.h"
@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -249,6 +250,68 @@ void MeasureRoadStroke(EditorWindow& form) {
     form.UpdateDisplay();
 }
 
+// Undo and redo of the stroke above: the left button held on the road grid's bottom row
+// with the road at its start, the pointer moved to the top row and the road scrolled to its
+// end under it, released: one step of 750 painted rows. Ctrl+Z and Ctrl+Shift+Z then take it
+// back and make it again, each a key press, the road restored and refreshed and the page
+// repainted. The floor is the road page's, as for the stroke.
+void MeasureStrokeUndo(EditorWindow& form) {
+    auto* pages = Pages(form);
+    pages->setCurrentWidget(Find(form, "roadPage"));
+    auto* bar = Find<ScrollBar>(form, "roadScrollBar");
+    // The left pick, palette row 5, in colours, so that the rows undone look different.
+    RoadImage start = NewRoad();
+    for (int k = 0; k < kCellsPerRow; ++k)
+        start.PaletteCell(5, k) = EncodeCell(1 + k, true);
+    Show(form, {ViewState{}, start});
+    form.UpdateDisplay();
+    Repaint();
+    Panel* pressed = Find<Panel>(form, "roadCell_2_10");
+    const Panel* top = Find<Panel>(form, "roadCell_2_0");
+    const QPoint up = pressed->mapFrom(pressed->parentWidget(), top->geometry().center());
+    QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->rect().center());
+    QTest::mouseMove(pressed, up);
+    for (int position = bar->maximum() - 1; position >= 0; --position)
+        bar->setValue(position);
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, up);
+    Repaint();
+    const RoadImage stroked = form.image();
+
+    // The window's shortcuts take keys only in the active window.
+    QApplication::setActiveWindow(&form);
+    std::vector<double> undo;
+    std::vector<double> redo;
+    bool undid = true;
+    QElapsedTimer timer;
+    for (int run = 0; run < kRunsPerRound; ++run) {
+        timer.start();
+        QTest::keyClick(bar, Qt::Key_Z, Qt::ControlModifier);
+        Repaint();
+        undo.push_back(timer.nsecsElapsed() / 1000.0);
+        undid = undid && form.image() == start;
+
+        timer.start();
+        QTest::keyClick(bar, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        Repaint();
+        redo.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    int painted = 0;
+    for (int row = kFirstCourseRow; row <= kLastCourseRow; ++row)
+        painted += stroked.RoadRow(row) == RowOffsetOf(form.view().LeftPick);
+    const bool redid = form.image() == stroked;
+    std::vector<double> floor;
+    const Shown alternatives[2] = {Alternative(0), Alternative(1)};
+    for (int round = 0; round < kRounds; ++round)
+        floor.push_back(MeasureFloor(form, Find(form, "roadPage"), alternatives));
+    std::printf("undo of a stroke of %d rows, with its refresh and repaint: median %.1f us, "
+                "redo %.1f us (floor %.1f us, ratios %.1f and %.1f)%s\n",
+                painted, Median(undo), Median(redo), Median(floor), Median(undo) / Median(floor),
+                Median(redo) / Median(floor),
+                undid && redid ? "" : " - the keys did not undo and redo the stroke");
+    Show(form, {ViewState{}, NewRoad()});
+    form.UpdateDisplay();
+}
+
 void MeasureStartup(const QString& program) {
     std::vector<double> millis;
     for (int run = 0; run < kStartupRuns; ++run) {
@@ -295,6 +358,7 @@ int main(int argc, char** argv) {
     MeasurePaletteScroll(form);
     MeasureRoadScroll(form);
     MeasureRoadStroke(form);
+    MeasureStrokeUndo(form);
     MeasureStartup(QCoreApplication::applicationFilePath());
     return 0;
 }
