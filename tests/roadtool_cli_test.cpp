@@ -809,7 +809,7 @@ class RoadToolCliTest : public QObject {
         QTest::addColumn<QByteArray>("err");
 
         const QByteArray roadFindings =
-            "road.bin: offset 0: stripe 0 is 0, outside 65-71\n"
+            "road.bin: offset 0: title stripe 1 is 0, outside 65-71\n"
             "road.bin: offset 37: road length is 52651, a save writes 491\n"
             "road.bin: offset 39: time digit minutes is 9, above 2\n"
             "road.bin: offset 77: palette row 7 cell 0 is 138, not in its normal form 18\n"
@@ -1225,7 +1225,7 @@ class RoadToolCliTest : public QObject {
             << ab << none << 1
             << QByteArray("title: \"  MY ROAD  \" -> \"NIGHT RUN  \"\n"
                           "author: \"       ME        \" -> \" X     ME        \"\n"
-                          "author stripe 2: green -> blue\n"
+                          "author stripe 3: green -> blue\n"
                           "boost: yellow -> red\n"
                           "length: 52651 -> 120\n"
                           "time: 0x09 0 0 -> 1 0 0\n"

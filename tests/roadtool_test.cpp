@@ -220,7 +220,7 @@ class RoadToolTest : public QObject {
                                << "boost colour 7 has no boost radio button (0-3, "
                                   "5, 6)";
         QTest::newRow("time") << SetByte(40, 6) << "time digit tens of seconds is 6, above 5";
-        QTest::newRow("stripe") << SetByte(7, 72) << "stripe 7 is 72, outside 65-71";
+        QTest::newRow("stripe") << SetByte(7, 72) << "author line stripe 4 is 72, outside 65-71";
         QTest::newRow("title") << Title("  my road  ")
                                << "title character 2 is 109, leaving its box stores 77";
         QTest::newRow("finish") << SetByte(RoadRowAt(500), 0)
