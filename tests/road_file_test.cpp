@@ -57,13 +57,6 @@ RoadImage PatternImage(int seed) {
     return image;
 }
 
-mode_t ModeOf(const QString& path) {
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode;
-}
-
 // Runs the read on another thread, so that a read stuck on a FIFO fails the test instead of
 // hanging the suite.
 template <typename Result>

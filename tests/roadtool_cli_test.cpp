@@ -5,7 +5,9 @@
 #include "edited_roads.h"
 #include "file_support.h"
 #include "finish.h"
+#include "image_support.h"
 #include "new_road.h"
+#include "render_support.h"
 #include "road_diff.h"
 #include "road_text.h"
 #include "text_file.h"
@@ -174,22 +176,6 @@ std::map<QString, Entry> Snapshot(const QString& dir) {
     return entries;
 }
 
-mode_t ModeOf(const QString& path) {
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode & 07777;
-}
-
-// The new road with its course filled by a save: row 10 onwards alternate 15 (even rows)
-// and 20 (odd rows), and the length is 0.
-RoadImage SavedNewRoad() {
-    RoadImage image = NewRoad();
-    for (int row = 10; row <= 761; ++row)
-        image.RoadRow(row) = row % 2 == 0 ? 15 : 20;
-    return image;
-}
-
 // A road as a loaded file may hold it: odd palette bytes, a stripe of 0, a time digit of 9, a
 // start row off the five-grid, a stale length, and a course painted up to row 500 with the
 // rows above it empty.
@@ -250,11 +236,6 @@ bool MakeEntries(const QString& dir) {
            ::mkfifo(QFile::encodeName(dir + "/fifo").constData(), 0644) == 0 &&
            QFile::link("nothing-here", dir + "/dangling") &&
            QFile::link("road.bin", dir + "/link.bin");
-}
-
-QRgb ExpectedColour(Byte cell) {
-    const int level = (cell & 64) ? 255 : 204;
-    return qRgb((cell & 2) ? level : 0, (cell & 4) ? level : 0, (cell & 1) ? level : 0);
 }
 
 // The dump of `image` as the tool writes it.
@@ -657,7 +638,7 @@ class RoadToolCliTest : public QObject {
         const Outcome over = RunTool(dir_, {"new", "old.bin"});
         QCOMPARE(over.exitCode, 0);
         QCOMPARE(FileBytes(At("old.bin")), ImageBytes(SavedNewRoad()));
-        QCOMPARE(ModeOf(At("old.bin")), mode_t(0604));
+        QCOMPARE((ModeOf(At("old.bin")) & 07777), mode_t(0604));
     }
 
     void finishAsALoadAndASave_data() {
@@ -698,7 +679,7 @@ class RoadToolCliTest : public QObject {
         QCOMPARE(outcome.exitCode, 0);
         QCOMPARE(outcome.out + outcome.err, QByteArray());
         QCOMPARE(FileBytes(At(written)), ImageBytes(LoadedRoadSaved()));
-        QCOMPARE(ModeOf(At(written)), mode_t(mode));
+        QCOMPARE((ModeOf(At(written)) & 07777), mode_t(mode));
 
         // Nothing else changed: the input stays when written elsewhere, a link stays a link.
         auto after = Snapshot(dir_);
@@ -957,7 +938,7 @@ class RoadToolCliTest : public QObject {
     void renderOverAPictureKeepsItsMode() {
         const Outcome outcome = RunTool(dir_, {"render", "clean.bin", "-o", "old.png"});
         QCOMPARE(outcome.exitCode, 0);
-        QCOMPARE(ModeOf(At("old.png")), mode_t(0600));
+        QCOMPARE((ModeOf(At("old.png")) & 07777), mode_t(0600));
         QCOMPARE(QImage::fromData(FileBytes(At("old.png")), "PNG").size(), QSize(40, 6096));
     }
 
