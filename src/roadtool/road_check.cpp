@@ -1,6 +1,7 @@
 #include "road_check.h"
 
 #include "finish.h"
+#include "palette_normalisation.h"
 #include "stored_text.h"
 #include "text_fields.h"
 

@@ -1,6 +1,6 @@
 #include "road_diff.h"
 
-#include "finish.h"
+#include "palette_normalisation.h"
 #include "road_text_values.h"
 #include "text_fields.h"
 

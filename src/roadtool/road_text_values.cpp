@@ -1,6 +1,6 @@
 #include "road_text_values.h"
 
-#include "finish.h"
+#include "palette_normalisation.h"
 
 #include <algorithm>
 
