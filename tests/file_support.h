@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace brevalt::testing {
 
 inline QByteArray ImageBytes(const RoadImage& image) {
@@ -24,6 +26,14 @@ inline QByteArray FileBytes(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<unreadable>");
     return file.readAll();
+}
+
+// The type and permission bits of what `path` names, through links; 0 when nothing is there.
+inline mode_t ModeOf(const QString& path) {
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode;
 }
 
 } // namespace brevalt::testing

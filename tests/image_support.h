@@ -3,6 +3,7 @@
 // Road images for tests, with no widgets: built from lists of bytes, and compared so that a
 // failure names the bytes that differ, where they lie in the image and what they hold.
 
+#include "new_road.h"
 #include "road_image.h"
 
 #include <QMetaType>
@@ -78,6 +79,16 @@ inline Change SetBytes(std::vector<std::pair<int, int>> values) {
 inline RoadImage WithBytes(RoadImage image, const ByteValues& values) {
     for (const ByteValue& byte : values)
         image.at(byte.at) = static_cast<Byte>(byte.value);
+    return image;
+}
+
+// The new road as a save writes it, worked out here rather than by the finish completion:
+// road rows 10 to 761 alternate palette rows 3 (value 15, even rows) and 4 (20, odd rows),
+// and the length stays 0. What Brevalt makes itself, with nothing for check to find.
+inline RoadImage SavedNewRoad() {
+    RoadImage image = NewRoad();
+    for (int row = kFirstCourseRow; row <= kLastRoadRow; ++row)
+        image.RoadRow(row) = row % 2 == 0 ? 15 : 20;
     return image;
 }
 

@@ -57,13 +57,6 @@ RoadImage PatternImage(int seed) {
     return image;
 }
 
-mode_t ModeOf(const QString& path) {
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode;
-}
-
 // Runs the read on another thread, so that a read stuck on a FIFO fails the test instead of
 // hanging the suite.
 template <typename Result>
@@ -88,12 +81,15 @@ bool MakeFifo(const QString& path) {
 enum class Target {
     Nothing,
     DanglingLink,
+    LoopOfLinks,
     PathThroughAFile,
     InAMissingFolder,
     Folder,
     Fifo,
     LinkToAFifo,
     Device,
+    // A file of the system's that tells its size as 0 and makes its content as it is read.
+    FileOfUntoldSize,
     File,
     LinkToAFile,
     FileWithoutPermission,
@@ -112,6 +108,10 @@ QString MakeTarget(const QTemporaryDir& dir, Target target, const QByteArray& co
         return path;
     case Target::DanglingLink:
         return QFile::link(dir.filePath("gone.bin"), path) ? path : QString();
+    case Target::LoopOfLinks:
+        return QFile::link(dir.filePath("y.bin"), path) && QFile::link(path, dir.filePath("y.bin"))
+                   ? path
+                   : QString();
     case Target::PathThroughAFile:
         return PutFile(dir.filePath("plain"), content) ? dir.filePath("plain/x.bin") : QString();
     case Target::InAMissingFolder:
@@ -126,6 +126,8 @@ QString MakeTarget(const QTemporaryDir& dir, Target target, const QByteArray& co
                    : QString();
     case Target::Device:
         return QStringLiteral("/dev/zero");
+    case Target::FileOfUntoldSize:
+        return QStringLiteral("/proc/version");
     case Target::File:
         return PutFile(path, content) ? path : QString();
     case Target::LinkToAFile:
@@ -153,18 +155,22 @@ QString MakeTarget(const QTemporaryDir& dir, Target target, const QByteArray& co
 namespace brevalt {
 
 // Names the reason in a failed comparison.
-char* toString(ReadError error) {
+char* toString(FileError error) {
     switch (error) {
-    case ReadError::None:
+    case FileError::None:
         return qstrdup("None");
-    case ReadError::Missing:
+    case FileError::Missing:
         return qstrdup("Missing");
-    case ReadError::NotRegularFile:
+    case FileError::NotRegularFile:
         return qstrdup("NotRegularFile");
-    case ReadError::WrongSize:
+    case FileError::WrongSize:
         return qstrdup("WrongSize");
-    case ReadError::Unreadable:
+    case FileError::TooLarge:
+        return qstrdup("TooLarge");
+    case FileError::Unreadable:
         return qstrdup("Unreadable");
+    case FileError::Unwritable:
+        return qstrdup("Unwritable");
     }
     return qstrdup("?");
 }
@@ -173,7 +179,7 @@ char* toString(ReadError error) {
 
 Q_DECLARE_METATYPE(QList<RowRun>)
 Q_DECLARE_METATYPE(Target)
-Q_DECLARE_METATYPE(brevalt::ReadError)
+Q_DECLARE_METATYPE(brevalt::FileError)
 
 class RoadFileTest : public QObject {
     Q_OBJECT
@@ -376,44 +382,67 @@ class RoadFileTest : public QObject {
         QVERIFY(!read);
     }
 
-    // Why a path gave no road, and the size it reports: the file's size when it is a regular
-    // file, else -1. Only a regular file of 1024 bytes, or a link to one, gives the bytes.
+    // Why a path gave no road, the size it reports (the file's size when it is a regular
+    // file, else -1) and the system's words for a failed call. Only a regular file of 1024
+    // bytes, or a link to one, gives the bytes.
     void readReason_data() {
         QTest::addColumn<Target>("target");
         QTest::addColumn<int>("contentSize");
-        QTest::addColumn<ReadError>("error");
+        QTest::addColumn<FileError>("error");
         QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("reason");
 
-        QTest::newRow("missing") << Target::Nothing << 0 << ReadError::Missing << qint64(-1);
+        const QString missing = "No such file or directory";
+        QTest::newRow("missing") << Target::Nothing << 0 << FileError::Missing << qint64(-1)
+                                 << missing;
         QTest::newRow("dangling link")
-            << Target::DanglingLink << 0 << ReadError::Missing << qint64(-1);
+            << Target::DanglingLink << 0 << FileError::Missing << qint64(-1) << missing;
         QTest::newRow("a path through a file")
-            << Target::PathThroughAFile << 0 << ReadError::Missing << qint64(-1);
+            << Target::PathThroughAFile << 0 << FileError::Missing << qint64(-1)
+            << "Not a directory";
         QTest::newRow("in a missing folder")
-            << Target::InAMissingFolder << 0 << ReadError::Missing << qint64(-1);
-        QTest::newRow("folder") << Target::Folder << 0 << ReadError::NotRegularFile << qint64(-1);
-        QTest::newRow("FIFO") << Target::Fifo << 0 << ReadError::NotRegularFile << qint64(-1);
+            << Target::InAMissingFolder << 0 << FileError::Missing << qint64(-1) << missing;
+        QTest::newRow("a loop of links") << Target::LoopOfLinks << 0 << FileError::Unreadable
+                                         << qint64(-1) << "Too many levels of symbolic links";
+        QTest::newRow("folder") << Target::Folder << 0 << FileError::NotRegularFile << qint64(-1)
+                                << QString();
+        QTest::newRow("FIFO") << Target::Fifo << 0 << FileError::NotRegularFile << qint64(-1)
+                              << QString();
         QTest::newRow("link to a FIFO")
-            << Target::LinkToAFifo << 0 << ReadError::NotRegularFile << qint64(-1);
-        QTest::newRow("device") << Target::Device << 0 << ReadError::NotRegularFile << qint64(-1);
-        QTest::newRow("0 bytes") << Target::File << 0 << ReadError::WrongSize << qint64(0);
-        QTest::newRow("1023 bytes") << Target::File << 1023 << ReadError::WrongSize << qint64(1023);
-        QTest::newRow("1025 bytes") << Target::File << 1025 << ReadError::WrongSize << qint64(1025);
-        QTest::newRow("no permission to read") << Target::FileWithoutPermission << kImageSize
-                                               << ReadError::Unreadable << qint64(kImageSize);
+            << Target::LinkToAFifo << 0 << FileError::NotRegularFile << qint64(-1) << QString();
+        QTest::newRow("device") << Target::Device << 0 << FileError::NotRegularFile << qint64(-1)
+                                << QString();
+        QTest::newRow("0 bytes") << Target::File << 0 << FileError::WrongSize << qint64(0)
+                                 << QString();
+        QTest::newRow("1023 bytes")
+            << Target::File << 1023 << FileError::WrongSize << qint64(1023) << QString();
+        QTest::newRow("1025 bytes")
+            << Target::File << 1025 << FileError::WrongSize << qint64(1025) << QString();
+        QTest::newRow("no permission to read")
+            << Target::FileWithoutPermission << kImageSize << FileError::Unreadable
+            << qint64(kImageSize) << "Permission denied";
         QTest::newRow("in a folder that may not be searched")
-            << Target::FileInALockedFolder << kImageSize << ReadError::Unreadable << qint64(-1);
+            << Target::FileInALockedFolder << kImageSize << FileError::Unreadable << qint64(-1)
+            << "Permission denied";
+        // Measured by what a read gives, not by the 0 the system tells beforehand.
+        QFile untold("/proc/version");
+        QVERIFY(untold.open(QIODevice::ReadOnly));
+        const qint64 untoldSize = untold.readAll().size();
+        QVERIFY(untoldSize > 0 && untoldSize < kImageSize);
+        QTest::newRow("a file whose size is known only by reading it")
+            << Target::FileOfUntoldSize << 0 << FileError::WrongSize << untoldSize << QString();
         QTest::newRow("a road file")
-            << Target::File << kImageSize << ReadError::None << qint64(kImageSize);
-        QTest::newRow("link to a road file")
-            << Target::LinkToAFile << kImageSize << ReadError::None << qint64(kImageSize);
+            << Target::File << kImageSize << FileError::None << qint64(kImageSize) << QString();
+        QTest::newRow("link to a road file") << Target::LinkToAFile << kImageSize << FileError::None
+                                             << qint64(kImageSize) << QString();
     }
 
     void readReason() {
         QFETCH(Target, target);
         QFETCH(int, contentSize);
-        QFETCH(ReadError, error);
+        QFETCH(FileError, error);
         QFETCH(qint64, size);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         if (::geteuid() == 0 && target == Target::FileWithoutPermission)
@@ -432,7 +461,8 @@ class RoadFileTest : public QObject {
         QVERIFY2(!hung, "the read blocked");
         QCOMPARE(read.error, error);
         QCOMPARE(read.size, size);
-        QCOMPARE(read.bytes.has_value(), error == ReadError::None);
+        QCOMPARE(read.reason, reason);
+        QCOMPARE(read.bytes.has_value(), error == FileError::None);
         if (read.bytes)
             QCOMPARE(QByteArray(reinterpret_cast<const char*>(read.bytes->data()), kImageSize),
                      content);
@@ -531,6 +561,7 @@ class RoadFileTest : public QObject {
         QTest::newRow("missing folder") << Target::InAMissingFolder;
         QTest::newRow("folder named x.bin") << Target::Folder;
         QTest::newRow("FIFO named x.bin") << Target::Fifo;
+        QTest::newRow("a loop of links") << Target::LoopOfLinks;
     }
 
     void writeRefusesWhatIsNoFile() {

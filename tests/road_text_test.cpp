@@ -291,17 +291,17 @@ class RoadTextTest : public QObject {
         QTest::newRow("author: all 0xff")
             << SetField(kAuthorAt, std::string(kAuthorWidth, '\xff')) << kAuthorLine
             << "author: \"" + QString("\\xff").repeated(kAuthorWidth) + "\"";
-        QTest::newRow("title stripe 2: blue") << SetByte(TextColourAt(2), 65) << kTitleStripesLine
+        QTest::newRow("title stripe 3: blue") << SetByte(TextColourAt(2), 65) << kTitleStripesLine
                                               << "title stripes: red yellow blue cyan";
-        QTest::newRow("title stripe 0: white") << SetByte(TextColourAt(0), 71) << kTitleStripesLine
+        QTest::newRow("title stripe 1: white") << SetByte(TextColourAt(0), 71) << kTitleStripesLine
                                                << "title stripes: white yellow green cyan";
-        QTest::newRow("title stripe 3: 64, black, raw")
+        QTest::newRow("title stripe 4: 64, black, raw")
             << SetByte(TextColourAt(3), 64) << kTitleStripesLine
             << "title stripes: red yellow green 0x40";
-        QTest::newRow("author stripe 0: 72, raw")
+        QTest::newRow("author stripe 1: 72, raw")
             << SetByte(TextColourAt(4), 72) << kAuthorStripesLine
             << "author stripes: 0x48 yellow green cyan";
-        QTest::newRow("author stripe 3: 2, a colour without its 64, raw")
+        QTest::newRow("author stripe 4: 2, a colour without its 64, raw")
             << SetByte(TextColourAt(7), 2) << kAuthorStripesLine
             << "author stripes: red yellow green 0x02";
         QTest::newRow("boost 0") << SetByte(kBoostColourAt, 0) << kBoostLine << "boost: black";
@@ -810,10 +810,10 @@ class RoadTextTest : public QObject {
         QTest::newRow("author, one byte not printable")
             << SetByte(kAuthorAt + 8, 0)
             << QStringList{"author: \"       ME        \" -> \"       M\\x00        \""};
-        QTest::newRow("title stripe 2")
-            << SetByte(TextColourAt(2), 65) << QStringList{"title stripe 2: green -> blue"};
-        QTest::newRow("author stripe 0 to 64")
-            << SetByte(TextColourAt(4), 64) << QStringList{"author stripe 0: red -> 0x40"};
+        QTest::newRow("title stripe 3, stripes counted from 1")
+            << SetByte(TextColourAt(2), 65) << QStringList{"title stripe 3: green -> blue"};
+        QTest::newRow("author stripe 1 to 64")
+            << SetByte(TextColourAt(4), 64) << QStringList{"author stripe 1: red -> 0x40"};
         QTest::newRow("boost") << SetByte(kBoostColourAt, Red)
                                << QStringList{"boost: yellow -> red"};
         QTest::newRow("boost raw")
@@ -860,7 +860,7 @@ class RoadTextTest : public QObject {
                          {TextColourAt(7), 71},
                          {kRoadNameAt, 'X'}})
             << QStringList{"title: \"  MY ROAD  \" -> \"X MY ROAD  \"",
-                           "author stripe 3: cyan -> white",
+                           "author stripe 4: cyan -> white",
                            "boost: yellow -> black",
                            "time: 2 0 0 -> 2 0 5",
                            "palette row 40 cell 0: black -> blue",

@@ -5,10 +5,12 @@
 #include "edited_roads.h"
 #include "file_support.h"
 #include "finish.h"
+#include "image_support.h"
 #include "new_road.h"
+#include "render_support.h"
 #include "road_diff.h"
 #include "road_text.h"
-#include "text_file.h"
+#include "tool_files.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -140,6 +142,38 @@ Outcome RunTool(const QString& dir, const QStringList& args, Condition condition
     return outcome;
 }
 
+// Runs `script` in a bash in `dir`, with the tool's path in $TOOL, the way a user's shell
+// hands the tool pipes by name (<(...)) and endless streams. The names bash gives such pipes
+// (/dev/fd/63) are written /dev/fd/N in what the script prints.
+Outcome RunScript(const QString& dir, const QString& script) {
+    QProcess bash;
+    bash.setWorkingDirectory(dir);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("TOOL", kTool);
+    bash.setProcessEnvironment(environment);
+    // A group of its own, so that a hang ends with everything the script started.
+    bash.setChildProcessModifier([] { ::setpgid(0, 0); });
+    bash.start("bash", {"--norc", "--noprofile", "-c", script});
+    bash.closeWriteChannel();
+    Outcome outcome;
+    // A bound for a hang only, far above any real run.
+    outcome.finished = bash.waitForFinished(60000);
+    if (!outcome.finished) {
+        ::kill(-static_cast<pid_t>(bash.processId()), SIGKILL);
+        bash.waitForFinished();
+    }
+    outcome.crashed = bash.exitStatus() != QProcess::NormalExit;
+    outcome.exitCode = bash.exitCode();
+    const QRegularExpression pipeName("/dev/fd/[0-9]+");
+    outcome.out =
+        QString::fromUtf8(bash.readAllStandardOutput()).replace(pipeName, "/dev/fd/N").toUtf8();
+    outcome.err =
+        QString::fromUtf8(bash.readAllStandardError()).replace(pipeName, "/dev/fd/N").toUtf8();
+    return outcome;
+}
+
 QString Describe(const Outcome& outcome) {
     return QStringLiteral("exit %1%2, stdout [%3], stderr [%4]")
         .arg(outcome.exitCode)
@@ -172,22 +206,6 @@ std::map<QString, Entry> Snapshot(const QString& dir) {
         entries[QDir(dir).relativeFilePath(path)] = entry;
     }
     return entries;
-}
-
-mode_t ModeOf(const QString& path) {
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode & 07777;
-}
-
-// The new road with its course filled by a save: row 10 onwards alternate 15 (even rows)
-// and 20 (odd rows), and the length is 0.
-RoadImage SavedNewRoad() {
-    RoadImage image = NewRoad();
-    for (int row = 10; row <= 761; ++row)
-        image.RoadRow(row) = row % 2 == 0 ? 15 : 20;
-    return image;
 }
 
 // A road as a loaded file may hold it: odd palette bytes, a stripe of 0, a time digit of 9, a
@@ -249,12 +267,12 @@ bool MakeEntries(const QString& dir) {
            put("folder/inside.bin", ImageBytes(SavedNewRoad()), 0644) &&
            ::mkfifo(QFile::encodeName(dir + "/fifo").constData(), 0644) == 0 &&
            QFile::link("nothing-here", dir + "/dangling") &&
-           QFile::link("road.bin", dir + "/link.bin");
-}
-
-QRgb ExpectedColour(Byte cell) {
-    const int level = (cell & 64) ? 255 : 204;
-    return qRgb((cell & 2) ? level : 0, (cell & 4) ? level : 0, (cell & 1) ? level : 0);
+           QFile::link("road.bin", dir + "/link.bin") && QFile::link("loop2", dir + "/loop1") &&
+           QFile::link("loop1", dir + "/loop2") &&
+           // A file anyone may write, in a folder where no one may make a file.
+           ::mkdir(QFile::encodeName(dir + "/shut").constData(), 0755) == 0 &&
+           put("shut/open.bin", ImageBytes(LoadedRoad()), 0666) &&
+           ::chmod(QFile::encodeName(dir + "/shut").constData(), 0555) == 0;
 }
 
 // The dump of `image` as the tool writes it.
@@ -337,6 +355,7 @@ class RoadToolCliTest : public QObject {
             ::close(fd);
         // Open again, so that the folder can be removed by a user without privileges.
         ::chmod(QFile::encodeName(At("locked")).constData(), 0755);
+        ::chmod(QFile::encodeName(At("shut")).constData(), 0755);
         scratch_.reset();
     }
 
@@ -399,15 +418,26 @@ class RoadToolCliTest : public QObject {
                                 const QByteArray& input = {}) {
             QTest::newRow(name) << args << condition << input << false << complaint;
         };
-        refused("missing file", {"info", "nothing.bin"}, "nothing.bin: no such file");
-        refused("missing folder", {"info", "nowhere/road.bin"}, "nowhere/road.bin: no such file");
-        refused("dangling link", {"info", "dangling"}, "dangling: no such file");
+        refused("missing file", {"info", "nothing.bin"},
+                "nothing.bin: cannot be read: No such file or directory");
+        refused("missing folder", {"info", "nowhere/road.bin"},
+                "nowhere/road.bin: cannot be read: No such file or directory");
+        refused("dangling link", {"info", "dangling"},
+                "dangling: cannot be read: No such file or directory");
         refused("folder", {"info", "folder"}, "folder: not a regular file");
-        refused("FIFO, info", {"info", "fifo"}, "fifo: not a regular file");
-        refused("FIFO, check", {"check", "fifo"}, "fifo: not a regular file");
-        refused("FIFO, finish", {"finish", "fifo"}, "fifo: not a regular file");
-        refused("FIFO, render", {"render", "fifo", "-o", "x.png"}, "fifo: not a regular file");
+        // A FIFO is read from the writers it has and never waited on for one: without a
+        // writer it holds nothing.
+        const char* const emptyFifo = "fifo: 0 bytes, a road is exactly 1024";
+        refused("FIFO without a writer, info", {"info", "fifo"}, emptyFifo);
+        refused("FIFO without a writer, check", {"check", "fifo"}, emptyFifo);
+        refused("FIFO without a writer, finish", {"finish", "fifo"}, emptyFifo);
+        refused("FIFO without a writer, render", {"render", "fifo", "-o", "x.png"}, emptyFifo);
+        refused("a path through a file", {"info", "clean.bin/x.bin"},
+                "clean.bin/x.bin: cannot be read: Not a directory");
         refused("device", {"info", "/dev/zero"}, "/dev/zero: not a regular file");
+        refused("a file of the system's, measured by reading it", {"info", "/proc/version"},
+                qPrintable(QStringLiteral("/proc/version: %1 bytes, a road is exactly 1024")
+                               .arg(FileBytes("/proc/version").size())));
         refused("1023 bytes", {"info", "short.bin"},
                 "short.bin: 1023 bytes, a road is exactly 1024");
         refused("1025 bytes", {"check", "long.bin"},
@@ -424,12 +454,11 @@ class RoadToolCliTest : public QObject {
                 "short.bin: 1023 bytes, a road is exactly 1024");
         refused("dump -o of no road", {"dump", "long.bin", "-o", "x.txt"},
                 "long.bin: 1025 bytes, a road is exactly 1024");
-        refused("FIFO, dump", {"dump", "fifo", "-o", "x.txt"}, "fifo: not a regular file");
+        refused("FIFO without a writer, dump", {"dump", "fifo", "-o", "x.txt"}, emptyFifo);
         refused("build of a missing text", {"build", "nothing.txt", "-o", "x.bin"},
-                "nothing.txt: no such file");
+                "nothing.txt: cannot be read: No such file or directory");
         refused("build of a folder", {"build", "folder", "-o", "x.bin"},
                 "folder: not a regular file");
-        refused("FIFO, build", {"build", "fifo", "-o", "x.bin"}, "fifo: not a regular file");
         refused("build of a device", {"build", "/dev/zero", "-o", "x.bin"},
                 "/dev/zero: not a regular file");
 
@@ -437,13 +466,13 @@ class RoadToolCliTest : public QObject {
         const char* const shortInput = "standard input: 1023 bytes, a road is exactly 1024";
         refused("1023 bytes piped to info", {"info", "-"}, shortInput, Condition::Plain,
                 Pattern(1023));
-        refused("1025 bytes piped to check", {"check", "-"},
-                "standard input: 1025 bytes, a road is exactly 1024", Condition::Plain,
+        const char* const longInput =
+            "standard input: more than 1024 bytes, a road is exactly 1024";
+        refused("1025 bytes piped to check", {"check", "-"}, longInput, Condition::Plain,
                 Pattern(1025));
         refused("nothing piped to info", {"info", "--json", "-"},
                 "standard input: 0 bytes, a road is exactly 1024");
-        refused("a megabyte piped to info", {"info", "-"},
-                "standard input: 1048576 bytes, a road is exactly 1024", Condition::Plain,
+        refused("a megabyte piped to info", {"info", "-"}, longInput, Condition::Plain,
                 QByteArray(1 << 20, '\x0f'));
         refused("1023 bytes piped to finish", {"finish", "-"}, shortInput, Condition::Plain,
                 Pattern(1023));
@@ -467,6 +496,10 @@ class RoadToolCliTest : public QObject {
         refused("new onto a folder", {"new", "folder"},
                 "folder: cannot be written: Is a directory");
         refused("new onto a FIFO", {"new", "fifo"}, "fifo: cannot be written: not a regular file");
+        refused("new onto a loop of links", {"new", "loop1"},
+                "loop1: cannot be written: Too many levels of symbolic links");
+        refused("finish -o onto a loop of links", {"finish", "road.bin", "-o", "loop2"},
+                "loop2: cannot be written: Too many levels of symbolic links");
         refused("new under a file", {"new", "clean.bin/x.bin"},
                 "clean.bin/x.bin: cannot be written: Not a directory");
         refused("finish -o into a missing folder", {"finish", "road.bin", "-o", "nowhere/x.bin"},
@@ -518,6 +551,12 @@ class RoadToolCliTest : public QObject {
                "locked.bin: cannot be read: Permission denied");
         denied("permission: new into a closed folder", {"new", "locked/x.bin"},
                "locked/x.bin: cannot be written: Permission denied");
+        // The old file could be written in place, but only a new file beside it is ever
+        // written, and the folder takes none.
+        denied("permission: new over a writable file in a folder that takes no new file",
+               {"new", "shut/open.bin"}, "shut/open.bin: cannot be written: Permission denied");
+        denied("permission: finish in place in a folder that takes no new file",
+               {"finish", "shut/open.bin"}, "shut/open.bin: cannot be written: Permission denied");
         denied("permission: new over a read-only file", {"new", "readonly.bin"},
                "readonly.bin: cannot be written: Permission denied");
         denied("permission: finish of a read-only file in place", {"finish", "readonly.bin"},
@@ -657,7 +696,7 @@ class RoadToolCliTest : public QObject {
         const Outcome over = RunTool(dir_, {"new", "old.bin"});
         QCOMPARE(over.exitCode, 0);
         QCOMPARE(FileBytes(At("old.bin")), ImageBytes(SavedNewRoad()));
-        QCOMPARE(ModeOf(At("old.bin")), mode_t(0604));
+        QCOMPARE((ModeOf(At("old.bin")) & 07777), mode_t(0604));
     }
 
     void finishAsALoadAndASave_data() {
@@ -698,7 +737,7 @@ class RoadToolCliTest : public QObject {
         QCOMPARE(outcome.exitCode, 0);
         QCOMPARE(outcome.out + outcome.err, QByteArray());
         QCOMPARE(FileBytes(At(written)), ImageBytes(LoadedRoadSaved()));
-        QCOMPARE(ModeOf(At(written)), mode_t(mode));
+        QCOMPARE((ModeOf(At(written)) & 07777), mode_t(mode));
 
         // Nothing else changed: the input stays when written elsewhere, a link stays a link.
         auto after = Snapshot(dir_);
@@ -809,7 +848,7 @@ class RoadToolCliTest : public QObject {
         QTest::addColumn<QByteArray>("err");
 
         const QByteArray roadFindings =
-            "road.bin: offset 0: stripe 0 is 0, outside 65-71\n"
+            "road.bin: offset 0: title stripe 1 is 0, outside 65-71\n"
             "road.bin: offset 37: road length is 52651, a save writes 491\n"
             "road.bin: offset 39: time digit minutes is 9, above 2\n"
             "road.bin: offset 77: palette row 7 cell 0 is 138, not in its normal form 18\n"
@@ -831,19 +870,20 @@ class RoadToolCliTest : public QObject {
             << QStringList{"road.bin", "short.bin", "clean.bin", "fifo"} << none << 2
             << roadFindings
             << QByteArray("brevalt-road: short.bin: 1023 bytes, a road is exactly 1024\n"
-                          "brevalt-road: fifo: not a regular file\n");
+                          "brevalt-road: fifo: 0 bytes, a road is exactly 1024\n");
         QTest::newRow("no road after a saved one")
             << QStringList{"clean.bin", "nothing.bin"} << none << 2 << QByteArray()
-            << QByteArray("brevalt-road: nothing.bin: no such file\n");
+            << QByteArray("brevalt-road: nothing.bin: cannot be read: No such file or directory\n");
         QTest::newRow("a file named like an option")
             << QStringList{"--", "-o"} << none << 2 << QByteArray()
-            << QByteArray("brevalt-road: -o: no such file\n");
+            << QByteArray("brevalt-road: -o: cannot be read: No such file or directory\n");
         QTest::newRow("a loaded road piped in")
             << QStringList{"-"} << ImageBytes(LoadedRoad()) << 1
             << QByteArray(roadFindings).replace("road.bin:", "standard input:") << QByteArray();
         QTest::newRow("a saved road piped in between files")
             << QStringList{"road.bin", "-", "nothing.bin"} << ImageBytes(SavedNewRoad()) << 2
-            << roadFindings << QByteArray("brevalt-road: nothing.bin: no such file\n");
+            << roadFindings
+            << QByteArray("brevalt-road: nothing.bin: cannot be read: No such file or directory\n");
     }
 
     void check() {
@@ -957,7 +997,7 @@ class RoadToolCliTest : public QObject {
     void renderOverAPictureKeepsItsMode() {
         const Outcome outcome = RunTool(dir_, {"render", "clean.bin", "-o", "old.png"});
         QCOMPARE(outcome.exitCode, 0);
-        QCOMPARE(ModeOf(At("old.png")), mode_t(0600));
+        QCOMPARE((ModeOf(At("old.png")) & 07777), mode_t(0600));
         QCOMPARE(QImage::fromData(FileBytes(At("old.png")), "PNG").size(), QSize(40, 6096));
     }
 
@@ -1166,10 +1206,12 @@ class RoadToolCliTest : public QObject {
             QCOMPARE(outcome.exitCode, 0);
             QCOMPARE(FileBytes(At("x.bin")), ImageBytes(LoadedRoad()));
         } else {
+            // A file tells its size; a pipe is read no further than a byte past the bound.
             QCOMPARE(QString::fromUtf8(outcome.err),
-                     QStringLiteral("brevalt-road: %1: 1048577 bytes, a road text is at most "
-                                    "1048576\n")
-                         .arg(piped ? "standard input" : "long.txt"));
+                     piped ? QStringLiteral("brevalt-road: standard input: more than 1048576 "
+                                            "bytes, a road text is at most 1048576\n")
+                           : QStringLiteral("brevalt-road: long.txt: 1048577 bytes, a road "
+                                            "text is at most 1048576\n"));
             QCOMPARE(outcome.exitCode, 2);
             QVERIFY(Snapshot(dir_) == before);
         }
@@ -1225,7 +1267,7 @@ class RoadToolCliTest : public QObject {
             << ab << none << 1
             << QByteArray("title: \"  MY ROAD  \" -> \"NIGHT RUN  \"\n"
                           "author: \"       ME        \" -> \" X     ME        \"\n"
-                          "author stripe 2: green -> blue\n"
+                          "author stripe 3: green -> blue\n"
                           "boost: yellow -> red\n"
                           "length: 52651 -> 120\n"
                           "time: 0x09 0 0 -> 1 0 0\n"
@@ -1244,11 +1286,11 @@ class RoadToolCliTest : public QObject {
             << loaded << loaded << QStringList{"short.bin", "b.bin"} << none << 2 << none
             << QByteArray("brevalt-road: short.bin: 1023 bytes, a road is exactly 1024\n");
         QTest::newRow("B no road: exit 2")
-            << loaded << oneRow << QStringList{"a.bin", "fifo"} << none << 2 << none
-            << QByteArray("brevalt-road: fifo: not a regular file\n");
+            << loaded << oneRow << QStringList{"a.bin", "/dev/zero"} << none << 2 << none
+            << QByteArray("brevalt-road: /dev/zero: not a regular file\n");
         QTest::newRow("neither a road: both told")
             << loaded << loaded << QStringList{"nothing.bin", "folder"} << none << 2 << none
-            << QByteArray("brevalt-road: nothing.bin: no such file\n"
+            << QByteArray("brevalt-road: nothing.bin: cannot be read: No such file or directory\n"
                           "brevalt-road: folder: not a regular file\n");
         QTest::newRow("too little piped in")
             << loaded << loaded << QStringList{"a.bin", "-"} << Pattern(1023) << 2 << none
@@ -1477,6 +1519,74 @@ class RoadToolCliTest : public QObject {
         QCOMPARE(outcome.err, QByteArray());
         QCOMPARE(outcome.exitCode, 0);
         QVERIFY(outcome.out == reference);
+    }
+
+    // A pipe given by name is read as standard input is, and neither is read further than a
+    // byte past what the command takes: an endless stream stops the tool at once.
+    void pipesByNameAndEndlessStreams_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+
+        QByteArray differences;
+        for (const std::string& line : DiffRoads(SavedNewRoad(), LoadedRoad()))
+            differences += QByteArray::fromStdString(line) + "\n";
+        const QByteArray none;
+        // The script's own status is the tool's; it prints "written" when OUT appeared.
+        const auto writing = [](const QString& run, const char* out) {
+            return run + QStringLiteral("; status=$?; [ -e %1 ] && echo written; exit $status")
+                             .arg(QLatin1String(out));
+        };
+
+        QTest::newRow("a road from a pipe by name")
+            << "\"$TOOL\" info --json <(cat road.bin)" << 0
+            << QByteArray("{\"author\":\"ME\",\"boost_colour\":6,\"finish_row\":501,"
+                          "\"last_painted_row\":500,\"road_length\":52651,\"text_colours\":[0,"
+                          "6,4,5,2,6,4,5],\"time\":[9,0,0],\"title\":\"MY ROAD\"}\n")
+            << none;
+        QTest::newRow("diff of two pipes by name, as git show gives roads")
+            << "\"$TOOL\" diff <(cat clean.bin) <(cat road.bin)" << 1 << differences << none;
+        QTest::newRow("diff of a pipe by name and standard input, equal")
+            << "cat road.bin | \"$TOOL\" diff <(cat link.bin) -" << 0 << none << none;
+        QTest::newRow("a text from a pipe by name")
+            << "\"$TOOL\" build <(cat road.txt) -o x.bin && cmp x.bin road.bin && echo same" << 0
+            << QByteArray("same\n") << none;
+        QTest::newRow("an empty pipe by name")
+            << "\"$TOOL\" info <(true)" << 2 << none
+            << QByteArray("brevalt-road: /dev/fd/N: 0 bytes, a road is exactly 1024\n");
+        QTest::newRow("an endless pipe by name, as a road")
+            << "\"$TOOL\" info <(yes)" << 2 << none
+            << QByteArray("brevalt-road: /dev/fd/N: more than 1024 bytes, a road is exactly "
+                          "1024\n");
+        QTest::newRow("an endless pipe by name, as a text")
+            << writing("\"$TOOL\" build <(yes) -o y.bin", "y.bin") << 2 << none
+            << QByteArray("brevalt-road: /dev/fd/N: more than 1048576 bytes, a road text is at "
+                          "most 1048576\n");
+        QTest::newRow("yes | build - -o y.bin")
+            << writing("yes | \"$TOOL\" build - -o y.bin", "y.bin") << 2 << none
+            << QByteArray("brevalt-road: standard input: more than 1048576 bytes, a road text is "
+                          "at most 1048576\n");
+        QTest::newRow("info - </dev/zero")
+            << "\"$TOOL\" info - </dev/zero" << 2 << none
+            << QByteArray("brevalt-road: standard input: more than 1024 bytes, a road is exactly "
+                          "1024\n");
+        QTest::newRow("finish - </dev/zero -o x.bin")
+            << writing("\"$TOOL\" finish - -o x.bin </dev/zero", "x.bin") << 2 << none
+            << QByteArray("brevalt-road: standard input: more than 1024 bytes, a road is exactly "
+                          "1024\n");
+    }
+
+    void pipesByNameAndEndlessStreams() {
+        QFETCH(QString, script);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const Outcome outcome = RunScript(dir_, script);
+        QVERIFY2(outcome.finished && !outcome.crashed, qPrintable(Describe(outcome)));
+        QCOMPARE(outcome.err, err);
+        QCOMPARE(outcome.out, out);
+        QCOMPARE(outcome.exitCode, exitCode);
     }
 
     // Only "-" itself stands for a stream; a file of that name is reached as ./-.

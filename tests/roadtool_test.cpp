@@ -7,6 +7,7 @@
 #include "image_support.h"
 #include "info_output.h"
 #include "new_road.h"
+#include "render_support.h"
 #include "road_check.h"
 #include "road_info.h"
 #include "road_render.h"
@@ -24,14 +25,6 @@ using namespace brevalt;
 using namespace brevalt::testing;
 
 namespace {
-
-// The new road as a save writes it: what Brevalt makes itself, with nothing to find.
-RoadImage SavedNewRoad() {
-    RoadImage image = NewRoad();
-    for (int row = kFirstCourseRow; row <= kLastRoadRow; ++row)
-        image.RoadRow(row) = row % 2 == 0 ? 15 : 20;
-    return image;
-}
 
 void SetField(RoadImage& image, int at, const char* text, int width) {
     std::memset(image.bytes().data() + at, 0, width);
@@ -62,13 +55,6 @@ QList<int> OffsetsOf(const std::vector<Finding>& findings) {
     for (const Finding& finding : findings)
         offsets.append(finding.offset);
     return offsets;
-}
-
-// The colour a road cell is shown in, from the byte alone: blue is bit 0, red bit 1, green
-// bit 2; bit 6 lights a channel at 255, else at 204.
-QRgb ExpectedColour(Byte cell) {
-    const int level = (cell & 64) ? 255 : 204;
-    return qRgb((cell & 2) ? level : 0, (cell & 4) ? level : 0, (cell & 1) ? level : 0);
 }
 
 RoadImage RandomImage(unsigned seed) {
@@ -220,7 +206,7 @@ class RoadToolTest : public QObject {
                                << "boost colour 7 has no boost radio button (0-3, "
                                   "5, 6)";
         QTest::newRow("time") << SetByte(40, 6) << "time digit tens of seconds is 6, above 5";
-        QTest::newRow("stripe") << SetByte(7, 72) << "stripe 7 is 72, outside 65-71";
+        QTest::newRow("stripe") << SetByte(7, 72) << "author line stripe 4 is 72, outside 65-71";
         QTest::newRow("title") << Title("  my road  ")
                                << "title character 2 is 109, leaving its box stores 77";
         QTest::newRow("finish") << SetByte(RoadRowAt(500), 0)

@@ -41,9 +41,4 @@ int CompleteFinish(RoadImage& image) {
     return finish;
 }
 
-void NormalisePalette(RoadImage& image) {
-    for (Byte& cell : image.Palette())
-        cell = NormalFormOfCell(cell);
-}
-
 } // namespace brevalt

@@ -1,6 +1,10 @@
 #pragma once
 
+// The finish completion before every save.
+
 #include "road_image.h"
+// The normalisation is a rule of its own; code that reached it through here still does.
+#include "palette_normalisation.h"
 
 #include <optional>
 
@@ -26,16 +30,5 @@ constexpr Byte FinishRowValue(int row) {
 // finish row - 10. The finish row is never below the first course row, so a road whose
 // course and row 9 are empty keeps its start zone and gets length 0. Returns the finish row.
 int CompleteFinish(RoadImage& image);
-
-// The form the editor writes a cell byte in: bits 3-5 a copy of the colour in bits 0-2, bit
-// 7 clear, colour and bright flag kept.
-constexpr Byte NormalFormOfCell(Byte cell) {
-    return EncodeCell(CellColour(cell), CellBright(cell));
-}
-
-// Brings every palette cell byte (bytes 42-261) into its normal form after a load: bits
-// 3-5 copied from bits 0-2 and bit 7 cleared. Colour and bright flag stay; nothing outside
-// the palette is touched.
-void NormalisePalette(RoadImage& image);
 
 } // namespace brevalt

@@ -1,16 +1,10 @@
 #include "new_road.h"
 
-#include <algorithm>
-#include <string_view>
+#include "stored_text.h"
 
 namespace brevalt {
 
 namespace {
-
-void WriteCentred(std::span<Byte> field, std::string_view text) {
-    std::fill(field.begin(), field.end(), Byte{' '});
-    std::copy(text.begin(), text.end(), field.begin() + (field.size() - text.size()) / 2);
-}
 
 void WritePaletteRow(RoadImage& image, int row, std::array<Byte, kCellsPerRow> cells) {
     for (int k = 0; k < kCellsPerRow; ++k)
@@ -22,13 +16,13 @@ void WritePaletteRow(RoadImage& image, int row, std::array<Byte, kCellsPerRow> c
 RoadImage NewRoad() {
     RoadImage image;
 
-    const Byte stripes[] = {EncodeTextColour(Red), EncodeTextColour(Yellow),
-                            EncodeTextColour(Green), EncodeTextColour(Cyan)};
+    const Byte stripes[kStripesPerText] = {EncodeTextColour(Red), EncodeTextColour(Yellow),
+                                           EncodeTextColour(Green), EncodeTextColour(Cyan)};
     for (int t = 0; t < kTextColourCount; ++t)
-        image.TextColour(t) = stripes[t % 4];
+        image.TextColour(t) = stripes[t % kStripesPerText];
 
-    WriteCentred(image.RoadName(), "MY ROAD");
-    WriteCentred(image.Author(), "ME");
+    CentreFieldText(image, TextField::RoadName, "MY ROAD");
+    CentreFieldText(image, TextField::Author, "ME");
 
     image.BoostColour() = Yellow;
     image.SetRoadLength(0);

@@ -4,21 +4,25 @@
 
 namespace brevalt {
 
-std::optional<RoadImage::Bytes> ReadRoadBytes(const ReadFunction& read) {
-    RoadImage::Bytes bytes;
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const std::ptrdiff_t n = read(bytes.data() + got, bytes.size() - got);
+Gathered GatherBytes(const ReadFunction& read, qint64 most) {
+    Gathered gathered;
+    gathered.bytes.resize(most);
+    qint64 got = 0;
+    while (got < most) {
+        const std::ptrdiff_t n =
+            read(gathered.bytes.data() + got, static_cast<std::size_t>(most - got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt;
+            gathered.error = errno != 0 ? errno : EIO;
+            break;
         }
         if (n == 0)
-            return std::nullopt; // the file shrank after its size was checked
-        got += static_cast<std::size_t>(n);
+            break;
+        got += n;
     }
-    return bytes;
+    gathered.bytes.truncate(got);
+    return gathered;
 }
 
 } // namespace brevalt

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -20,6 +21,9 @@ inline constexpr int kImageSize = 1024;
 // Regions, by first byte and size.
 inline constexpr int kTextColoursAt = 0;
 inline constexpr int kTextColourCount = 8;
+// The title's four stripes come first, then the author line's; each text's top stripe first.
+inline constexpr int kStripesPerText = 4;
+static_assert(2 * kStripesPerText == kTextColourCount);
 inline constexpr int kRoadNameAt = 8;
 inline constexpr int kRoadNameWidth = 11;
 inline constexpr int kAuthorAt = 19;
@@ -29,10 +33,6 @@ inline constexpr int kRoadLengthAt = 37; // low byte; the high byte follows
 inline constexpr int kTimeMinutesAt = 39;
 inline constexpr int kTimeTensAt = 40;
 inline constexpr int kTimeUnitsAt = 41;
-// The game time's digits run 0:00 to 2:59.
-inline constexpr int kTimeMinutesMax = 2;
-inline constexpr int kTimeTensMax = 5;
-inline constexpr int kTimeUnitsMax = 9;
 inline constexpr int kPaletteAt = 42;
 inline constexpr int kPaletteRowCount = 44;
 inline constexpr int kCellsPerRow = 5;
@@ -43,6 +43,23 @@ inline constexpr int kRoadRowCount = 762;
 static_assert(kRowsAt + kRoadRowCount == kImageSize);
 static_assert(kPaletteAt + kPaletteSize == kRowsAt);
 
+// The game time, 0:00 to 2:59: one byte a digit, minutes first.
+struct TimeDigit {
+    int at;                // the digit's byte
+    int max;               // the highest value the digit takes
+    std::string_view name; // what the user calls it
+};
+inline constexpr std::array<TimeDigit, 3> kTimeDigits = {{
+    {kTimeMinutesAt, 2, "minutes"},
+    {kTimeTensAt, 5, "tens of seconds"},
+    {kTimeUnitsAt, 9, "seconds"},
+}};
+static_assert(kTimeTensAt == kTimeMinutesAt + 1 && kTimeUnitsAt == kTimeTensAt + 1);
+// The digits' maxima under the names they had before the table.
+inline constexpr int kTimeMinutesMax = kTimeDigits[0].max;
+inline constexpr int kTimeTensMax = kTimeDigits[1].max;
+inline constexpr int kTimeUnitsMax = kTimeDigits[2].max;
+
 // Road row zones.
 inline constexpr int kFirstCourseRow = 10;
 inline constexpr int kLastCourseRow = 759;
@@ -51,6 +68,12 @@ inline constexpr int kLastRoadRow = kRoadRowCount - 1;
 // The eight colours; each has a dim and a bright shade.
 enum Colour : int { Black = 0, Blue, Red, Magenta, Green, Cyan, Yellow, White };
 inline constexpr int kColourCount = 8;
+
+// The colours the editor lets the user make the boost: all but green and white, which the
+// window labels "Slow" and "Jump".
+constexpr bool CanBeBoost(int colour) {
+    return colour >= 0 && colour < kColourCount && colour != Green && colour != White;
+}
 
 // The word for a colour index: "black", "blue", ... "white". Only bits 0-2 count, as
 // everywhere a colour is read.
@@ -84,9 +107,25 @@ constexpr Byte EncodeTextColour(int colour) {
     return static_cast<Byte>(64 + (colour & 7));
 }
 
+// A click on a stripe steps its colour through blue to white and never chooses black, so
+// these are the stripe bytes the editor writes.
+inline constexpr int kFirstStripeColour = Blue;
+inline constexpr int kLastStripeColour = White;
+constexpr bool IsStripeChoice(Byte stripe) {
+    return stripe >= EncodeTextColour(kFirstStripeColour) &&
+           stripe <= EncodeTextColour(kLastStripeColour);
+}
+
 // A road row names a palette row by its byte offset within the palette.
 constexpr Byte RowOffsetOf(int paletteRow) {
     return static_cast<Byte>(paletteRow * kCellsPerRow);
+}
+
+// The palette row a road row's value names: only the offsets of the rows' first cells do.
+constexpr std::optional<int> PaletteRowOf(Byte rowValue) {
+    if (rowValue % kCellsPerRow != 0 || rowValue > RowOffsetOf(kPaletteRowCount - 1))
+        return std::nullopt;
+    return rowValue / kCellsPerRow;
 }
 
 constexpr PaletteRowKind KindOfPaletteRow(int row) {

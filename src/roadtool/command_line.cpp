@@ -208,27 +208,29 @@ QString UsageText() {
         const QString name = QStringLiteral("  %1").arg(shape.name).leftJustified(kSummaryColumn);
         usage += name + QString::fromLatin1(shape.summary).replace("\n", "\n" + indent) + "\n";
     }
-    return usage + "\n"
-                   "Options:\n"
-                   "  -o, --output OUT  where finish, render, dump and build write; finish in\n"
-                   "                    place and dump to standard output without it\n"
-                   "  --scale N         render: N pixels a cell, 1-64 (default 8)\n"
-                   "  --json            info: one JSON object\n"
-                   "  -h, --help        print this help\n"
-                   "  -v, --version     print the version\n"
-                   "  --                end the options: what follows are file names\n"
-                   "\n"
-                   "A FILE, and diff's A and B, is a road: a regular file of exactly 1024 bytes,\n"
-                   "or - for standard input, read to its end and also exactly 1024 bytes. An OUT\n"
-                   "of - is standard output. Outputs are written whole or not at all.\n"
-                   "\n"
-                   "A TEXT is a road as text, as dump writes it: a regular file or -, at most\n"
-                   "1 MiB. build names each error in it as TEXT:LINE: what, TEXT being\n"
-                   "\"standard input\" for -. man 5 brevalt-road-text describes the text.\n"
-                   "\n"
-                   "Exit status: 0 success; 1 check found something, or diff a difference; 2 a\n"
-                   "usage error, a file that is not a road, a text with errors, or an output\n"
-                   "that cannot be written.\n";
+    return usage +
+           "\n"
+           "Options:\n"
+           "  -o, --output OUT  where finish, render, dump and build write; finish in\n"
+           "                    place and dump to standard output without it\n"
+           "  --scale N         render: N pixels a cell, 1-64 (default 8)\n"
+           "  --json            info: one JSON object\n"
+           "  -h, --help        print this help\n"
+           "  -v, --version     print the version\n"
+           "  --                end the options: what follows are file names\n"
+           "\n"
+           "A FILE, and diff's A and B, is a road: a regular file of exactly 1024 bytes,\n"
+           "a pipe such as <(git show A:r.bin) or - for standard input that holds\n"
+           "exactly 1024 bytes. A pipe is read no further than a byte past what it must\n"
+           "hold. An OUT of - is standard output. Outputs are written whole or not at all.\n"
+           "\n"
+           "A TEXT is a road as text, as dump writes it: a regular file, a pipe or -, at\n"
+           "most 1 MiB. build names each error in it as TEXT:LINE: what, TEXT being\n"
+           "\"standard input\" for -. man 5 brevalt-road-text describes the text.\n"
+           "\n"
+           "Exit status: 0 success; 1 check found something, or diff a difference; 2 a\n"
+           "usage error, a file that is not a road, a text with errors, or an output\n"
+           "that cannot be written.\n";
 }
 
 } // namespace brevalt

@@ -6,6 +6,7 @@
 #include "finish.h"
 #include "info_output.h"
 #include "new_road.h"
+#include "palette_normalisation.h"
 #include "png_encoding.h"
 #include "read_error_text.h"
 #include "road_check.h"
@@ -42,7 +43,7 @@ QByteArray BytesOf(const RoadImage& image) {
 std::optional<RoadImage> ReadRoad(const QString& name) {
     const RoadFileRead read = ReadRoadInput(name);
     if (!read.bytes) {
-        Complain(InputName(name), ReadErrorText(read));
+        Complain(InputName(name), RoadReadErrorText(read));
         return std::nullopt;
     }
     return RoadImage(*read.bytes);
@@ -50,8 +51,11 @@ std::optional<RoadImage> ReadRoad(const QString& name) {
 
 int Write(const QString& name, const QByteArray& bytes) {
     const FileWrite write = WriteOutput(name, bytes);
-    if (!write.written) {
-        Complain(OutputName(name), "cannot be written: " + write.reason);
+    if (!write.written()) {
+        Complain(OutputName(name),
+                 "cannot be written: " + (write.error == FileError::NotRegularFile
+                                              ? QStringLiteral("not a regular file")
+                                              : write.reason));
         return kFailure;
     }
     return kSuccess;
@@ -128,13 +132,13 @@ int RunDump(const Invocation& invocation) {
 
 int RunBuild(const Invocation& invocation) {
     const QString& file = invocation.files[0];
-    const TextFileRead read = ReadTextInput(file);
-    if (!read.text) {
-        Complain(InputName(file), ReadErrorText(read));
+    const FileRead read = ReadTextInput(file);
+    if (!read.bytes) {
+        Complain(InputName(file), TextReadErrorText(read));
         return kFailure;
     }
     const BuildResult built = BuildRoad(
-        std::string_view(read.text->constData(), static_cast<std::size_t>(read.text->size())));
+        std::string_view(read.bytes->constData(), static_cast<std::size_t>(read.bytes->size())));
     if (!built.road) {
         // As a compiler names its errors, so that an editor can take the user to each line.
         for (const BuildError& error : built.errors)

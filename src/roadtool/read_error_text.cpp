@@ -1,21 +1,28 @@
 #include "read_error_text.h"
 
+#include "tool_files.h"
+
 namespace brevalt {
 
 namespace {
 
-// `wrongSize` is what a file of the wrong size is told.
-QString ErrorText(ReadError error, const QString& reason, const QString& wrongSize) {
+// `sizes` says which sizes the reader takes, after the size there was.
+QString ErrorText(FileError error, qint64 size, bool moreThanSize, const QString& reason,
+                  const QString& sizes) {
     switch (error) {
-    case ReadError::None:
+    case FileError::None:
         return {};
-    case ReadError::Missing:
-        return QStringLiteral("no such file");
-    case ReadError::NotRegularFile:
+    case FileError::NotRegularFile:
         return QStringLiteral("not a regular file");
-    case ReadError::WrongSize:
-        return wrongSize;
-    case ReadError::Unreadable:
+    case FileError::WrongSize:
+    case FileError::TooLarge:
+        return (moreThanSize ? QStringLiteral("more than %1 bytes, ")
+                             : QStringLiteral("%1 bytes, "))
+                   .arg(size) +
+               sizes;
+    case FileError::Missing:
+    case FileError::Unreadable:
+    case FileError::Unwritable:
         break;
     }
     return reason.isEmpty() ? QStringLiteral("cannot be read")
@@ -24,16 +31,14 @@ QString ErrorText(ReadError error, const QString& reason, const QString& wrongSi
 
 } // namespace
 
-QString ReadErrorText(const RoadFileRead& read) {
-    return ErrorText(
-        read.error, read.reason,
-        QStringLiteral("%1 bytes, a road is exactly %2").arg(read.size).arg(kImageSize));
+QString RoadReadErrorText(const RoadFileRead& read) {
+    return ErrorText(read.error, read.size, read.moreThanSize, read.reason,
+                     QStringLiteral("a road is exactly %1").arg(kImageSize));
 }
 
-QString ReadErrorText(const TextFileRead& read) {
-    return ErrorText(
-        read.error, read.reason,
-        QStringLiteral("%1 bytes, a road text is at most %2").arg(read.size).arg(kMaxRoadTextSize));
+QString TextReadErrorText(const FileRead& read) {
+    return ErrorText(read.error, read.size, read.moreThanSize, read.reason,
+                     QStringLiteral("a road text is at most %1").arg(kMaxRoadTextSize));
 }
 
 } // namespace brevalt

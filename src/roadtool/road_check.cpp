@@ -1,9 +1,9 @@
 #include "road_check.h"
 
 #include "finish.h"
-#include "palette_rules.h"
+#include "palette_normalisation.h"
+#include "stored_text.h"
 #include "text_fields.h"
-#include "text_rules.h"
 
 #include <algorithm>
 #include <optional>
@@ -35,49 +35,41 @@ void CheckRowValues(const RoadImage& image, Findings& findings) {
     constexpr int kLastRowOffset = RowOffsetOf(kPaletteRowCount - 1);
     for (int row = 0; row < kRoadRowCount; ++row) {
         const int value = image.RoadRow(row);
-        if (value % kCellsPerRow != 0)
-            findings.push_back({RoadRowAt(row), "road row " + Number(row) + " holds " +
-                                                    Number(value) + ", not a multiple of 5"});
-        else if (value > kLastRowOffset)
-            findings.push_back({RoadRowAt(row), "road row " + Number(row) + " holds " +
-                                                    Number(value) + ", above " +
-                                                    Number(kLastRowOffset)});
+        if (PaletteRowOf(image.RoadRow(row)))
+            continue;
+        findings.push_back({RoadRowAt(row),
+                            "road row " + Number(row) + " holds " + Number(value) +
+                                (value % kCellsPerRow != 0 ? ", not a multiple of 5"
+                                                           : ", above " + Number(kLastRowOffset))});
     }
 }
 
 void CheckBoost(const RoadImage& image, Findings& findings) {
     const int boost = image.BoostColour();
-    if (!IsBoostChoice(boost))
+    if (!CanBeBoost(boost))
         findings.push_back({kBoostColourAt, "boost colour " + Number(boost) +
                                                 " has no boost radio button (0-3, 5, 6)"});
 }
 
 void CheckTime(const RoadImage& image, Findings& findings) {
-    struct Digit {
-        int at;
-        const char* name;
-        int max;
-    };
-    for (const Digit digit : {Digit{kTimeMinutesAt, "minutes", kTimeMinutesMax},
-                              Digit{kTimeTensAt, "tens of seconds", kTimeTensMax},
-                              Digit{kTimeUnitsAt, "seconds", kTimeUnitsMax}}) {
+    for (const TimeDigit& digit : kTimeDigits) {
         const int value = image.at(digit.at);
         if (value > digit.max)
-            findings.push_back({digit.at, std::string("time digit ") + digit.name + " is " +
+            findings.push_back({digit.at, "time digit " + std::string(digit.name) + " is " +
                                               Number(value) + ", above " + Number(digit.max)});
     }
 }
 
 void CheckStripes(const RoadImage& image, Findings& findings) {
-    // A click on a stripe writes one of the colours 1-7, never black.
-    constexpr int kLowest = EncodeTextColour(Blue);
-    constexpr int kHighest = EncodeTextColour(White);
     for (int t = 0; t < kTextColourCount; ++t) {
-        const int stripe = image.TextColour(t);
-        if (stripe < kLowest || stripe > kHighest)
-            findings.push_back({TextColourAt(t), "stripe " + Number(t) + " is " + Number(stripe) +
-                                                     ", outside " + Number(kLowest) + "-" +
-                                                     Number(kHighest)});
+        const Byte stripe = image.TextColour(t);
+        if (!IsStripeChoice(stripe))
+            findings.push_back(
+                {TextColourAt(t),
+                 std::string(FieldOfStripe(t) == TextField::RoadName ? "title" : "author line") +
+                     " stripe " + Number(StripeNumber(t)) + " is " + Number(stripe) + ", outside " +
+                     Number(EncodeTextColour(kFirstStripeColour)) + "-" +
+                     Number(EncodeTextColour(kLastStripeColour))});
     }
 }
 

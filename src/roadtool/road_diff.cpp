@@ -1,6 +1,6 @@
 #include "road_diff.h"
 
-#include "finish.h"
+#include "palette_normalisation.h"
 #include "road_text_values.h"
 #include "text_fields.h"
 
@@ -13,8 +13,6 @@ namespace brevalt {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-constexpr int kStripesPerText = kTextColourCount / 2;
 
 std::string Number(int value) {
     return std::to_string(value);
@@ -56,10 +54,10 @@ void DiffStripes(Lines& lines, const RoadImage& a, const RoadImage& b) {
     for (int s = 0; s < kTextColourCount; ++s) {
         if (a.TextColour(s) == b.TextColour(s))
             continue;
-        AddChange(
-            lines,
-            {s < kStripesPerText ? "title" : "author", " stripe ", Number(s % kStripesPerText)},
-            StripeText(a.TextColour(s)), StripeText(b.TextColour(s)));
+        AddChange(lines,
+                  {FieldOfStripe(s) == TextField::RoadName ? "title" : "author", " stripe ",
+                   Number(StripeNumber(s))},
+                  StripeText(a.TextColour(s)), StripeText(b.TextColour(s)));
     }
 }
 

@@ -14,7 +14,7 @@ namespace brevalt {
 // "WHAT: OLD -> NEW" with the values written as the road text writes them, except that a
 // palette cell in normal form reads "blue bright" rather than "blue+":
 //   title: "  MY ROAD  " -> "NIGHT RUN  "      author: ...
-//   title stripe 2: red -> blue                 author stripe 0: 0x40 -> red  (stripes 0-3)
+//   title stripe 3: red -> blue                 author stripe 1: 0x40 -> red  (stripes 1-4)
 //   boost: yellow -> red        length: 0 -> 120        time: 2 0 0 -> 1 3 0
 //   palette row 12 cell 3: red -> blue bright
 //   road row 100: 7 -> 9        road rows 100-140: 7 -> 0x07

@@ -1,8 +1,8 @@
 #include "road_info.h"
 
 #include "finish.h"
+#include "stored_text.h"
 #include "text_fields.h"
-#include "text_rules.h"
 
 namespace brevalt {
 

@@ -19,18 +19,12 @@ enum Item { Title, Author, TitleStripes, AuthorStripes, Boost, Length, Time, kIt
 constexpr std::array<std::string_view, kItemCount> kItemKeys = {
     "title", "author", "title stripes", "author stripes", "boost", "length", "time"};
 
-constexpr int kStripesPerText = kTextColourCount / 2;
-constexpr int kRoadLengthMax = 65535;
+// The text whose stripes an item gives.
+constexpr TextField FieldOf(Item stripes) {
+    return stripes == TitleStripes ? TextField::RoadName : TextField::Author;
+}
 
-// The game time's digits, minutes first, as they follow each other in the image.
-struct TimeDigit {
-    int max;
-    std::string_view name;
-};
-constexpr std::array<TimeDigit, 3> kTimeDigits = {TimeDigit{kTimeMinutesMax, "minutes"},
-                                                  TimeDigit{kTimeTensMax, "tens of seconds"},
-                                                  TimeDigit{kTimeUnitsMax, "seconds"}};
-static_assert(kTimeTensAt == kTimeMinutesAt + 1 && kTimeUnitsAt == kTimeTensAt + 1);
+constexpr int kRoadLengthMax = 65535;
 
 std::string Number(int value) {
     return std::to_string(value);
@@ -144,21 +138,19 @@ class RoadTextReader {
         case Author:
             return ReadText(line, TextField::Author, key, scanned);
         case TitleStripes:
-        case AuthorStripes: {
-            const int first = TextColourAt(item == TitleStripes ? 0 : kStripesPerText);
-            return ReadBytes(line, key, scanned, first, kStripesPerText, "colours",
+        case AuthorStripes:
+            return ReadBytes(line, key, scanned, TextColourAt(StripeOf(FieldOf(item), 1)),
+                             kStripesPerText, "colours",
                              [](std::string_view word, int) { return ReadStripe(word); });
-        }
         case Boost:
             return ReadBytes(line, key, scanned, kBoostColourAt, 1, "colour",
                              [](std::string_view word, int) { return ReadBoost(word); });
         case Length:
             return ReadLength(line, scanned);
         case Time:
-            return ReadBytes(line, key, scanned, kTimeMinutesAt, kTimeDigits.size(), "digits",
+            return ReadBytes(line, key, scanned, kTimeDigits[0].at, kTimeDigits.size(), "digits",
                              [](std::string_view word, int index) {
-                                 const TimeDigit& digit = kTimeDigits[index];
-                                 return ReadTimeDigit(word, digit.max, digit.name);
+                                 return ReadTimeDigit(word, kTimeDigits[index]);
                              });
         case kItemCount:
             break;
@@ -361,10 +353,9 @@ std::string DumpRoad(const RoadImage& image) {
     AddLine(text, kItemKeys[Title], QuotedText(FieldBytes(image, TextField::RoadName)));
     AddLine(text, kItemKeys[Author], QuotedText(FieldBytes(image, TextField::Author)));
     for (const Item item : {TitleStripes, AuthorStripes}) {
-        const int first = item == TitleStripes ? 0 : kStripesPerText;
         text.append(kItemKeys[item]).append(":");
-        for (int s = first; s < first + kStripesPerText; ++s)
-            text.append(" ").append(StripeText(image.TextColour(s)));
+        for (int number = 1; number <= kStripesPerText; ++number)
+            text.append(" ").append(StripeText(image.TextColour(StripeOf(FieldOf(item), number))));
         text += '\n';
     }
     AddLine(text, kItemKeys[Boost], BoostText(image.BoostColour()));

@@ -1,6 +1,6 @@
 #include "road_text_values.h"
 
-#include "finish.h"
+#include "palette_normalisation.h"
 
 #include <algorithm>
 
@@ -11,8 +11,6 @@ namespace {
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kRawHint = "or a raw byte 0x00-0xff";
 constexpr char kBrightMark = '+';
-// A road row names a palette row by its first cell's offset, so only these values do.
-constexpr int kLastRowOffset = RowOffsetOf(kPaletteRowCount - 1);
 
 bool LooksRaw(std::string_view word) {
     return word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
@@ -96,13 +94,14 @@ ByteReading ReadCell(std::string_view word) {
 }
 
 std::string StripeText(Byte stripe) {
-    if (stripe >= EncodeTextColour(Blue) && stripe <= EncodeTextColour(White))
+    if (IsStripeChoice(stripe))
         return std::string(ColourWord(TextColourOf(stripe)));
     return RawByteText(stripe);
 }
 
 ByteReading ReadStripe(std::string_view word) {
-    return ReadColourByte(word, Blue, White, "a stripe colour", EncodeTextColour);
+    return ReadColourByte(word, kFirstStripeColour, kLastStripeColour, "a stripe colour",
+                          EncodeTextColour);
 }
 
 std::string BoostText(Byte boost) {
@@ -116,32 +115,34 @@ ByteReading ReadBoost(std::string_view word) {
                           [](int colour) { return static_cast<Byte>(colour); });
 }
 
-std::string TimeDigitText(Byte digit, int max) {
-    if (digit <= max)
-        return std::to_string(digit);
-    return RawByteText(digit);
-}
-
 std::string GameTimeText(const RoadImage& image) {
-    return TimeDigitText(image.TimeMinutes(), kTimeMinutesMax) + ' ' +
-           TimeDigitText(image.TimeTens(), kTimeTensMax) + ' ' +
-           TimeDigitText(image.TimeUnits(), kTimeUnitsMax);
+    std::string text;
+    for (const TimeDigit& digit : kTimeDigits)
+        text += (text.empty() ? "" : " ") + TimeDigitText(image.at(digit.at), digit);
+    return text;
 }
 
-ByteReading ReadTimeDigit(std::string_view word, int max, std::string_view name) {
+std::string TimeDigitText(Byte value, const TimeDigit& digit) {
+    if (value <= digit.max)
+        return std::to_string(value);
+    return RawByteText(value);
+}
+
+ByteReading ReadTimeDigit(std::string_view word, const TimeDigit& digit) {
     if (LooksRaw(word))
         return ReadRaw(word);
-    const std::optional<int> value = DecimalValue(word, max);
+    const std::optional<int> value = DecimalValue(word, digit.max);
     if (!value)
-        return NotA(word, "a digit of the " + std::string(name), "0-" + std::to_string(max));
-    if (*value > max)
-        return {std::nullopt, OutOfRange(name, word, max)};
+        return NotA(word, "a digit of the " + std::string(digit.name),
+                    "0-" + std::to_string(digit.max));
+    if (*value > digit.max)
+        return {std::nullopt, OutOfRange(digit.name, word, digit.max)};
     return {static_cast<Byte>(*value), {}};
 }
 
 std::string RoadRowText(Byte value) {
-    if (value % kCellsPerRow == 0 && value <= kLastRowOffset)
-        return std::to_string(value / kCellsPerRow);
+    if (const std::optional<int> row = PaletteRowOf(value))
+        return std::to_string(*row);
     return RawByteText(value);
 }
 

@@ -35,10 +35,9 @@ ByteReading ReadStripe(std::string_view word);
 std::string BoostText(Byte boost);
 ByteReading ReadBoost(std::string_view word);
 
-// A time digit up to `max` (kTimeMinutesMax...): its decimal digit. `name` says which digit
-// in a reading's error.
-std::string TimeDigitText(Byte digit, int max);
-ByteReading ReadTimeDigit(std::string_view word, int max, std::string_view name);
+// A time digit up to its maximum: its decimal value. A reading's error names the digit.
+std::string TimeDigitText(Byte value, const TimeDigit& digit);
+ByteReading ReadTimeDigit(std::string_view word, const TimeDigit& digit);
 
 // The game time's three digits as above, minutes first, separated by spaces ("2 0 0").
 std::string GameTimeText(const RoadImage& image);

@@ -1,10 +1,9 @@
 #include "standard_streams.h"
 
-#include "regular_file.h"
+#include "file_error.h"
 
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,29 +17,8 @@ int printFailure = 0;
 
 } // namespace
 
-StreamRead ReadStandardInput(qint64 keepAtMost) {
-    StreamRead read;
-    QFile input;
-    // Unbuffered: Qt reads the descriptor itself and says why a read failed.
-    if (!input.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered,
-                    QFileDevice::DontCloseHandle)) {
-        read.reason = input.errorString();
-        return read;
-    }
-    char chunk[65536];
-    for (;;) {
-        const qint64 n = input.read(chunk, sizeof chunk);
-        if (n < 0) {
-            read.reason = input.errorString();
-            return read;
-        }
-        if (n == 0)
-            return read;
-        const qint64 room = keepAtMost - read.bytes.size();
-        if (room > 0)
-            read.bytes.append(chunk, std::min(n, room));
-        read.size += n;
-    }
+FileRead ReadStandardInput(SizeLimit limit) {
+    return ReadStream(fileno(stdin), limit);
 }
 
 QString WriteStandardOutput(const QByteArray& bytes) {

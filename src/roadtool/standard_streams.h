@@ -3,20 +3,16 @@
 // Standard input and output as brevalt-road reads and writes them in place of a file ("-"),
 // each failure with what the failing call said.
 
+#include "file_reading.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace brevalt {
 
-struct StreamRead {
-    QByteArray bytes; // the first keepAtMost bytes
-    qint64 size = 0;  // every byte up to the end, kept or not
-    QString reason;   // why reading stopped before the end ("Is a directory"); empty if it did not
-};
-
-// Reads standard input to its end, keeping at most `keepAtMost` bytes but counting them all,
-// so that a stream of any length can be measured without being held.
-StreamRead ReadStandardInput(qint64 keepAtMost);
+// Standard input up to its end, but no further than one byte past what `limit` takes: an
+// endless stream stops at once.
+FileRead ReadStandardInput(SizeLimit limit);
 
 // Writes `bytes` to standard output straight away, after any text printed before them, and
 // gives why they did not all get there ("No space left on device"), or an empty text.

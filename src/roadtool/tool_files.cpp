@@ -2,14 +2,16 @@
 
 #include "standard_streams.h"
 
-#include <cstring>
-
 namespace brevalt {
 
 namespace {
 
 bool IsStandardStream(const QString& name) {
     return name == QLatin1String("-");
+}
+
+FileRead ReadInput(const QString& name, SizeLimit limit) {
+    return IsStandardStream(name) ? ReadStandardInput(limit) : ReadRegularFileOrPipe(name, limit);
 }
 
 } // namespace
@@ -23,37 +25,18 @@ QString OutputName(const QString& name) {
 }
 
 RoadFileRead ReadRoadInput(const QString& name) {
-    if (!IsStandardStream(name))
-        return ReadRoadFileWithReason(name);
-
-    const StreamRead read = ReadStandardInput(kImageSize);
-    if (!read.reason.isEmpty())
-        return RoadFileRead{std::nullopt, ReadError::Unreadable, -1, read.reason};
-    if (read.size != kImageSize)
-        return RoadFileRead{std::nullopt, ReadError::WrongSize, read.size, {}};
-    RoadImage::Bytes bytes;
-    std::memcpy(bytes.data(), read.bytes.constData(), kImageSize);
-    return RoadFileRead{bytes, ReadError::None, kImageSize, {}};
+    return RoadOf(ReadInput(name, kRoadFileSize));
 }
 
-TextFileRead ReadTextInput(const QString& name) {
-    if (!IsStandardStream(name))
-        return ReadTextFile(name);
-
-    // One byte past the bound is kept, though all are counted, to tell a text that is too long.
-    const StreamRead read = ReadStandardInput(kMaxRoadTextSize + 1);
-    if (!read.reason.isEmpty())
-        return TextFileRead{std::nullopt, ReadError::Unreadable, -1, read.reason};
-    if (read.size > kMaxRoadTextSize)
-        return TextFileRead{std::nullopt, ReadError::WrongSize, read.size, {}};
-    return TextFileRead{read.bytes, ReadError::None, read.size, {}};
+FileRead ReadTextInput(const QString& name) {
+    return ReadInput(name, kRoadTextSize);
 }
 
 FileWrite WriteOutput(const QString& name, const QByteArray& bytes) {
     if (!IsStandardStream(name))
-        return WriteFileAtomicallyWithReason(name, bytes);
+        return WriteFileAtomically(name, bytes);
     const QString reason = WriteStandardOutput(bytes);
-    return FileWrite{reason.isEmpty(), reason};
+    return reason.isEmpty() ? FileWrite{} : FileWrite{FileError::Unwritable, reason};
 }
 
 } // namespace brevalt
