@@ -237,7 +237,7 @@ void MeasureRoadStroke(EditorWindow& form) {
 
     int painted = 0;
     for (int row = kFirstCourseRow; row <= kLastCourseRow; ++row)
-        painted += form.image().RoadRow(row) == RowOffsetOf(form.view().LeftPick);
+        painted += form.road().RoadRow(row) == RowOffsetOf(form.view().LeftPick);
     std::vector<double> floor;
     const Shown alternatives[2] = {Alternative(0), Alternative(1)};
     for (int round = 0; round < kRounds; ++round)
@@ -275,7 +275,7 @@ void MeasureStrokeUndo(EditorWindow& form) {
         bar->setValue(position);
     QTest::mouseRelease(pressed, Qt::LeftButton, {}, up);
     Repaint();
-    const RoadImage stroked = form.image();
+    const RoadImage stroked = form.road();
 
     // The window's shortcuts take keys only in the active window.
     QApplication::setActiveWindow(&form);
@@ -288,7 +288,7 @@ void MeasureStrokeUndo(EditorWindow& form) {
         QTest::keyClick(bar, Qt::Key_Z, Qt::ControlModifier);
         Repaint();
         undo.push_back(timer.nsecsElapsed() / 1000.0);
-        undid = undid && form.image() == start;
+        undid = undid && form.road() == start;
 
         timer.start();
         QTest::keyClick(bar, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -298,7 +298,7 @@ void MeasureStrokeUndo(EditorWindow& form) {
     int painted = 0;
     for (int row = kFirstCourseRow; row <= kLastCourseRow; ++row)
         painted += stroked.RoadRow(row) == RowOffsetOf(form.view().LeftPick);
-    const bool redid = form.image() == stroked;
+    const bool redid = form.road() == stroked;
     std::vector<double> floor;
     const Shown alternatives[2] = {Alternative(0), Alternative(1)};
     for (int round = 0; round < kRounds; ++round)

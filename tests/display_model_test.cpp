@@ -59,12 +59,14 @@ class DisplayModelTest : public QObject {
             QCOMPARE(shown.colourPanels[i].colour, Shade(i, true));
             QCOMPARE(shown.colourPanels[i].lowered, i == 1);
         }
-        for (int i : {1, 2, 3, 5})
-            QCOMPARE(shown.colourPanels[i].caption, std::optional<std::string>(""));
-        QCOMPARE(shown.colourPanels[6].caption, std::optional<std::string>("Boost"));
-        for (int i : {0, 4, 7})
-            QVERIFY(!shown.colourPanels[i].caption);
+        const char* colourCaptions[] = {"-X-", "", "", "", "Slow", "", "Boost", "Jump"};
+        for (int i = 0; i < kColourCount; ++i)
+            QCOMPARE(shown.colourPanels[i].caption, std::string(colourCaptions[i]));
         QCOMPARE(shown.checkedBoostRadio, std::optional<int>(6));
+        // Every bar at its bottom end.
+        QCOMPARE(shown.paletteBar, (BarLook{kPaletteOffsetMax, kPaletteOffsetMax}));
+        QCOMPARE(shown.pickBar, (BarLook{kPickOffsetMax, kPickOffsetMax}));
+        QCOMPARE(shown.roadBar, (BarLook{kRoadOffsetMax, kRoadOffsetMax}));
 
         const char* captions[] = {"5", "4", "3", "2", "1", "0"};
         const bool checked[] = {false, true, true, false, true, false};
@@ -98,9 +100,7 @@ class DisplayModelTest : public QObject {
             QCOMPARE(shown.textColours[t], Shade(stripes[t], true));
         QCOMPARE(shown.title, std::string("  MY ROAD  "));
         QCOMPARE(shown.author, std::string("       ME        "));
-        QCOMPARE(shown.timeMinutes, 2);
-        QCOMPARE(shown.timeTens, 0);
-        QCOMPARE(shown.timeUnits, 0);
+        QCOMPARE(shown.time, (std::array<int, 3>{2, 0, 0}));
     }
 
     void gridsFollowTheOffsets() {
@@ -122,6 +122,10 @@ class DisplayModelTest : public QObject {
         QCOMPARE(shown.roadRows[10].caption, std::string("742"));
         QCOMPARE(shown.roadRows[0].cells[0], Shade(Blue, true));  // 761: palette row 4
         QCOMPARE(shown.roadRows[1].cells[0], Shade(White, true)); // 760: palette row 3
+        // Every bar at its top end.
+        for (const BarLook& bar : {shown.paletteBar, shown.pickBar, shown.roadBar})
+            QCOMPARE(bar.position, 0);
+        QCOMPARE(shown.roadBar.maximum, kRoadOffsetMax);
     }
 
     // A boost colour without a radio leaves every radio as it was and no panel says "Boost".
@@ -144,8 +148,11 @@ class DisplayModelTest : public QObject {
         const DisplayModel shown = Show(image);
         QCOMPARE(shown.checkedBoostRadio, radio < 0 ? std::nullopt : std::optional<int>(radio));
         for (int i = 0; i < kColourCount; ++i) {
-            const auto& caption = shown.colourPanels[i].caption;
-            QCOMPARE(caption && *caption == "Boost", i == captioned);
+            // Black, green and white keep their names, also as the boost.
+            const std::string& caption = shown.colourPanels[i].caption;
+            QCOMPARE(caption == "Boost", i == captioned);
+            if (i == Black || i == Green || i == White)
+                QVERIFY(caption != "");
         }
     }
 
@@ -257,9 +264,7 @@ class DisplayModelTest : public QObject {
         image.TimeTens() = 9;
         image.TimeUnits() = 99;
         const DisplayModel shown = Show(image);
-        QCOMPARE(shown.timeMinutes, 2);
-        QCOMPARE(shown.timeTens, 5);
-        QCOMPARE(shown.timeUnits, 9);
+        QCOMPARE(shown.time, (std::array<int, 3>{2, 5, 9}));
         QCOMPARE(int(image.TimeUnits()), 99);
     }
 };

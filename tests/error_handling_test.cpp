@@ -72,19 +72,18 @@ class ErrorHandlingTest : public QObject {
         ShownWindow w;
         Window& f = w.window;
         w.ShowPage(f.palettePage);
-        const RoadImage before = f.image();
+        const RoadImage before = f.road();
         ChangeView(f, [](ViewState& view) { view.PaletteOffset = 100; });
         Click(f.paletteCells[2][0]);
         QCOMPARE(w.dialogs.errors.size(), 1);
         QVERIFY2(w.dialogs.errors.first().contains("out of range"),
                  qPrintable(w.dialogs.errors.first()));
-        COMPARE_IMAGES(f.image(), before);
-        QVERIFY(f.ready());
+        COMPARE_IMAGES(f.road(), before);
 
         ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });
         Click(f.colourPanels[Red]);
         Click(f.paletteCells[2][0]); // palette row 5, column 2
-        QCOMPARE(int(f.image().PaletteCell(5, 2)), int(EncodeCell(Red, false)));
+        QCOMPARE(int(f.road().PaletteCell(5, 2)), int(EncodeCell(Red, false)));
         QCOMPARE(w.dialogs.errors.size(), 1);
     }
 

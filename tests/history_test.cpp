@@ -75,20 +75,20 @@ class HistoryTest : public QObject {
         ShownWindow shown;
         Window& window = shown.window;
         Click(window.stripes[0]);
-        const RoadImage clicked = window.image();
+        const RoadImage clicked = window.road();
         const QColor clickedColour = window.stripes[0]->colour();
         Press(window.stripes[0], Key::Undo);
-        COMPARE_IMAGES(window.image(), NewRoad());
+        COMPARE_IMAGES(window.road(), NewRoad());
         QCOMPARE(window.stripes[0]->colour(), ScreenColour(Red, true));
         Press(window.stripes[0], redo);
-        COMPARE_IMAGES(window.image(), clicked);
+        COMPARE_IMAGES(window.road(), clicked);
         QCOMPARE(window.stripes[0]->colour(), clickedColour);
         // Nothing more to redo, then nothing more to undo.
         Press(window.stripes[0], redo);
-        COMPARE_IMAGES(window.image(), clicked);
+        COMPARE_IMAGES(window.road(), clicked);
         Press(window.stripes[0], Key::Undo);
         Press(window.stripes[0], Key::Undo);
-        COMPARE_IMAGES(window.image(), NewRoad());
+        COMPARE_IMAGES(window.road(), NewRoad());
         QCOMPARE(window.window().windowTitle(), QStringLiteral("Brevalt"));
     }
 
@@ -105,7 +105,7 @@ class HistoryTest : public QObject {
         ShownWindow shown;
         Window& window = shown.window;
         Click(window.stripes[3]); // a step of the road before the typing
-        const RoadImage striped = window.image();
+        const RoadImage striped = window.road();
         EditBox* box = window.titleEdit;
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
@@ -114,18 +114,18 @@ class HistoryTest : public QObject {
         QCOMPARE(box->text(), QStringLiteral("MY ROADX"));
         Press(box, Key::Undo);
         QCOMPARE(box->text(), QStringLiteral("MY ROAD"));
-        COMPARE_IMAGES(window.image(), striped);
+        COMPARE_IMAGES(window.road(), striped);
         Press(box, redo);
         QCOMPARE(box->text(), QStringLiteral("MY ROADX"));
-        COMPARE_IMAGES(window.image(), striped);
+        COMPARE_IMAGES(window.road(), striped);
 
         window.authorEdit->setFocus(); // leaving the title box stores it
         QTRY_VERIFY(!box->hasFocus());
-        QCOMPARE(FieldText(window.image(), TextField::RoadName), std::string(" MY ROADX  "));
+        QCOMPARE(FieldText(window.road(), TextField::RoadName), std::string(" MY ROADX  "));
         window.loadButton->setFocus();
         QTRY_VERIFY(window.loadButton->hasFocus());
         Press(window.loadButton, Key::Undo);
-        COMPARE_IMAGES(window.image(), striped);
+        COMPARE_IMAGES(window.road(), striped);
         QCOMPARE(box->text(), QStringLiteral("  MY ROAD  "));
     }
 
@@ -133,14 +133,14 @@ class HistoryTest : public QObject {
         ShownWindow shown;
         Window& window = shown.window;
         Click(window.stripes[3]);
-        const RoadImage striped = window.image();
+        const RoadImage striped = window.road();
         QLineEdit* digits = window.secondsBox->lineEdit();
         window.secondsBox->setFocus();
         QTRY_VERIFY(digits->hasFocus());
         for (Key key : {Key::Undo, Key::RedoShiftZ, Key::RedoY, Key::Undo})
             Press(digits, key);
         // The box's own undo and redo, with nothing typed to take back: the stripe stays.
-        COMPARE_IMAGES(window.image(), striped);
+        COMPARE_IMAGES(window.road(), striped);
     }
 
     // An undo whose road rows are out of the road grid's view brings the nearest into view;
@@ -155,7 +155,7 @@ class HistoryTest : public QObject {
         window.loadButton->setFocus();
         QTRY_VERIFY(window.loadButton->hasFocus());
         Press(window.loadButton, Key::Undo);
-        COMPARE_IMAGES(window.image(), NewRoad());
+        COMPARE_IMAGES(window.road(), NewRoad());
         QCOMPARE(window.view().RoadOffset, 295);
         QCOMPARE(OffsetOfBar(window.roadScrollBar), 295);
         QCOMPARE(window.pages->currentWidget(), window.informationPage);
@@ -173,17 +173,17 @@ class HistoryTest : public QObject {
         QTest::mouseMove(pressed, pressed->mapFromParent(QPoint(pressed->x(), -40)));
         QTRY_VERIFY(window.view().RoadOffset >= 105);
         QTest::keyClick(window.roadScrollBar, Qt::Key_Escape);
-        COMPARE_IMAGES(window.image(), NewRoad());
+        COMPARE_IMAGES(window.road(), NewRoad());
         QVERIFY(window.window().isVisible());
         const int position = window.roadScrollBar->value();
         QTest::qWait(100);
         QCOMPARE(window.roadScrollBar->value(), position);
         QTest::mouseMove(pressed, Centre(page.Cell(0)));
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, Centre(page.Cell(0)));
-        COMPARE_IMAGES(window.image(), NewRoad());
+        COMPARE_IMAGES(window.road(), NewRoad());
         // The cancelled stroke left nothing to undo.
         Press(window.roadScrollBar, Key::Undo);
-        COMPARE_IMAGES(window.image(), NewRoad());
+        COMPARE_IMAGES(window.road(), NewRoad());
     }
 
     // Click a row, turn the wheel, Shift+click another: the stretch between them, both
@@ -197,9 +197,9 @@ class HistoryTest : public QObject {
         const int row = window.view().RoadOffset + 5;
         QVERIFY(row > 19);
         QTest::mouseClick(page.Cell(5), Qt::LeftButton, Qt::ShiftModifier, Centre(page.Cell(5)));
-        COMPARE_IMAGES(window.image(), PaintedRoad(19, row, 7));
+        COMPARE_IMAGES(window.road(), PaintedRoad(19, row, 7));
         Press(window.roadScrollBar, Key::Undo);
-        COMPARE_IMAGES(window.image(), PaintedRoad(19, 19, 7));
+        COMPARE_IMAGES(window.road(), PaintedRoad(19, 19, 7));
     }
 };
 

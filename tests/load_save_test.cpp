@@ -52,7 +52,7 @@ RoadImage Completed(RoadImage image, int finish) {
 // The colour that road panel (column, visual row) ought to show for the window's road and view.
 QColor RoadCellColour(const Window& f, int column, int visualRow) {
     const int row = RowAtVisualRow(f.view().RoadOffset, kRoadGridRows, visualRow);
-    const Byte cell = f.image().at(kPaletteAt + f.image().at(RoadRowAt(row)) + column);
+    const Byte cell = f.road().at(kPaletteAt + f.road().at(RoadRowAt(row)) + column);
     return CellScreenColour(cell);
 }
 
@@ -687,8 +687,8 @@ class LoadSaveTest : public QObject {
         Click(f.paletteCells[3][0]);
         w.ShowPage(f.roadPage);
         Click(f.roadCells[0][0]);
-        QCOMPARE(f.image().RoadRow(kFirstCourseRow), Byte{25});
-        const RoadImage edited = f.image();
+        QCOMPARE(f.road().RoadRow(kFirstCourseRow), Byte{25});
+        const RoadImage edited = f.road();
 
         w.ShowPage(f.informationPage);
         w.dialogs.saveAnswers.push_back(path);
@@ -696,20 +696,20 @@ class LoadSaveTest : public QObject {
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         const QByteArray saved = FileBytes(path);
         QCOMPARE(saved, ImageBytes(Completed(edited, kFirstCourseRow + 1)));
-        QCOMPARE(saved, ImageBytes(f.image()));
+        QCOMPARE(saved, ImageBytes(f.road()));
 
         // Change the road: clear the painted row, recolour a stripe.
         w.ShowPage(f.roadPage);
         Press(f.roadCells[0][0], Qt::RightButton);
-        QCOMPARE(f.image().RoadRow(kFirstCourseRow), Byte{0});
+        QCOMPARE(f.road().RoadRow(kFirstCourseRow), Byte{0});
         w.ShowPage(f.informationPage);
         Click(f.stripes[0]);
-        QVERIFY(ImageBytes(f.image()) != saved);
+        QVERIFY(ImageBytes(f.road()) != saved);
 
         w.dialogs.loadAnswers.push_back(path);
         Click(f.loadButton);
         QCOMPARE(w.dialogs.outcomes, (QStringList{"Saved OK", "Loaded OK"}));
-        QCOMPARE(ImageBytes(f.image()), saved);
+        QCOMPARE(ImageBytes(f.road()), saved);
 
         w.ShowPage(f.roadPage);
         const QColor blue = ScreenColour(Blue, false);
@@ -790,13 +790,12 @@ class LoadSaveTest : public QObject {
         QVERIFY2(staleWhileShown, "the outcome is shown before the refresh");
         QCOMPARE(f.roadCells[2][6]->colour(), RoadCellColour(f, 2, 6));
         QVERIFY(f.roadCells[2][6]->colour() != stale);
-        QVERIFY(f.ready());
         QCOMPARE(f.view(), view);
         QCOMPARE(f.paletteScrollBar->value(), bars[0]);
         QCOMPARE(f.pickScrollBar->value(), bars[1]);
         QCOMPARE(f.roadScrollBar->value(), bars[2]);
         if (answer == Answer::RoadFile)
-            QCOMPARE(ImageBytes(f.image()), ImageBytes(road));
+            QCOMPARE(ImageBytes(f.road()), ImageBytes(road));
     }
 
     // The completion stands before the dialog opens and stays whatever the dialog or the
@@ -832,22 +831,22 @@ class LoadSaveTest : public QObject {
         MoveBarTo(f.roadScrollBar, BarMaximum(Grid::Road) - (kFirstCourseRow + 1));
         QCOMPARE(f.view().RoadOffset, 11);
         Click(f.roadCells[0][9]);
-        QCOMPARE(f.image().RoadRow(painted), Byte{25});
-        const RoadImage expected = Completed(f.image(), painted + 1);
+        QCOMPARE(f.road().RoadRow(painted), Byte{25});
+        const RoadImage expected = Completed(f.road(), painted + 1);
 
         if (path)
             dialogs.saveAnswers.push_back(*path);
         bool completedWhileAsked = false;
         dialogs.whileSaveAsked = [&] {
-            completedWhileAsked = f.image().bytes() == expected.bytes();
+            completedWhileAsked = f.road().bytes() == expected.bytes();
         };
         Click(f.saveButton);
 
         QCOMPARE(dialogs.outcomes, QStringList{outcome});
         QVERIFY2(completedWhileAsked, "the finish is completed before the dialog opens");
-        QCOMPARE(ImageBytes(f.image()), ImageBytes(expected));
-        QCOMPARE(f.image().at(kRoadLengthAt), Byte{3});
-        QCOMPARE(f.image().at(kRoadLengthAt + 1), Byte{0});
+        QCOMPARE(ImageBytes(f.road()), ImageBytes(expected));
+        QCOMPARE(f.road().at(kRoadLengthAt), Byte{3});
+        QCOMPARE(f.road().at(kRoadLengthAt + 1), Byte{0});
         // Visual row j shows road row 21 - j: rows 13 to 21 hold the checker pair.
         for (int j = 0; j <= 8; ++j) {
             const int checkerRow = (21 - j) % 2 == 0 ? 3 : 4;
@@ -879,27 +878,6 @@ class LoadSaveTest : public QObject {
         default:
             QFAIL("an answer this test does not give");
         }
-    }
-
-    // Load and Save do not wait for the window to be ready: each asks, reports and refreshes,
-    // and the refresh leaves the window ready.
-    void loadAndSaveActWhileNotReady_data() {
-        QTest::addColumn<bool>("save");
-        QTest::addColumn<QString>("outcome");
-        QTest::newRow("load") << false << "Load failed.";
-        QTest::newRow("save") << true << "Save failed.";
-    }
-
-    void loadAndSaveActWhileNotReady() {
-        QFETCH(bool, save);
-        QFETCH(QString, outcome);
-        ShownWindow w;
-        Window& f = w.window;
-        f.SetReadyForTesting(false);
-        Click(save ? f.saveButton : f.loadButton);
-        QCOMPARE(w.dialogs.outcomes, QStringList{outcome});
-        QCOMPARE(save ? w.dialogs.saveAsked : w.dialogs.loadAsked, 1);
-        QVERIFY(f.ready());
     }
 
     // A load that fails leaves the road as it was, yet the palette normalisation runs.
@@ -936,7 +914,7 @@ class LoadSaveTest : public QObject {
             road.at(kTextColoursAt + 2) = 138; // a text colour
             road.at(kRoadLengthAt + 1) = 200;  // length, high byte
         });
-        RoadImage expected = f.image();
+        RoadImage expected = f.road();
         expected.at(kPaletteAt) = 127;
         expected.at(kPaletteAt + kPaletteSize - 1) = 18;
 
@@ -945,7 +923,7 @@ class LoadSaveTest : public QObject {
         Click(f.loadButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
-        QCOMPARE(ImageBytes(f.image()), ImageBytes(expected));
+        QCOMPARE(ImageBytes(f.road()), ImageBytes(expected));
     }
 
     // A successful load keeps every byte as read but brings the palette into form.
@@ -978,7 +956,7 @@ class LoadSaveTest : public QObject {
         QApplication::processEvents();
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
-        QCOMPARE(ImageBytes(w.form->image()), expected);
+        QCOMPARE(ImageBytes(w.form->road()), expected);
     }
 
     // A title being typed is stored when the click on Save takes the focus, before the save.

@@ -44,7 +44,7 @@ void ScrollTo(Window& f, int offset) {
 // title's first byte. The image gets its old byte back when the probe is read.
 class RefreshProbe {
   public:
-    explicit RefreshProbe(Window& f) : f_(f), old_(f.image().RoadName()[0]) {
+    explicit RefreshProbe(Window& f) : f_(f), old_(f.road().RoadName()[0]) {
         mark_ = old_ == 'Q' ? 'R' : 'Q';
         ChangeRoad(f_,
                    [this](RoadImage& road) { road.RoadNameChar(0) = static_cast<Byte>(mark_); });
@@ -73,7 +73,7 @@ QString GridMismatch(const Window& f) {
             .arg(f.paletteScrollBar->value());
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const int row = RowAtVisualRow(offset, kPaletteGridRows, j);
-        const bool bright = CellBright(f.image().PaletteCell(row, 0));
+        const bool bright = CellBright(f.road().PaletteCell(row, 0));
         if (f.brightBoxes[j]->text() != QString::number(row))
             return QStringLiteral("box %1 reads %2, row is %3")
                 .arg(j)
@@ -82,7 +82,7 @@ QString GridMismatch(const Window& f) {
         if (f.brightBoxes[j]->isChecked() != bright)
             return QStringLiteral("box of row %1 checked %2").arg(row).arg(!bright);
         for (int k = 0; k < kCellsPerRow; ++k) {
-            const QColor want = ScreenColour(CellColour(f.image().PaletteCell(row, k)), bright);
+            const QColor want = ScreenColour(CellColour(f.road().PaletteCell(row, k)), bright);
             if (f.paletteCells[k][j]->colour() != want)
                 return QStringLiteral("cell (%1, %2) shows %3, expected %4")
                     .arg(row)
@@ -188,7 +188,7 @@ void PaletteEditingTest::colourPanelSelectsColour() {
     ShownWindow w;
     Window& f = w.window;
     w.ShowPage(f.palettePage);
-    const RoadImage before = f.image();
+    const RoadImage before = f.road();
 
     {
         RefreshProbe probe(f);
@@ -202,7 +202,7 @@ void PaletteEditingTest::colourPanelSelectsColour() {
     QCOMPARE(f.colourPanels[Black]->caption(), QString("-X-"));
     QCOMPARE(f.colourPanels[Green]->caption(), QString("Slow"));
     QCOMPARE(f.colourPanels[White]->caption(), QString("Jump"));
-    COMPARE_IMAGES(f.image(), before);
+    COMPARE_IMAGES(f.road(), before);
 }
 
 void PaletteEditingTest::boostRadioSetsBoostColour_data() {
@@ -225,9 +225,9 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
     // Start from another radio so that the one under test really changes.
     const Colour first = colour == Black ? Blue : Black;
     ClickRadio(f.boostRadios[first]);
-    QCOMPARE(int(f.image().BoostColour()), int(first));
+    QCOMPARE(int(f.road().BoostColour()), int(first));
 
-    RoadImage expected = f.image();
+    RoadImage expected = f.road();
     expected.BoostColour() = static_cast<Byte>(colour);
     {
         RefreshProbe probe(f);
@@ -239,7 +239,7 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
     for (int i : {1, 2, 3, 5, 6})
         QCOMPARE(f.colourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
     QCOMPARE(f.colourPanels[Black]->caption(), QString("-X-"));
-    COMPARE_IMAGES(f.image(), expected);
+    COMPARE_IMAGES(f.road(), expected);
 }
 
 void PaletteEditingTest::otherButtonsDoNothing_data() {
@@ -266,7 +266,7 @@ void PaletteEditingTest::otherButtonsDoNothing() {
     Window& f = w.window;
     w.ShowPage(f.palettePage);
     Click(f.colourPanels[Red]);
-    const RoadImage before = f.image();
+    const RoadImage before = f.road();
     const ViewState view = f.view();
 
     Panel* panel = onColourPanel ? f.colourPanels[column] : f.paletteCells[column][visualRow];
@@ -276,7 +276,7 @@ void PaletteEditingTest::otherButtonsDoNothing() {
         QVERIFY(!probe.Refreshed());
     }
     QCOMPARE(f.view(), view);
-    COMPARE_IMAGES(f.image(), before);
+    COMPARE_IMAGES(f.road(), before);
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted_data() {
@@ -295,7 +295,7 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
     Window& f = w.window;
     w.ShowPage(f.palettePage);
     Click(f.colourPanels[colour]);
-    const RoadImage before = f.image();
+    const RoadImage before = f.road();
     const int emptyRow = VisualRowOf(f, 0);
     QCOMPARE(f.brightBoxes[emptyRow]->text(), QString("0"));
     {
@@ -303,7 +303,7 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
         Click(f.paletteCells[column][emptyRow]);
         QVERIFY(!probe.Refreshed());
     }
-    COMPARE_IMAGES(f.image(), before);
+    COMPARE_IMAGES(f.road(), before);
 }
 
 // The few paint cases marked for the window, one of each kind of rule, made and refused; the
@@ -320,9 +320,9 @@ void PaletteEditingTest::paintRules() {
     ShownWindow w;
     Window& f = w.window;
     w.ShowPage(f.palettePage);
-    f.SetRoadForTesting(WithBytes(f.image(), paintCase.setup));
+    f.SetRoadForTesting(WithBytes(f.road(), paintCase.setup));
     f.UpdateDisplay();
-    const RoadImage expected = WithBytes(f.image(), paintCase.changes);
+    const RoadImage expected = WithBytes(f.road(), paintCase.changes);
 
     for (const Paint& paint : paintCase.paints) {
         Click(f.colourPanels[paint.colour]);
@@ -331,7 +331,7 @@ void PaletteEditingTest::paintRules() {
         ClickCell(f, paint.row, paint.column);
         QVERIFY2(probe.Refreshed(), "a paint must refresh, made or refused");
     }
-    COMPARE_IMAGES(f.image(), expected);
+    COMPARE_IMAGES(f.road(), expected);
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -360,7 +360,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     QCOMPARE(f.brightBoxes[VisualRowOf(f, row)]->text(), QString::number(row));
 
     const RoadImage expected = WithBytes(
-        f.image(), CheckerSetValues(checkerCase.paintedSet, EncodeCell(checkerCase.colour, true)));
+        f.road(), CheckerSetValues(checkerCase.paintedSet, EncodeCell(checkerCase.colour, true)));
 
     Click(f.colourPanels[checkerCase.colour]);
     {
@@ -368,7 +368,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
         ClickCell(f, row, checkerCase.column);
         QVERIFY(probe.Refreshed());
     }
-    COMPARE_IMAGES(f.image(), expected);
+    COMPARE_IMAGES(f.road(), expected);
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -390,15 +390,15 @@ void PaletteEditingTest::topRowAtLastOffset() {
     QCOMPARE(f.brightBoxes[kPaletteGridRows - 1]->text(), QString("38"));
 
     // A bright row, so that the flag shows in every written byte.
-    RoadImage expected = f.image();
+    RoadImage expected = f.road();
     for (int k = 0; k < kCellsPerRow; ++k)
         expected.at(PaletteCellAt(lastRow, k)) = EncodeCell(Black, true);
     ClickBright(f, lastRow);
-    COMPARE_IMAGES(f.image(), expected);
+    COMPARE_IMAGES(f.road(), expected);
     expected.at(PaletteCellAt(lastRow, column)) = EncodeCell(Cyan, true);
     Click(f.colourPanels[Cyan]);
     Click(f.paletteCells[column][0]);
-    COMPARE_IMAGES(f.image(), expected);
+    COMPARE_IMAGES(f.road(), expected);
     QCOMPARE(f.paletteCells[column][0]->colour(), QColor(0, 255, 255));
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -417,17 +417,16 @@ void PaletteEditingTest::brightToggle() {
     ShownWindow w;
     Window& f = w.window;
     w.ShowPage(f.palettePage);
-    f.SetRoadForTesting(WithBytes(f.image(), brightCase.setup));
+    f.SetRoadForTesting(WithBytes(f.road(), brightCase.setup));
     f.UpdateDisplay();
-    const RoadImage expected = WithBytes(f.image(), brightCase.changes);
+    const RoadImage expected = WithBytes(f.road(), brightCase.changes);
 
     {
         RefreshProbe probe(f);
         ClickBright(f, brightCase.row);
         QVERIFY(probe.Refreshed());
     }
-    COMPARE_IMAGES(f.image(), expected);
-    QVERIFY(f.ready());
+    COMPARE_IMAGES(f.road(), expected);
     const QString mismatch = GridMismatch(f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -448,19 +447,18 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     CheckBox* box = f.brightBoxes[VisualRowOf(f, 0)];
     QCOMPARE(box->text(), QString("0"));
     QCOMPARE(box->isChecked(), firstCell != 0);
-    const RoadImage before = f.image();
+    const RoadImage before = f.road();
     {
         RefreshProbe probe(f);
         ClickBox(box);
         QVERIFY2(!probe.Refreshed(), "the empty row's box must not refresh");
     }
     QVERIFY(!box->isChecked());
-    QVERIFY(f.ready());
-    COMPARE_IMAGES(f.image(), before);
+    COMPARE_IMAGES(f.road(), before);
     // And again: the box still answers, and still stays unticked.
     ClickBox(box);
     QVERIFY(!box->isChecked());
-    COMPARE_IMAGES(f.image(), before);
+    COMPARE_IMAGES(f.road(), before);
 }
 
 // Thousands of random clicks of every kind the page offers, from the new road. After each the
@@ -477,9 +475,9 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
     ShownWindow w;
     Window& f = w.window;
     w.ShowPage(f.palettePage);
-    const RoadImage start = f.image();
+    const RoadImage start = f.road();
     int selected = f.view().SelectedColour;
-    int boost = f.image().BoostColour();
+    int boost = f.road().BoostColour();
     const int boostTags[] = {0, 1, 2, 3, 5, 6};
 
     for (int step = 0; step < steps; ++step) {
@@ -514,24 +512,22 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
             DragThumbTo(f.paletteScrollBar, kPaletteOffsetMax - offset);
         }
 
-        QString broken = BrokenInvariant(f.image());
+        QString broken = BrokenInvariant(f.road());
         if (broken.isEmpty())
             for (int i = 0; i < kImageSize; ++i)
                 if (i != kBoostColourAt && (i < kPaletteAt || i >= kRowsAt) &&
-                    f.image().at(i) != start.at(i)) {
+                    f.road().at(i) != start.at(i)) {
                     broken = QStringLiteral("byte %1 changed").arg(i);
                     break;
                 }
-        if (broken.isEmpty() && f.image().BoostColour() != boost)
+        if (broken.isEmpty() && f.road().BoostColour() != boost)
             broken = QStringLiteral("boost colour %1, expected %2")
-                         .arg(f.image().BoostColour())
+                         .arg(f.road().BoostColour())
                          .arg(boost);
         if (broken.isEmpty() && f.view().SelectedColour != selected)
             broken = QStringLiteral("selected colour %1").arg(f.view().SelectedColour);
         if (broken.isEmpty())
             broken = GridMismatch(f);
-        if (broken.isEmpty() && !f.ready())
-            broken = QStringLiteral("not ready");
         QVERIFY2(
             broken.isEmpty(),
             qPrintable(

@@ -40,7 +40,7 @@ QStringList Shown(const Window& f) {
 
 // What the two grids ought to show for the bars' positions, the picks and the bytes.
 QStringList Expected(const Window& f) {
-    const auto& bytes = f.image().bytes();
+    const auto& bytes = f.road().bytes();
     QStringList lines;
     const int pickOffset = OffsetOfBar(f.pickScrollBar);
     for (int j = 0; j < kPickGridRows; ++j) {
@@ -176,7 +176,7 @@ class RoadEditingTest : public QObject {
         Window& f = w.f;
         w.ScrollPicks(pickOffset);
         QCOMPARE(f.view().PickOffset, pickOffset);
-        const RoadImage before = f.image();
+        const RoadImage before = f.road();
 
         Press(f.pickCells[column][visualRow], button);
 
@@ -184,7 +184,7 @@ class RoadEditingTest : public QObject {
         QCOMPARE(f.view().RightPick, right);
         QCOMPARE(f.view().PickOffset, pickOffset);
         QCOMPARE(f.view().RoadOffset, 0);
-        COMPARE_IMAGES(f.image(), before);
+        COMPARE_IMAGES(f.road(), before);
         for (int j = 0; j < kPickGridRows; ++j) {
             QCOMPARE(f.leftPickMarkers[j]->isVisible(), j == leftMarker);
             QCOMPARE(f.rightPickMarkers[j]->isVisible(), j == rightMarker);
@@ -266,14 +266,14 @@ class RoadEditingTest : public QObject {
         const int clickedRow = RowAtVisualRow(roadOffset, kRoadGridRows, visualRow);
         if (preset != kNone)
             ChangeRoad(f, [&](RoadImage& road) { road.RoadRow(clickedRow) = Byte(preset); });
-        RoadImage expected = f.image();
+        RoadImage expected = f.road();
         if (paintedRow != kNone)
             expected.RoadRow(paintedRow) = Byte(value);
         const ViewState view = f.view();
 
         Press(f.roadCells[column][visualRow], button);
 
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
     }
@@ -302,26 +302,26 @@ class RoadEditingTest : public QObject {
         QCOMPARE(f.view().LeftPick, leftPick);
         w.ScrollRoad(roadOffset);
         QCOMPARE(f.view().RoadOffset, roadOffset);
-        const RoadImage old = f.image();
+        const RoadImage old = f.road();
         const ViewState view = f.view();
 
         Click(insert ? f.insertButton : f.deleteButton);
 
         const int middle = kRoadGridRows / 2;
         const int r = RowAtVisualRow(roadOffset, kRoadGridRows, middle);
-        COMPARE_IMAGES(f.image(), AfterRowEdit(old, edit, r, leftPick));
+        COMPARE_IMAGES(f.road(), AfterRowEdit(old, edit, r, leftPick));
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
 
         if (!insert) {
             // The end rows A, B move down and the last row continues them: A, B, A.
-            QCOMPARE(int(f.image().RoadRow(kLastCourseRow)), 15);
-            QCOMPARE(int(f.image().RoadRow(kFirstEndRow)), 20);
-            QCOMPARE(int(f.image().RoadRow(kLastRoadRow)), 15);
+            QCOMPARE(int(f.road().RoadRow(kLastCourseRow)), 15);
+            QCOMPARE(int(f.road().RoadRow(kFirstEndRow)), 20);
+            QCOMPARE(int(f.road().RoadRow(kLastRoadRow)), 15);
         } else {
             // On screen the new row stands in the middle and the top half moved up a row.
             QCOMPARE(f.roadCells[0][middle]->colour(),
-                     CellScreenColour(f.image().PaletteCell(leftPick, 0)));
+                     CellScreenColour(f.road().PaletteCell(leftPick, 0)));
             QCOMPARE(f.roadCells[0][middle]->caption(), QString::number(CourseNumber(r)));
         }
     }
@@ -360,12 +360,12 @@ class RoadEditingTest : public QObject {
         QCOMPARE(f.view().PickOffset, pickOffset);
         ChangeShownCell(f);
         QVERIFY(Shown(f) != Expected(f));
-        const RoadImage before = f.image();
+        const RoadImage before = f.road();
         const ViewState view = f.view();
 
         w.Do(target, visualRow, column, button);
 
-        COMPARE_IMAGES(f.image(), before);
+        COMPARE_IMAGES(f.road(), before);
         QCOMPARE(f.view(), view);
         QCOMPARE(Shown(f), Expected(f));
     }
@@ -378,7 +378,7 @@ class RoadEditingTest : public QObject {
         RoadPage w;
         Window& f = w.f;
         ColourPalette(f);
-        const RoadImage start = f.image();
+        const RoadImage start = f.road();
         std::vector<int> rows(start.bytes().begin() + kRowsAt, start.bytes().end());
         int left = f.view().LeftPick;
         int right = f.view().RightPick;
@@ -461,11 +461,11 @@ class RoadEditingTest : public QObject {
 
             QString problem;
             for (int b = 0; b < RoadRowAt(kFirstCourseRow) && problem.isEmpty(); ++b)
-                if (f.image().bytes()[b] != start.bytes()[b])
+                if (f.road().bytes()[b] != start.bytes()[b])
                     problem =
-                        QStringLiteral("byte %1 changed to %2").arg(b).arg(f.image().bytes()[b]);
+                        QStringLiteral("byte %1 changed to %2").arg(b).arg(f.road().bytes()[b]);
             for (int i = 0; i < kRoadRowCount && problem.isEmpty(); ++i) {
-                const int v = f.image().RoadRow(i);
+                const int v = f.road().RoadRow(i);
                 if (v % kCellsPerRow != 0 || v > RowOffsetOf(kPaletteRowCount - 1))
                     problem = QStringLiteral("road row %1 holds %2").arg(i).arg(v);
                 else if (v != rows[i])

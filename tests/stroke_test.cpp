@@ -128,11 +128,11 @@ class StrokeTest : public QObject {
         QTest::mouseRelease(pressed, button, {}, Mapped(released, Centre(released), pressed));
 
         const int pick = button == Qt::LeftButton ? RoadPage::kLeftPick : RoadPage::kRightPick;
-        COMPARE_IMAGES(page.window.image(), PaintedRoad(first, last, pick));
+        COMPARE_IMAGES(page.window.road(), PaintedRoad(first, last, pick));
         QCOMPARE(page.window.roadScrollBar->value(), position);
         // The grid shows what the road holds.
         QCOMPARE(page.Cell(visualRows.back(), 0)->colour(),
-                 CellScreenColour(page.window.image().RoadCell(
+                 CellScreenColour(page.window.road().RoadCell(
                      page.window.view().RoadOffset + 10 - visualRows.back(), 0)));
     }
 
@@ -166,7 +166,7 @@ class StrokeTest : public QObject {
 
         QCOMPARE(window.view().RoadOffset, BarMaximum(Grid::Road) - endPosition);
         const int edgeRow = window.view().RoadOffset + (pastTop > 0 ? 10 : 0);
-        COMPARE_IMAGES(window.image(),
+        COMPARE_IMAGES(window.road(),
                        PaintedRoad(std::min(firstRow, edgeRow), std::max(firstRow, edgeRow),
                                    RoadPage::kLeftPick));
     }
@@ -183,13 +183,13 @@ class StrokeTest : public QObject {
         QTRY_VERIFY(window.roadScrollBar->value() < BarMaximum(Grid::Road) - 103);
         QTest::keyClick(window.pages, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(window.pages->currentWidget(), window.informationPage);
-        const RoadImage road = window.image();
+        const RoadImage road = window.road();
         const int position = window.roadScrollBar->value();
         QTest::qWait(200);
         MoveTo(pressed, Centre(page.Cell(0)));
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, Centre(page.Cell(0)));
         QCOMPARE(window.roadScrollBar->value(), position);
-        COMPARE_IMAGES(window.image(), road);
+        COMPARE_IMAGES(window.road(), road);
     }
 
     // The wheel turned while the button is held scrolls as ever, and the stroke paints on to
@@ -206,7 +206,7 @@ class StrokeTest : public QObject {
         const int underPointer = page.window.view().RoadOffset + 5;
         QVERIFY(underPointer > firstRow);
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, Centre(pressed));
-        COMPARE_IMAGES(page.window.image(),
+        COMPARE_IMAGES(page.window.road(),
                        PaintedRoad(firstRow, underPointer, RoadPage::kLeftPick));
     }
 
@@ -220,7 +220,7 @@ class StrokeTest : public QObject {
         for (int j = 0; j < kRoadGridRows; ++j)
             MoveTo(page.Cell(j), Centre(page.Cell(j)));
         QTest::mouseRelease(frame, Qt::LeftButton, {}, Centre(page.Cell(0)));
-        COMPARE_IMAGES(page.window.image(), NewRoad());
+        COMPARE_IMAGES(page.window.road(), NewRoad());
     }
 
     // A palette stroke paints the cells the pointer's straight path crosses: in one fast
@@ -232,7 +232,7 @@ class StrokeTest : public QObject {
         const Panel* to = page.CellOfRow(14, 2);
         MoveTo(pressed, Mapped(to, Centre(to), pressed));
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, Mapped(to, Centre(to), pressed));
-        COMPARE_IMAGES(page.window.image(), WithRedCells({{15, 0}, {15, 1}, {14, 1}, {14, 2}}));
+        COMPARE_IMAGES(page.window.road(), WithRedCells({{15, 0}, {15, 1}, {14, 1}, {14, 2}}));
     }
     void aPaletteStrokeGoesOnAfterASlipOffTheGrid() {
         PalettePage page;
@@ -248,7 +248,7 @@ class StrokeTest : public QObject {
         }
         const Panel* last = page.CellOfRow(15, 4);
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, Mapped(last, Centre(last), pressed));
-        COMPARE_IMAGES(page.window.image(),
+        COMPARE_IMAGES(page.window.road(),
                        WithRedCells({{15, 0}, {15, 1}, {15, 2}, {15, 3}, {15, 4}}));
         // Shown as painted.
         QCOMPARE(page.CellOfRow(15, 4)->colour(), ScreenColour(Red, false));
@@ -266,7 +266,7 @@ class StrokeTest : public QObject {
         MoveTo(cell, QPoint(Centre(cell).x(), -300));
         MoveTo(cell, Centre(cell));
         QTest::mouseRelease(cell, Qt::LeftButton, {}, Centre(cell));
-        COMPARE_IMAGES(window.image(), WithRedCells({{5, 1}}));
+        COMPARE_IMAGES(window.road(), WithRedCells({{5, 1}}));
     }
 
     // Pressed on the pick grid and moved in one motion, a button's pick ends where a slow
@@ -297,7 +297,7 @@ class StrokeTest : public QObject {
         QCOMPARE(window.view().LeftPick, 5);
         for (int j = 0; j < kPickGridRows; ++j)
             QCOMPARE(window.rightPickMarkers[j]->isVisible(), 10 - j == right);
-        COMPARE_IMAGES(window.image(), NewRoad());
+        COMPARE_IMAGES(window.road(), NewRoad());
     }
 };
 

@@ -92,7 +92,7 @@ class Window {
     explicit Window(EditorWindow& window) : window_(window) {
         for (int i = 0; i < kColourCount; ++i) {
             colourPanels[i] = Find<Panel>(Numbered("colourPanel", i));
-            if (IsBoostChoice(i))
+            if (CanBeBoost(i))
                 boostRadios[i] = Find<RadioButton>(Numbered("boostRadio", i));
         }
         for (int j = 0; j < kPaletteGridRows; ++j) {
@@ -114,13 +114,11 @@ class Window {
     }
 
     EditorWindow& window() const { return window_; }
-    const RoadImage& image() const { return window_.image(); }
+    const RoadImage& road() const { return window_.road(); }
     const ViewState& view() const { return window_.view(); }
-    bool ready() const { return window_.ready(); }
     void UpdateDisplay() { window_.UpdateDisplay(); }
     void SetRoadForTesting(const RoadImage& road) { window_.SetRoadForTesting(road); }
     void SetViewForTesting(const ViewState& view) { window_.SetViewForTesting(view); }
-    void SetReadyForTesting(bool ready) { window_.SetReadyForTesting(ready); }
 
     // Any control by its role name.
     template <typename Control = QWidget> Control* Find(const QString& name) const {
@@ -176,7 +174,7 @@ class Window {
 // leave them: `change` edits a copy, which then takes the place of the window's own. Nothing
 // is refreshed.
 template <typename Change> void ChangeRoad(Window& f, Change&& change) {
-    RoadImage road = f.image();
+    RoadImage road = f.road();
     change(road);
     f.SetRoadForTesting(road);
 }

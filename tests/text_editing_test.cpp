@@ -200,19 +200,19 @@ class TextEditingTest : public QObject {
         ShownWindow w;
         Window& f = w.window;
         EditBox* edit = EditOf(f, field);
-        const RoadImage before = f.image();
+        const RoadImage before = f.road();
 
         ClickAndClear(edit);
         Type(typed);
         QCOMPARE(edit->text(), typed);
         QTest::keyClick(edit, Qt::Key_Return); // neither leaves the box nor presses a button
         QCOMPARE(QApplication::focusWidget(), edit);
-        COMPARE_IMAGES(f.image(), before);
+        COMPARE_IMAGES(f.road(), before);
         QCOMPARE(w.dialogs.outcomes, QStringList());
 
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), field), stored);
-        COMPARE_IMAGES(f.image(), WithField(before, field, stored));
+        QCOMPARE(Field(f.road(), field), stored);
+        COMPARE_IMAGES(f.road(), WithField(before, field, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -226,7 +226,7 @@ class TextEditingTest : public QObject {
         QTest::keyClick(f.titleEdit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.titleEdit->text().size(), 9);
         QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), TextField::RoadName), QByteArray("   A..Z    "));
+        QCOMPARE(Field(f.road(), TextField::RoadName), QByteArray("   A..Z    "));
     }
 
     // A paste longer than the box keeps the characters that fit, as typing does, and leaving
@@ -259,7 +259,7 @@ class TextEditingTest : public QObject {
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), shown);
         QTest::keyClick(edit, Qt::Key_Tab);
-        COMPARE_IMAGES(f.image(), WithField(NewRoad(), field, stored));
+        COMPARE_IMAGES(f.road(), WithField(NewRoad(), field, stored));
     }
 
     // A loaded field may hold bytes the editor never writes; the box shows them as they
@@ -268,12 +268,12 @@ class TextEditingTest : public QObject {
         ShownWindow w;
         Window& f = w.window;
         f.SetRoadForTesting(
-            WithField(f.image(), TextField::RoadName, QByteArray(" ab\xE9\x7F_     ")));
+            WithField(f.road(), TextField::RoadName, QByteArray(" ab\xE9\x7F_     ")));
         f.UpdateDisplay();
         QCOMPARE(f.titleEdit->text(), QString::fromUtf8(" ab\u00E9\u007F_     "));
         Click(f.titleEdit);
         QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), TextField::RoadName), QByteArray("   AB.._   "));
+        QCOMPARE(Field(f.road(), TextField::RoadName), QByteArray("   AB.._   "));
     }
 
     // The box takes as many characters as its field has bytes, however many UTF-16 units
@@ -294,7 +294,7 @@ class TextEditingTest : public QObject {
         Type(kEmoji.repeated(width + 1));
         QCOMPARE(edit->text(), kEmoji.repeated(width));
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), field), QByteArray(width, '.'));
+        QCOMPARE(Field(f.road(), field), QByteArray(width, '.'));
     }
 
     // While the user is in a box it shows the stored field without its centring spaces,
@@ -339,11 +339,11 @@ class TextEditingTest : public QObject {
         QCOMPARE(edit->text(), shown);
         QCOMPARE(edit->cursorPosition(), shown.size());
         QVERIFY(!edit->hasSelectedText());
-        COMPARE_IMAGES(f.image(), NewRoad());
+        COMPARE_IMAGES(f.road(), NewRoad());
         Type(typed);
         QCOMPARE(edit->text(), shown + typed);
         QTest::keyClick(edit, Qt::Key_Tab);
-        COMPARE_IMAGES(f.image(), WithField(NewRoad(), field, stored));
+        COMPARE_IMAGES(f.road(), WithField(NewRoad(), field, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -382,9 +382,9 @@ class TextEditingTest : public QObject {
         }
         QTRY_VERIFY(f.titleEdit->hasFocus());
         QCOMPARE(f.titleEdit->text(), QString("typed"));
-        COMPARE_IMAGES(f.image(), NewRoad());
+        COMPARE_IMAGES(f.road(), NewRoad());
         QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.image(), TextField::RoadName), QByteArray("   TYPED   "));
+        QCOMPARE(Field(f.road(), TextField::RoadName), QByteArray("   TYPED   "));
     }
 
     // Every way of leaving the box stores the text before anything else happens.
@@ -422,7 +422,7 @@ class TextEditingTest : public QObject {
         RoadImage expected = WithField(NewRoad(), field, stored);
         if (how == Leave::ClickTimeArrow)
             expected.TimeUnits() = 1;
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
         if (how == Leave::ClickLoad)
             QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
@@ -448,7 +448,7 @@ class TextEditingTest : public QObject {
         Type("typed");
         Click(f.loadButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
-        QCOMPARE(Field(f.image(), TextField::RoadName), QByteArray("  LOADED   "));
+        QCOMPARE(Field(f.road(), TextField::RoadName), QByteArray("  LOADED   "));
         QCOMPARE(f.titleEdit->text(), QString("  LOADED   "));
     }
 
@@ -506,7 +506,7 @@ class TextEditingTest : public QObject {
         QCOMPARE(bytes.size(), kImageSize);
         QCOMPARE(bytes.mid(at, saved.size()), saved);
         QCOMPARE(bytes,
-                 QByteArray(reinterpret_cast<const char*>(f.image().bytes().data()), kImageSize));
+                 QByteArray(reinterpret_cast<const char*>(f.road().bytes().data()), kImageSize));
         QCOMPARE(line->text(), shown);
     }
 
@@ -514,10 +514,10 @@ class TextEditingTest : public QObject {
     void stripeClicksCycle() {
         ShownWindow w;
         Window& f = w.window;
-        QCOMPARE(f.image().TextColour(0), Byte{66});
+        QCOMPARE(f.road().TextColour(0), Byte{66});
         for (int expected : {67, 68, 69, 70, 71, 65, 66}) {
             Click(f.stripes[0]);
-            QCOMPARE(int(f.image().TextColour(0)), expected);
+            QCOMPARE(int(f.road().TextColour(0)), expected);
             QCOMPARE(f.stripes[0]->colour(), ScreenColour(expected & 7, true));
         }
     }
@@ -541,13 +541,13 @@ class TextEditingTest : public QObject {
         Window& f = w.window;
         ChangeRoad(f, [&](RoadImage& road) { road.TextColour(stripe) = Byte(before); });
         f.UpdateDisplay();
-        RoadImage expected = f.image();
+        RoadImage expected = f.road();
         expected.TextColour(stripe) = Byte(after);
 
         Click(f.stripes[stripe]);
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
         for (int t = 0; t < kTextColourCount; ++t)
-            QCOMPARE(f.stripes[t]->colour(), ScreenColour(f.image().TextColour(t) & 7, true));
+            QCOMPARE(f.stripes[t]->colour(), ScreenColour(f.road().TextColour(t) & 7, true));
     }
 
     void otherButtonsOnAStripeDoNothing() {
@@ -559,7 +559,7 @@ class TextEditingTest : public QObject {
             Press(panel, Qt::RightButton);
             Press(panel, Qt::MiddleButton);
         }
-        COMPARE_IMAGES(f.image(), NewRoad());
+        COMPARE_IMAGES(f.road(), NewRoad());
         QCOMPARE(f.titleEdit->text(), QString("pending"));
     }
 
@@ -593,7 +593,7 @@ class TextEditingTest : public QObject {
 
         RoadImage expected = WithField(NewRoad(), field, stored);
         expected.TextColour(stripe) = Byte(colour);
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
         // Still in the box: the stored field without its centring spaces, cursor at the end.
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->text(), QString("ABC"));
@@ -601,7 +601,7 @@ class TextEditingTest : public QObject {
 
         // Leaving afterwards stores the same field.
         QTest::keyClick(edit, Qt::Key_Tab);
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -613,11 +613,11 @@ class TextEditingTest : public QObject {
         Window& f = w.window;
         ClickAndSelectAll(TimeBox(f, Digit::Tens));
         Type("8");
-        QCOMPARE(TimeByte(f.image(), Digit::Tens), 8);
+        QCOMPARE(TimeByte(f.road(), Digit::Tens), 8);
         Click(f.stripes[0]);
         QCOMPARE(TimeBox(f, Digit::Tens)->text(), QString("5"));
-        QCOMPARE(TimeByte(f.image(), Digit::Tens), 5);
-        QCOMPARE(int(f.image().TextColour(0)), 67);
+        QCOMPARE(TimeByte(f.road(), Digit::Tens), 5);
+        QCOMPARE(int(f.road().TextColour(0)), 67);
     }
 
     // A digit is stored as it is typed, beyond the maximum too; leaving the box brings it
@@ -647,12 +647,12 @@ class TextEditingTest : public QObject {
         Type(typed);
         QCOMPARE(box->text(), typed);
         expected.bytes()[TimeAt(digit)] = Byte(atOnce);
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
 
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(box->text(), QString::number(afterLeaving));
         expected.bytes()[TimeAt(digit)] = Byte(afterLeaving);
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
     }
 
     void emptyingATimeBoxShowsAndStoresZero_data() {
@@ -669,12 +669,12 @@ class TextEditingTest : public QObject {
         QLineEdit* box = TimeBox(f, digit);
         ClickAndSelectAll(box);
         Type("1");
-        QCOMPARE(TimeByte(f.image(), digit), 1);
+        QCOMPARE(TimeByte(f.road(), digit), 1);
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QString("0"));
         RoadImage expected = NewRoad();
         expected.bytes()[TimeAt(digit)] = 0;
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
     }
 
     void arrowKeysStepAndStore() {
@@ -692,7 +692,7 @@ class TextEditingTest : public QObject {
         RoadImage expected = NewRoad();
         expected.TimeMinutes() = 1;
         expected.TimeUnits() = 2;
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
     }
 
     // The wheel over a time box steps it as its arrows do, a notch up counting up, and the
@@ -722,7 +722,7 @@ class TextEditingTest : public QObject {
         QCOMPARE(TimeBox(f, digit)->text(), QString::number(stored));
         RoadImage expected = NewRoad();
         expected.bytes()[TimeAt(digit)] = Byte(stored);
-        COMPARE_IMAGES(f.image(), expected);
+        COMPARE_IMAGES(f.road(), expected);
     }
 
     // A loaded digit above its box's maximum is shown as the maximum; the road keeps it
@@ -739,22 +739,22 @@ class TextEditingTest : public QObject {
         QCOMPARE(TimeBox(f, Digit::Minutes)->text(), QString("2"));
         QCOMPARE(TimeBox(f, Digit::Tens)->text(), QString("5"));
         QCOMPARE(TimeBox(f, Digit::Seconds)->text(), QString("9"));
-        QCOMPARE(TimeByte(f.image(), Digit::Minutes), 9);
-        QCOMPARE(TimeByte(f.image(), Digit::Tens), 7);
-        QCOMPARE(TimeByte(f.image(), Digit::Seconds), 200);
+        QCOMPARE(TimeByte(f.road(), Digit::Minutes), 9);
+        QCOMPARE(TimeByte(f.road(), Digit::Tens), 7);
+        QCOMPARE(TimeByte(f.road(), Digit::Seconds), 200);
 
         // Neither other edits nor entering and leaving a box without a change touch them.
         Click(f.stripes[0]);
         Click(TimeBox(f, Digit::Minutes));
         QTest::keyClick(TimeBox(f, Digit::Minutes), Qt::Key_Tab);
-        QCOMPARE(TimeByte(f.image(), Digit::Minutes), 9);
-        QCOMPARE(TimeByte(f.image(), Digit::Tens), 7);
+        QCOMPARE(TimeByte(f.road(), Digit::Minutes), 9);
+        QCOMPARE(TimeByte(f.road(), Digit::Tens), 7);
 
         Click(TimeBox(f, Digit::Seconds));
         QTest::keyClick(TimeBox(f, Digit::Seconds), Qt::Key_Down);
-        QCOMPARE(TimeByte(f.image(), Digit::Minutes), 2);
-        QCOMPARE(TimeByte(f.image(), Digit::Tens), 5);
-        QCOMPARE(TimeByte(f.image(), Digit::Seconds), 8);
+        QCOMPARE(TimeByte(f.road(), Digit::Minutes), 2);
+        QCOMPARE(TimeByte(f.road(), Digit::Tens), 5);
+        QCOMPARE(TimeByte(f.road(), Digit::Seconds), 8);
     }
 
     // The boxes are not rewritten while the user works in them, and nothing else is shown
@@ -770,8 +770,8 @@ class TextEditingTest : public QObject {
         QLineEdit* seconds = TimeBox(f, Digit::Seconds);
         ClickAndSelectAll(seconds);
         Type("5");
-        QCOMPARE(TimeByte(f.image(), Digit::Seconds), 5);
-        QCOMPARE(TimeByte(f.image(), Digit::Tens), 0); // copied from its box, which shows 0
+        QCOMPARE(TimeByte(f.road(), Digit::Seconds), 5);
+        QCOMPARE(TimeByte(f.road(), Digit::Tens), 0); // copied from its box, which shows 0
         QCOMPARE(f.stripes[0]->colour(), ScreenColour(Red, true));
         QCOMPARE(f.titleEdit->text(), QString("  MY ROAD  "));
     }

@@ -33,128 +33,6 @@ QStringList RoadCaptions(const Window& f) {
     return captions;
 }
 
-// What a user can do to the window, each through its real controls.
-enum class UserAction {
-    ColourPanelClick,
-    BoostRadioClick,
-    PaletteCellClick, // the cell at [column][index]
-    BrightBoxClick,   // the box of visual row `index`
-    PaletteBarUpArrow,
-    PaletteBarDrag, // to position `index`
-    PickPanelPress, // the panel at [column][index] with `button`
-    RoadPanelPress,
-    InsertClick,
-    DeleteClick,
-    PickBarDrag,  // to position `index`
-    RoadBarArrow, // the lower arrow when `index` is 1, the upper one when 0
-    StripeClick,
-    TitleTypedAndLeft,
-    TimeTyped,
-    BarsMovedByCode
-};
-
-QWidget* PageFor(const Window& f, UserAction action) {
-    switch (action) {
-    case UserAction::ColourPanelClick:
-    case UserAction::BoostRadioClick:
-    case UserAction::PaletteCellClick:
-    case UserAction::BrightBoxClick:
-    case UserAction::PaletteBarUpArrow:
-    case UserAction::PaletteBarDrag:
-        return f.palettePage;
-    case UserAction::PickPanelPress:
-    case UserAction::RoadPanelPress:
-    case UserAction::InsertClick:
-    case UserAction::DeleteClick:
-    case UserAction::PickBarDrag:
-    case UserAction::RoadBarArrow:
-    case UserAction::BarsMovedByCode:
-        return f.roadPage;
-    case UserAction::StripeClick:
-    case UserAction::TitleTypedAndLeft:
-    case UserAction::TimeTyped:
-        break;
-    }
-    return f.informationPage;
-}
-
-void Do(Window& f, UserAction action, int index, int column, Qt::MouseButton button) {
-    switch (action) {
-    case UserAction::ColourPanelClick:
-        Click(f.colourPanels[Cyan]);
-        break;
-    case UserAction::BoostRadioClick:
-        ClickRadio(f.boostRadios[Blue]);
-        break;
-    case UserAction::PaletteCellClick:
-        Click(f.paletteCells[column][index]);
-        break;
-    case UserAction::BrightBoxClick:
-        ClickBox(f.brightBoxes[index]);
-        break;
-    case UserAction::PaletteBarUpArrow:
-        ClickArrow(f.paletteScrollBar, false);
-        break;
-    case UserAction::PaletteBarDrag:
-        DragThumbTo(f.paletteScrollBar, index);
-        break;
-    case UserAction::PickPanelPress:
-        Press(f.pickCells[column][index], button);
-        break;
-    case UserAction::RoadPanelPress:
-        Press(f.roadCells[column][index], button);
-        break;
-    case UserAction::InsertClick:
-        Click(f.insertButton);
-        break;
-    case UserAction::DeleteClick:
-        Click(f.deleteButton);
-        break;
-    case UserAction::PickBarDrag:
-        DragThumbTo(f.pickScrollBar, index);
-        break;
-    case UserAction::RoadBarArrow:
-        ClickArrow(f.roadScrollBar, index != 0);
-        break;
-    case UserAction::StripeClick:
-        Click(f.stripes[0]);
-        break;
-    case UserAction::TitleTypedAndLeft:
-        Click(f.titleEdit);
-        QTest::keyClick(f.titleEdit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(f.titleEdit, QStringLiteral("abc"));
-        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        break;
-    case UserAction::TimeTyped:
-        Click(f.secondsBox->lineEdit());
-        QTest::keyClick(f.secondsBox->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(f.secondsBox->lineEdit(), QStringLiteral("4"));
-        break;
-    case UserAction::BarsMovedByCode:
-        f.roadScrollBar->setValue(100);
-        f.pickScrollBar->setValue(3);
-        f.paletteScrollBar->setValue(0);
-        break;
-    }
-}
-
-// Everything the refresh sets on the panels and the pick markers: what a refresh would
-// change. The check boxes, radio buttons and text boxes are left out, since a click or a key
-// changes them without any refresh.
-QStringList ShownByThePanels(const Window& f) {
-    QStringList shown;
-    for (const Panel* panel : f.window().findChildren<Panel*>())
-        shown << QStringLiteral("%1 %2 [%3] %4")
-                     .arg(panel->objectName(), panel->colour().name(), panel->caption())
-                     .arg(int(panel->bevelOuter()));
-    for (int j = 0; j < kPickGridRows; ++j)
-        shown << QStringLiteral("markers %1: %2 %3")
-                     .arg(j)
-                     .arg(!f.leftPickMarkers[j]->isHidden())
-                     .arg(!f.rightPickMarkers[j]->isHidden());
-    return shown;
-}
-
 // The three grids that scroll, each with its scroll bar.
 enum class Wheeled { PaletteGrid, PickGrid, RoadGrid };
 
@@ -231,7 +109,6 @@ WheelRun TurnOver(Wheeled grid, bool overGrid, int column, int visualRow, const 
 } // namespace
 
 Q_DECLARE_METATYPE(Wheeled)
-Q_DECLARE_METATYPE(UserAction)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -253,13 +130,12 @@ class WindowTest : public QObject {
     void firstShowOfTheNewRoad() {
         ShownWindow w;
         Window& f = w.window;
-        QVERIFY(f.ready());
         QCOMPARE(f.pages->currentWidget(), f.informationPage);
         QCOMPARE(f.pages->tabText(0), QString("Palette"));
         QCOMPARE(f.pages->tabText(1), QString("Road"));
         QCOMPARE(f.pages->tabText(2), QString("Information"));
         QCOMPARE(f.view(), ViewState{});
-        COMPARE_IMAGES(f.image(), NewRoad());
+        COMPARE_IMAGES(f.road(), NewRoad());
 
         QCOMPARE(f.titleEdit->text(), QString("  MY ROAD  "));
         QCOMPARE(f.authorEdit->text(), QString("       ME        "));
@@ -443,27 +319,25 @@ class WindowTest : public QObject {
             for (int k = 0; k < kCellsPerRow; ++k)
                 road.PaletteCell(2, k) |= 64; // row 2 bright: its box gets ticked
         });
-        const RoadImage before = f.image();
+        const RoadImage before = f.road();
         const ViewState view = f.view();
         f.UpdateDisplay();
         QVERIFY(f.boostRadios[Red]->isChecked());
         QVERIFY(f.brightBoxes[3]->isChecked());
         QCOMPARE(f.minutesBox->text(), QString("2"));
         QCOMPARE(f.tensBox->text(), QString("5"));
-        COMPARE_IMAGES(f.image(), before);
+        COMPARE_IMAGES(f.road(), before);
         QCOMPARE(f.view(), view);
-        QVERIFY(f.ready());
     }
 
-    // An error thrown while a refresh runs cannot leave the window deaf: it is Ready again
-    // when the error has left the refresh, and the next click acts. Here the error is a view
-    // no scroll bar can give, which the road image's index check turns away.
-    void aRefreshThatFailsLeavesTheWindowReady() {
+    // An error thrown while a refresh runs cannot leave the window deaf: the next click acts.
+    // Here the error is a view no scroll bar can give, which the road image's index check
+    // turns away.
+    void aRefreshThatFailsLeavesTheWindowWorking() {
         ShownWindow w;
         Window& f = w.window;
         ChangeView(f, [](ViewState& view) { view.PaletteOffset = 100; });
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, f.UpdateDisplay());
-        QVERIFY(f.ready());
 
         ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });
         w.ShowPage(f.palettePage);
@@ -471,127 +345,35 @@ class WindowTest : public QObject {
         QCOMPARE(f.view().SelectedColour, int(Red));
     }
 
-    // While the window is not ready, no event changes the road or the view, and nothing is
-    // refreshed: what the user clicks, presses, drags or types reaches no rule. A few rows for
-    // each handler, each of them an action that a ready window would carry out. The road's
-    // course rows all differ from their neighbours, so that any edit of them would show.
-    void nothingHappensWhileNotReady_data() {
-        QTest::addColumn<UserAction>("action");
-        QTest::addColumn<int>("roadOffset");
-        QTest::addColumn<int>("pickOffset");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<Qt::MouseButton>("button");
-
-        using A = UserAction;
-        const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
-        QTest::newRow("colour panel") << A::ColourPanelClick << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("boost radio") << A::BoostRadioClick << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("start pair cell") << A::PaletteCellClick << 0 << 0 << 3 << 0 << L;
-        QTest::newRow("free row cell") << A::PaletteCellClick << 0 << 0 << 0 << 2 << L;
-        QTest::newRow("bright box") << A::BrightBoxClick << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("empty row box") << A::BrightBoxClick << 0 << 0 << 5 << 0 << L;
-        QTest::newRow("palette bar's up arrow") << A::PaletteBarUpArrow << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("palette bar dragged") << A::PaletteBarDrag << 0 << 0 << 10 << 0 << L;
-
-        const int pickTop = kPickOffsetMax;
-        QTest::newRow("middle pick of row 10") << A::PickPanelPress << 0 << 0 << 0 << 2 << M;
-        QTest::newRow("left pick of row 10") << A::PickPanelPress << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("right pick of row 43") << A::PickPanelPress << 0 << pickTop << 0 << 1 << R;
-        QTest::newRow("middle paint of row 10") << A::RoadPanelPress << 0 << 0 << 0 << 2 << M;
-        QTest::newRow("left paint of row 10") << A::RoadPanelPress << 0 << 0 << 0 << 3 << L;
-        QTest::newRow("right paint of row 310") << A::RoadPanelPress << 300 << 0 << 0 << 3 << R;
-        QTest::newRow("insert at offset 300") << A::InsertClick << 300 << 0 << 0 << 0 << L;
-        QTest::newRow("delete at offset 300") << A::DeleteClick << 300 << 0 << 0 << 0 << L;
-        QTest::newRow("pick bar dragged to the top") << A::PickBarDrag << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("pick bar dragged down")
-            << A::PickBarDrag << 0 << 20 << BarMaximum(Grid::Pick) << 0 << L;
-        QTest::newRow("road bar's up arrow") << A::RoadBarArrow << 300 << 0 << 0 << 0 << L;
-        QTest::newRow("road bar's down arrow") << A::RoadBarArrow << 300 << 0 << 1 << 0 << L;
-        QTest::newRow("scroll bars moved by code") << A::BarsMovedByCode << 0 << 0 << 0 << 0 << L;
-
-        QTest::newRow("stripe") << A::StripeClick << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("title typed and left") << A::TitleTypedAndLeft << 0 << 0 << 0 << 0 << L;
-        QTest::newRow("time typed") << A::TimeTyped << 0 << 0 << 0 << 0 << L;
-    }
-
-    void nothingHappensWhileNotReady() {
-        QFETCH(UserAction, action);
-        QFETCH(int, roadOffset);
-        QFETCH(int, pickOffset);
-        QFETCH(int, index);
-        QFETCH(int, column);
-        QFETCH(Qt::MouseButton, button);
-        ShownWindow w;
-        Window& f = w.window;
-        f.SetRoadForTesting(PatternRoad());
-        w.ShowPage(f.roadPage);
-        MoveBarTo(f.roadScrollBar, kRoadOffsetMax - roadOffset);
-        MoveBarTo(f.pickScrollBar, kPickOffsetMax - pickOffset);
-        QCOMPARE(f.view().RoadOffset, roadOffset);
-        QCOMPARE(f.view().PickOffset, pickOffset);
-        w.ShowPage(PageFor(f, action));
-        // A stripe colour changed behind the window's back: any refresh would show it.
-        ChangeRoad(f, [](RoadImage& road) { road.TextColour(0) = EncodeTextColour(White); });
-        const RoadImage before = f.image();
-        const ViewState view = f.view();
-        const QStringList shown = ShownByThePanels(f);
-        const int pickPosition = f.pickScrollBar->value();
-        const int roadPosition = f.roadScrollBar->value();
-        const int palettePosition = f.paletteScrollBar->value();
-        f.SetReadyForTesting(false);
-
-        Do(f, action, index, column, button);
-
-        COMPARE_IMAGES(f.image(), before);
-        QCOMPARE(f.view(), view);
-        QCOMPARE(ShownByThePanels(f), shown);
-        QVERIFY(!f.ready());
-        // The controls themselves did move: only the rules behind them did not act.
-        if (action == UserAction::PickBarDrag || action == UserAction::BarsMovedByCode)
-            QVERIFY(f.pickScrollBar->value() != pickPosition);
-        if (action == UserAction::RoadBarArrow || action == UserAction::BarsMovedByCode)
-            QVERIFY(f.roadScrollBar->value() != roadPosition);
-        if (action == UserAction::PaletteBarUpArrow || action == UserAction::PaletteBarDrag ||
-            action == UserAction::BarsMovedByCode)
-            QVERIFY(f.paletteScrollBar->value() != palettePosition);
-        if (action == UserAction::TitleTypedAndLeft)
-            QCOMPARE(f.titleEdit->text(), QString("abc"));
-        if (action == UserAction::TimeTyped)
-            QCOMPARE(f.secondsBox->text(), QString("4"));
-        // A refresh now shows the stripe changed behind its back: none came before.
-        f.UpdateDisplay();
-        QVERIFY(ShownByThePanels(f) != shown);
-    }
-
-    // Start-up moves the bars before the window is ready; such moves change no offset.
-    void barsMovedBeforeTheFirstShowChangeNoOffset() {
+    // A window just made shows the start of the new road already: every bar at its bottom
+    // end, with the range its grid scrolls, and making it changed no offset.
+    void aNewWindowStandsAtTheStart() {
         FakeDialogs dialogs;
         EditorWindow editor(dialogs);
         Window f(editor);
-        QVERIFY(!f.ready());
-        QCOMPARE(f.paletteScrollBar->maximum(), kPaletteOffsetMax);
-        QCOMPARE(f.paletteScrollBar->value(), kPaletteOffsetMax);
-        f.paletteScrollBar->setValue(5);
-        f.pickScrollBar->setValue(0);
-        f.roadScrollBar->setValue(0);
-        QCOMPARE(f.paletteScrollBar->value(), 5);
-        QCOMPARE(f.pickScrollBar->value(), 0);
-        QCOMPARE(f.roadScrollBar->value(), 0);
+        for (auto [bar, grid] :
+             {std::pair{f.paletteScrollBar, Grid::Palette}, std::pair{f.pickScrollBar, Grid::Pick},
+              std::pair{f.roadScrollBar, Grid::Road}}) {
+            QCOMPARE(bar->maximum(), BarMaximum(grid));
+            QCOMPARE(bar->value(), BarMaximum(grid));
+        }
         QCOMPARE(f.view(), ViewState{});
+        COMPARE_IMAGES(f.road(), NewRoad());
+        QCOMPARE(f.minutesBox->text(), QString("2"));
+        QCOMPARE(f.titleEdit->text(), QString("  MY ROAD  "));
     }
 
     void rightClicksOnClickPanelsDoNothing() {
         ShownWindow w;
         Window& f = w.window;
-        const RoadImage image = f.image();
+        const RoadImage image = f.road();
         w.ShowPage(f.palettePage);
         Press(f.colourPanels[Red], Qt::RightButton);
         Press(f.paletteCells[1][0], Qt::RightButton);
         Press(f.paletteCells[1][0], Qt::MiddleButton);
         w.ShowPage(f.informationPage);
         Press(f.stripes[0], Qt::RightButton);
-        COMPARE_IMAGES(f.image(), image);
+        COMPARE_IMAGES(f.road(), image);
         QCOMPARE(f.view(), ViewState{});
         QCOMPARE(f.colourPanels[Blue]->bevelOuter(), Panel::Bevel::Lowered);
     }

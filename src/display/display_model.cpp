@@ -1,11 +1,24 @@
 #include "display_model.h"
 
-#include "palette_rules.h"
-
 #include <algorithm>
 #include <span>
 
 namespace brevalt {
+
+std::string ColourPanelCaption(int colour, int boost) {
+    // Black, green and white keep their names; a colour that can be the boost says so when
+    // it is.
+    switch (colour) {
+    case Black:
+        return "-X-";
+    case Green:
+        return "Slow";
+    case White:
+        return "Jump";
+    default:
+        return colour == boost ? "Boost" : "";
+    }
+}
 
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
                             const ColourTable& colours) {
@@ -14,18 +27,20 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
         return colours[ShadeIndex(colour, bright)];
     };
     const int boost = image.BoostColour();
-    model.paletteBarPosition = BarPositionFor(Grid::Palette, view.PaletteOffset);
-    model.pickBarPosition = BarPositionFor(Grid::Pick, view.PickOffset);
-    model.roadBarPosition = BarPositionFor(Grid::Road, view.RoadOffset);
+    const auto bar = [](Grid grid, int offset) {
+        return BarLook{BarMaximum(grid), BarPositionFor(grid, offset)};
+    };
+    model.paletteBar = bar(Grid::Palette, view.PaletteOffset);
+    model.pickBar = bar(Grid::Pick, view.PickOffset);
+    model.roadBar = bar(Grid::Road, view.RoadOffset);
 
     for (int i = 0; i < kColourCount; ++i) {
         ColourPanelLook& panel = model.colourPanels[i];
         panel.colour = shade(i, true);
         panel.lowered = i == view.SelectedColour;
-        if (i >= 1 && IsBoostChoice(i))
-            panel.caption = i == boost ? "Boost" : "";
+        panel.caption = ColourPanelCaption(i, boost);
     }
-    if (IsBoostChoice(boost))
+    if (CanBeBoost(boost))
         model.checkedBoostRadio = boost;
 
     for (int j = 0; j < kPaletteGridRows; ++j) {
@@ -63,9 +78,9 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
     model.title = FieldText(image, TextField::RoadName);
     model.author = FieldText(image, TextField::Author);
 
-    model.timeMinutes = std::min<int>(image.TimeMinutes(), kTimeMinutesMax);
-    model.timeTens = std::min<int>(image.TimeTens(), kTimeTensMax);
-    model.timeUnits = std::min<int>(image.TimeUnits(), kTimeUnitsMax);
+    // A box shows no more than its maximum; the byte keeps what a loaded file held.
+    for (std::size_t d = 0; d < kTimeDigits.size(); ++d)
+        model.time[d] = std::min<int>(image.bytes()[kTimeDigits[d].at], kTimeDigits[d].max);
     return model;
 }
 

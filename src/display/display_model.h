@@ -1,7 +1,9 @@
 #pragma once
 
-// Everything the window shows, as a value computed from the road and the view state alone.
-// The window applies it to its controls; nothing here knows about widgets.
+// Everything the window shows that follows the road and the view, as a value computed from
+// them alone: every colour, caption, check, marker, text, value and scroll bar. The window
+// applies it to its controls; nothing here knows about widgets. What never changes (labels,
+// group titles, the controls' places) is the layout's.
 
 #include "colour_table.h"
 #include "road_image.h"
@@ -17,9 +19,14 @@ namespace brevalt {
 struct ColourPanelLook {
     Rgb colour;
     bool lowered = false;
-    // Only the panels of colours with a boost radio carry a variable caption; the others
-    // keep their fixed captions.
-    std::optional<std::string> caption;
+    std::string caption;
+};
+
+// A scroll bar's range runs from 0 to its maximum.
+struct BarLook {
+    int maximum = 0;
+    int position = 0;
+    friend bool operator==(const BarLook&, const BarLook&) = default;
 };
 
 struct PaletteRowLook {
@@ -41,9 +48,9 @@ struct RoadRowLook {
 
 struct DisplayModel {
     // Each grid's scroll bar, at the position that shows the grid's offset.
-    int paletteBarPosition = 0;
-    int pickBarPosition = 0;
-    int roadBarPosition = 0;
+    BarLook paletteBar;
+    BarLook pickBar;
+    BarLook roadBar;
     std::array<ColourPanelLook, kColourCount> colourPanels;
     // The boost radio to check; none when the boost colour has no radio, and then the
     // radios are left as they are.
@@ -54,14 +61,14 @@ struct DisplayModel {
     std::array<Rgb, kTextColourCount> textColours;
     std::string title;  // Latin-1, one byte per character, cut at a zero byte
     std::string author; // likewise
-    int timeMinutes = 0;
-    int timeTens = 0;
-    int timeUnits = 0;
-
-    friend bool operator==(const DisplayModel&, const DisplayModel&) = default;
+    // The time boxes, minutes first, each held to its digit's range.
+    std::array<int, kTimeDigits.size()> time{};
 };
 
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
                             const ColourTable& colours);
+
+// The caption of the colour panel of `colour` while `boost` is the boost colour.
+std::string ColourPanelCaption(int colour, int boost);
 
 } // namespace brevalt

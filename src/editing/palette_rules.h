@@ -6,11 +6,6 @@
 
 namespace brevalt {
 
-// The colours the user can make the boost colour; 4 ("Slow") and 7 ("Jump") cannot be.
-constexpr bool IsBoostChoice(int colour) {
-    return colour >= 0 && colour < kColourCount && colour != Green && colour != White;
-}
-
 // Paints cell (row, column) with `colour` as the row's kind allows; returns whether the
 // paint was made (false when its rule refuses it, and always for the empty row).
 bool PaintPaletteCell(RoadImage& image, int row, int column, int colour);

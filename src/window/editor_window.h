@@ -1,8 +1,10 @@
 #pragma once
 
-// The one window: it shows the editor (editor.h) in its controls and turns every control
-// event into one of the editor's actions. Each handler makes its call on the editor and then
-// calls `UpdateDisplay`, which sets every control anew from the road and the view state.
+// The one window: it shows the editor (editor.h) in its controls and turns every user event
+// into one of the editor's actions. Each handler makes its one call on the editor and then
+// calls `UpdateDisplay`, which applies the display model (display_model.h) to every control.
+// The controls' signals are blocked while the model is applied, so the window's own changes
+// to them run no handler: only the user's do.
 
 #include "display_model.h"
 #include "editor.h"
@@ -49,39 +51,19 @@ class EditorWindow : public QDialog {
     void UpdateDisplay();
 
     // What the window holds, for reading.
-    const RoadImage& image() const { return editor_.road(); }
+    const RoadImage& road() const { return editor_.road(); }
     const ViewState& view() const { return editor_.view(); }
-    bool ready() const { return Ready; }
 
-    // For tests and the benchmark only: put a road, a view or the Ready flag in place as a
-    // loaded file, the scroll bars or a refresh would, without the events that bring them
-    // there and without a refresh.
+    // For tests and the benchmark only: put a road or a view in place as a loaded file or the
+    // scroll bars would, without the events that bring them there and without a refresh.
     void SetRoadForTesting(const RoadImage& road) { editor_.SetRoad(road); }
     void SetViewForTesting(const ViewState& view) { editor_.SetView(view); }
-    void SetReadyForTesting(bool ready) { Ready = ready; }
 
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // Whether a handler acts only while the window is Ready. The show handler does not ask,
-    // since it is what first makes the window ready, nor do Load and Save.
-    enum class Readiness { Required, NotRequired };
-
-    // Clears Ready while it lives and sets it when it goes, however its scope ends, so that
-    // an error thrown meanwhile cannot leave the window deaf to every event.
-    class NotReady {
-      public:
-        explicit NotReady(bool& ready) : ready_(ready) { ready_ = false; }
-        ~NotReady() { ready_ = true; }
-        NotReady(const NotReady&) = delete;
-        NotReady& operator=(const NotReady&) = delete;
-
-      private:
-        bool& ready_;
-    };
-
     // Building the pages (editor_window_layout.cpp). Each page's controls get their fixed
     // accessible names, descriptions and buddies where they are made.
     void CreatePages();
@@ -93,19 +75,13 @@ class EditorWindow : public QDialog {
 
     // Runs `handler` for each emission of `signal`, as Guarded says.
     template <typename Sender, typename Signal, typename Handler>
-    void Handle(Sender* sender, Signal signal, Handler handler,
-                Readiness readiness = Readiness::Required) {
-        connect(sender, signal, this, Guarded(std::move(handler), readiness));
+    void Handle(Sender* sender, Signal signal, Handler handler) {
+        connect(sender, signal, this, Guarded(std::move(handler)));
     }
-    // The handler as a slot. While the window is not Ready it does nothing, when the handler
-    // requires readiness: the events that the window's own changes to its controls raise, and
-    // those before the first show, change nothing. An error escaping the handler is shown and
-    // the program goes on; it is caught here, before it could unwind through Qt's dispatch.
-    template <typename Handler>
-    auto Guarded(Handler handler, Readiness readiness = Readiness::Required) {
-        return [this, handler = std::move(handler), readiness](const auto&... args) {
-            if (readiness == Readiness::Required && !Ready)
-                return;
+    // The handler as a slot. An error escaping the handler is shown and the program goes on;
+    // it is caught here, before it could unwind through Qt's dispatch.
+    template <typename Handler> auto Guarded(Handler handler) {
+        return [this, handler = std::move(handler)](const auto&... args) {
             RunReportingErrors(
                 [&] {
                     // A handler that needs nothing of what the signal carries (a button's
@@ -175,10 +151,8 @@ class EditorWindow : public QDialog {
 
     // The road and the view of it, which only the handlers change.
     Editor editor_;
-    // Whether the handlers may act: false until the first refresh and during every refresh.
-    bool Ready = false;
 
-    const brevalt::ColourTable ColourTable = MakeColourTable();
+    const ColourTable colours_ = MakeColourTable();
 
     // Ticks while the road scrolls on; the clock the strokes' times are read from.
     QTimer* scrollOnTimer_ = nullptr;

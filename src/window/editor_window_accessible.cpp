@@ -47,7 +47,7 @@ void EditorWindow::WatchAccessibility() {
     // names stay as they are and the refresh no longer builds them.
     accessibility_ = std::make_unique<AccessibilityWatch>([this](bool active) {
         if (active)
-            Guarded([this] { ApplyAccessibleNames(); }, Readiness::NotRequired)();
+            Guarded([this] { ApplyAccessibleNames(); })();
     });
 }
 

@@ -11,6 +11,7 @@
 #include "text_rules.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace brevalt {
 
@@ -27,36 +28,45 @@ void EditorWindow::WindowShown() {
 }
 
 void EditorWindow::UpdateDisplay() {
-    // The check boxes, the radio and the spin boxes raise their events when set; with Ready
-    // false those events change nothing, so showing the road never writes to it. Ready is
-    // set when the refresh ends, the first one included, which makes the window ready.
-    const NotReady refreshing(Ready);
-    ApplyDisplay(ComputeDisplay(editor_.road(), editor_.view(), ColourTable));
+    ApplyDisplay(ComputeDisplay(editor_.road(), editor_.view(), colours_));
     // Names are built only for someone to hear them.
     if (SomeoneListens())
         ApplyAccessibleNames();
 }
 
 void EditorWindow::ApplyDisplay(const DisplayModel& model) {
-    paletteScrollBar_->setValue(model.paletteBarPosition);
-    pickScrollBar_->setValue(model.pickBarPosition);
-    roadScrollBar_->setValue(model.roadBarPosition);
+    // Check boxes, radio buttons, scroll bars and spin boxes signal every change, also one made
+    // here; blocked, they tell the handlers only what the user does.
+    const auto quietly = [](auto* control, auto set) {
+        const QSignalBlocker quiet(control);
+        set(control);
+    };
+    for (auto [bar, look] :
+         {std::pair{paletteScrollBar_, model.paletteBar}, std::pair{pickScrollBar_, model.pickBar},
+          std::pair{roadScrollBar_, model.roadBar}})
+        quietly(bar, [look](ScrollBar* b) {
+            b->setRange(0, look.maximum);
+            b->setValue(look.position);
+        });
 
     for (int i = 0; i < kColourCount; ++i) {
         const ColourPanelLook& look = model.colourPanels[i];
         colourPanels_[i]->setColour(ToQColor(look.colour));
         colourPanels_[i]->setBevelOuter(look.lowered ? Panel::Bevel::Lowered
                                                      : Panel::Bevel::Raised);
-        if (look.caption)
-            colourPanels_[i]->setCaption(QString::fromStdString(*look.caption));
+        colourPanels_[i]->setCaption(QString::fromStdString(look.caption));
     }
+    // A boost colour without a radio leaves the radios as they are.
     if (model.checkedBoostRadio)
-        boostRadios_[*model.checkedBoostRadio]->setChecked(true);
+        quietly(boostRadios_[*model.checkedBoostRadio],
+                [](RadioButton* radio) { radio->setChecked(true); });
 
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const PaletteRowLook& row = model.paletteRows[j];
-        brightBoxes_[j]->setText(QString::fromStdString(row.caption));
-        brightBoxes_[j]->setChecked(row.checked);
+        quietly(brightBoxes_[j], [&row](CheckBox* box) {
+            box->setText(QString::fromStdString(row.caption));
+            box->setChecked(row.checked);
+        });
         for (int k = 0; k < kCellsPerRow; ++k)
             paletteCells_[k][j]->setColour(ToQColor(row.cells[k]));
     }
@@ -82,9 +92,8 @@ void EditorWindow::ApplyDisplay(const DisplayModel& model) {
     ApplyBoxText(TextField::RoadName, model.title);
     ApplyBoxText(TextField::Author, model.author);
 
-    timeBoxes_[2]->setValue(model.timeUnits);
-    timeBoxes_[1]->setValue(model.timeTens);
-    timeBoxes_[0]->setValue(model.timeMinutes);
+    for (std::size_t d = 0; d < kTimeDigits.size(); ++d)
+        quietly(timeBoxes_[d], [&](SpinBox* box) { box->setValue(model.time[d]); });
 }
 
 void EditorWindow::ApplyBoxText(TextField field, const std::string& text) {

@@ -13,7 +13,6 @@
 #include "controls/spin_box.h"
 #include "dialogs.h"
 #include "grid_layout.h"
-#include "palette_rules.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -32,9 +31,6 @@ namespace {
 
 constexpr int kClientWidth = 644;
 constexpr int kClientHeight = 476;
-
-// The scroll bars come from the stored layout with this range; construction replaces it.
-constexpr int kStoredScrollMax = 45;
 
 QFont WindowFont() {
     const QString preferred = QStringLiteral("MS Sans Serif");
@@ -91,8 +87,6 @@ ScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry,
     // an opaque bar, repainted at every scroll step, no longer makes its group box, the tab
     // page and the window paint themselves behind it too.
     bar->setAutoFillBackground(true);
-    bar->setRange(0, kStoredScrollMax);
-    bar->setValue(0);
     bar->setAccessibleName(accessibleName);
     return bar;
 }
@@ -173,16 +167,9 @@ EditorWindow::EditorWindow(Dialogs& dialogs, QWidget* parent)
     SetTabOrder();
     ConnectEvents();
     strokeClock_.start();
-
-    // Setting each position raises the bar's change event; with Ready false it changes
-    // nothing, and the view stays at the start, which is where the bars now point.
-    for (auto [bar, grid] :
-         {std::pair{paletteScrollBar_, Grid::Palette}, std::pair{pickScrollBar_, Grid::Pick},
-          std::pair{roadScrollBar_, Grid::Road}}) {
-        bar->setMaximum(BarMaximum(grid));
-        bar->setValue(editor_.BarPosition(grid));
-    }
-
+    // Every control that shows the road or the view shows it from the start, before the first
+    // show, so that the window never shows anything else.
+    UpdateDisplay();
     WatchAccessibility();
 }
 
@@ -204,15 +191,13 @@ void EditorWindow::CreatePalettePage() {
     QGroupBox* colourGroup =
         MakeGroup(palettePage_, QStringLiteral("colourGroup"), {16, 16, 113, 393}, "Colour");
     MakeLabel(colourGroup, QStringLiteral("boostLabel"), {72, 24, 35, 16}, "Boost");
-    const QString fixedCaptions[kColourCount] = {"-X-", "", "", "", "Slow", "", "", "Jump"};
     for (int i = 0; i < kColourCount; ++i) {
         Panel* panel =
             MakePanel(colourGroup, Numbered("colourPanel", i), {16, 40 + 40 * i, 41, 41});
         panel->setBevelWidth(2);
-        panel->setCaption(fixedCaptions[i]);
         panel->setAccessibleDescription(Text(kColourPanelDescription));
         colourPanels_[i] = panel;
-        if (IsBoostChoice(i)) {
+        if (CanBeBoost(i)) {
             auto* radio = Make<RadioButton>(colourGroup, Numbered("boostRadio", i),
                                             {80, 48 + 40 * i, 25, 25});
             radio->setAccessibleName(Text(BoostRadioName(i)));
@@ -220,7 +205,6 @@ void EditorWindow::CreatePalettePage() {
         }
     }
     colourPanels_[Black]->setCaptionColour(Qt::red);
-    boostRadios_[Yellow]->setChecked(true);
 
     QGroupBox* paletteGroup = MakeGroup(palettePage_, QStringLiteral("paletteGroup"),
                                         {144, 16, 457, 393}, "Road Palette");
@@ -235,7 +219,6 @@ void EditorWindow::CreatePalettePage() {
     for (int j = 0; j < kPaletteGridRows; ++j) {
         auto* box =
             Make<CheckBox>(paletteGroup, Numbered("brightBox", j), {24, 48 + 56 * j, 73, 25});
-        box->setText(QString::number(kPaletteGridRows - 1 - j));
         box->setCaptionLeft(true);
         brightBoxes_[j] = box;
     }
@@ -346,20 +329,17 @@ void EditorWindow::CreateInformationPage() {
         MakeGroup(page, QStringLiteral("gameTimeGroup"), {8, 336, 409, 81}, "Game Time");
     const char* boxNames[] = {"minutesBox", "tensBox", "secondsBox"};
     const QRect boxPlaces[] = {{56, 32, 41, 26}, {192, 32, 41, 26}, {240, 32, 41, 26}};
-    const QString spokenNames[] = {QStringLiteral("Minutes"), QStringLiteral("Tens of seconds"),
-                                   QStringLiteral("Seconds")};
-    const int maxima[] = {kTimeMinutesMax, kTimeTensMax, kTimeUnitsMax};
-    const int stored[] = {1, 3, 5};
-    for (int b = 0; b < 3; ++b) {
-        SpinBox* box = Make<SpinBox>(gameTimeGroup, QLatin1String(boxNames[b]), boxPlaces[b]);
-        box->setMaximum(maxima[b]);
-        box->setValue(stored[b]);
+    for (std::size_t d = 0; d < kTimeDigits.size(); ++d) {
+        SpinBox* box = Make<SpinBox>(gameTimeGroup, QLatin1String(boxNames[d]), boxPlaces[d]);
+        box->setMaximum(kTimeDigits[d].max);
         // A time box's text and focus lie in its line edit, which is what a screen reader
-        // meets.
-        box->setAccessibleName(spokenNames[b]);
-        box->lineEdit()->setAccessibleName(spokenNames[b]);
-        timeBoxes_[b] = box;
-        if (b == 0)
+        // meets; it hears the digit's name, capitalised.
+        QString spoken = Text(kTimeDigits[d].name);
+        spoken[0] = spoken[0].toUpper();
+        box->setAccessibleName(spoken);
+        box->lineEdit()->setAccessibleName(spoken);
+        timeBoxes_[d] = box;
+        if (d == 0)
             MakeLabel(gameTimeGroup, QStringLiteral("minutesLabel"), {104, 40, 46, 16}, "minutes");
     }
     MakeLabel(gameTimeGroup, QStringLiteral("secondsLabel"), {288, 40, 52, 16}, "seconds");
@@ -452,15 +432,13 @@ void EditorWindow::ConnectEvents() {
     }
     for (SpinBox* box : timeBoxes_)
         Handle(box, &SpinBox::Change, [this] { TimeBoxChange(); });
-    Handle(
-        loadButton_, &QPushButton::clicked, [this] { LoadButtonClick(); }, Readiness::NotRequired);
-    Handle(
-        saveButton_, &QPushButton::clicked, [this] { SaveButtonClick(); }, Readiness::NotRequired);
+    Handle(loadButton_, &QPushButton::clicked, [this] { LoadButtonClick(); });
+    Handle(saveButton_, &QPushButton::clicked, [this] { SaveButtonClick(); });
 }
 
 void EditorWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Guarded([this] { WindowShown(); }, Readiness::NotRequired)();
+    Guarded([this] { WindowShown(); })();
 }
 
 void EditorWindow::ReportError(const QString& message) {

@@ -4,6 +4,8 @@
 
 #include "controls/check_box.h"
 
+#include <QSignalBlocker>
+
 namespace brevalt {
 
 void EditorWindow::ColourPanelClick(int colour) {
@@ -18,9 +20,9 @@ void EditorWindow::BoostRadioClick(int colour) {
 
 void EditorWindow::BrightBoxClick(int visualRow) {
     if (!editor_.SwitchBrightAt(visualRow)) {
-        // The empty row has no flag to switch: put its box back without a refresh. Unticking
-        // it raises its click once more, which the cleared Ready turns away.
-        const NotReady unticking(Ready);
+        // The empty row has no flag to switch: put its box back without a refresh, quietly,
+        // or unticking it would come back here as another click.
+        const QSignalBlocker quiet(brightBoxes_[visualRow]);
         brightBoxes_[visualRow]->setChecked(false);
         return;
     }
