@@ -14,8 +14,7 @@ namespace {
 // A few clicks on the road bar's arrows or turns of the wheel.
 constexpr int kLongestRoadStep = 10;
 
-constexpr std::array<int, 3> kTimeMaxima = {kTimeMinutesMax, kTimeTensMax, kTimeUnitsMax};
-constexpr int kTimeBoxCount = 3;
+constexpr int kTimeBoxCount = static_cast<int>(kTimeDigits.size());
 
 // A time box holds any whole number of up to nine digits, with or without a minus, while
 // the user types in it; only the box with the focus can, and leaving it brings it back into
@@ -182,7 +181,7 @@ std::optional<Action> ActionReader::Next() {
                     raw |= std::uint32_t{NextByte()} << (8 * b);
                 action.time[box] = static_cast<std::int32_t>(raw) % kTypedNumberLimit;
             } else {
-                action.time[box] = NextByte() % (kTimeMaxima[box] + 1);
+                action.time[box] = NextByte() % (kTimeDigits[box].max + 1);
             }
         }
         break;
@@ -253,7 +252,7 @@ std::vector<std::uint8_t> Encode(const Action& action) {
     case ActionKind::StoreTime: {
         int typed = kTimeBoxCount;
         for (int box = 0; box < kTimeBoxCount; ++box)
-            if (action.time[box] < 0 || action.time[box] > kTimeMaxima[box])
+            if (action.time[box] < 0 || action.time[box] > kTimeDigits[box].max)
                 typed = box;
         put(typed);
         for (int box = 0; box < kTimeBoxCount; ++box) {

@@ -6,8 +6,10 @@
 //   make_corpus fuzz/corpus
 
 #include "actions.h"
+#include "finish.h"
 #include "new_road.h"
 #include "road_image.h"
+#include "road_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +67,46 @@ Action Release(Grid grid, GridPoint point, PickButton button = PickButton::Left)
 }
 Action Tick(int ms) {
     return Action{.kind = ActionKind::ScrollOnTick, .ms = ms};
+}
+
+Bytes TextBytes(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+// The road's text with each run of road rows that hold the same value written as one range,
+// as a user writes a road by hand.
+std::string CompactText(const RoadImage& road) {
+    std::string text;
+    std::string lastValue;
+    int runStart = -1;
+    int row = 0;
+    const std::string dump = DumpRoad(road);
+    const auto endRun = [&] {
+        if (runStart < 0)
+            return;
+        text += "road " + std::to_string(runStart);
+        if (row - 1 > runStart)
+            text += "-" + std::to_string(row - 1);
+        text += ": " + lastValue + "\n";
+    };
+    for (std::size_t at = 0; at < dump.size();) {
+        const std::size_t end = dump.find('\n', at);
+        const std::string line = dump.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind("road ", 0) != 0) {
+            text += line + "\n";
+            continue;
+        }
+        const std::string value = line.substr(line.find(": ") + 2);
+        if (runStart < 0 || value != lastValue) {
+            endRun();
+            runStart = row;
+            lastValue = value;
+        }
+        ++row;
+    }
+    endRun();
+    return text;
 }
 
 // Appends the actions, each checked to decode back to itself.
@@ -318,37 +360,25 @@ int main(int argc, char** argv) {
     Write(folder, "texts_and_times", Session(Of(newRoad), TextsAndTimes()));
     Write(folder, "strokes", Session(Of(PaintedUpTo(200, 9)), Strokes()));
 
-    // The road tool's seeds: roads alone, and roads followed by changes for the diff, three
-    // bytes a change: the offset, low byte first, and the new value.
-    const auto change = [](int offset, int value) {
-        return Bytes{static_cast<std::uint8_t>(offset & 0xFF),
-                     static_cast<std::uint8_t>(offset >> 8), static_cast<std::uint8_t>(value)};
-    };
-    const auto withChanges = [](Bytes road, std::initializer_list<Bytes> changes) {
-        for (const Bytes& one : changes)
-            road.insert(road.end(), one.begin(), one.end());
-        return road;
-    };
-    Write(texts, "new_road", Of(newRoad));
-    Write(texts, "course_to_500", Of(PaintedUpTo(500, 5)));
-    Write(texts, "checker_at_100", Of(checkerAt100));
-    Write(texts, "checkers_at_11_and_40", Of(checkersAt11And40));
-    Write(texts, "empty_from_row_9", Of(emptyFromRow9));
-    Write(texts, "loaded_oddities", Of(LoadedOddities()));
-    Write(texts, "odd_texts", Of(OddTexts()));
-    Write(texts, "all_ones", Of(allOnes));
-    Write(texts, "short_input", Bytes{1, 2, 3});
-    Write(texts, "new_road_some_changes",
-          withChanges(Of(newRoad),
-                      {change(0, 67), change(10, 'X'), change(36, 4), change(45, 9),
-                       change(400, 25), change(401, 25), change(402, 25), change(1023, 0)}));
-    Write(texts, "course_to_500_a_stretch_changed", [&] {
-        Bytes road = Of(PaintedUpTo(500, 5));
-        for (int row = 100; row < 160; ++row) {
-            const Bytes one = change(kRowsAt + row, RowOffsetOf(9));
-            road.insert(road.end(), one.begin(), one.end());
-        }
-        return road;
-    }());
+    // The road tool's seeds: the texts of these roads, their road rows in ranges where they
+    // repeat, so that a seed is a few dozen lines and not the 814 of a dump; and a few texts
+    // that do not build.
+    RoadImage inStretches = NewRoad();
+    for (int row = kFirstCourseRow; row <= 500; ++row)
+        inStretches.RoadRow(row) = RowOffsetOf(row < 200 ? 5 : row < 350 ? 9 : 43);
+    inStretches.RoadRow(100) = RowOffsetOf(3);
+    for (const auto& [name, road] :
+         {std::pair{"new_road", newRoad}, std::pair{"course_in_stretches", inStretches},
+          std::pair{"empty_from_row_9", emptyFromRow9},
+          std::pair{"loaded_oddities", LoadedOddities()}, std::pair{"odd_texts", OddTexts()},
+          std::pair{"all_ones", allOnes}})
+        Write(texts, name, TextBytes(CompactText(road)));
+    Write(texts, "not_a_road_text", TextBytes("brevalt road text 2\ntitle: \"X\"\n"));
+    Write(texts, "errors_of_every_kind",
+          TextBytes(std::string(kRoadTextHeader) +
+                    "\r\ntitle: \"TOO SHORT\"\nauthor \"\\q\"\n# a comment\n"
+                    "title stripes: red red red\nboost: 0x\nlength: 70000\ntime: 3 6 10\n"
+                    "palette 44: black\npalette 1: white+ yellow+ yellow+ yellow+ white++\n"
+                    "road 761-10: 3\nroad 5: 44\nroad 5: 0x1\nboost: yellow"));
     return 0;
 }

@@ -213,11 +213,9 @@ void CheckDisplay(const DisplayModel& model) {
         FUZZ_CHECK(std::find(kBoostRadioColours.begin(), kBoostRadioColours.end(),
                              *model.checkedBoostRadio) != kBoostRadioColours.end(),
                    "boost radio %d does not exist", *model.checkedBoostRadio);
-    FUZZ_CHECK(model.timeMinutes >= 0 && model.timeMinutes <= kTimeMinutesMax, "minutes %d",
-               model.timeMinutes);
-    FUZZ_CHECK(model.timeTens >= 0 && model.timeTens <= kTimeTensMax, "tens %d", model.timeTens);
-    FUZZ_CHECK(model.timeUnits >= 0 && model.timeUnits <= kTimeUnitsMax, "units %d",
-               model.timeUnits);
+    for (std::size_t d = 0; d < kTimeDigits.size(); ++d)
+        FUZZ_CHECK(model.time[d] >= 0 && model.time[d] <= kTimeDigits[d].max, "time box %zu at %d",
+                   d, model.time[d]);
 }
 
 void CheckHistory(Editor& editor, const RoadImage& first, const RoadImage& last) {

@@ -1,41 +1,36 @@
-// libFuzzer target: brevalt-road's work on a road as it may come from any file - `info`,
-// `check`, the road text and its build, and the diff against the same road with a few bytes
-// changed.
+// libFuzzer target: brevalt-road's work on road texts as a user may hand them to `build`, any
+// bytes at all, and on the roads they describe: the build's errors, the road text of the road
+// built and its build back, `info` and `check`, and the diff against the new road.
 //
-// Input: the first 1024 bytes are the road file (shorter inputs are padded with zeros); the
-// rest changes a copy of it, three bytes a change: the offset (two bytes, low first, taken
-// modulo 1024) and the byte's new value.
+// Input: the text. Most texts a fuzzer makes do not build, and cost only their own lines; a
+// text that builds has its road's whole text dumped and built back, which costs a good deal
+// more.
 
 #include "check.h"
 #include "finish.h"
+#include "new_road.h"
+#include "palette_normalisation.h"
 #include "road_image.h"
 #include "roadtool_properties.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <span>
+#include <string_view>
 
 namespace brevalt::fuzz {
 
 namespace {
 
-void Session(std::span<const std::uint8_t> input) {
-    const std::size_t imageBytes = std::min<std::size_t>(input.size(), kImageSize);
-    RoadImage file;
-    std::copy_n(input.begin(), imageBytes, file.bytes().begin());
-    CheckRoadTool(file);
-    CheckRoadText(file);
-
-    RoadImage changed = file;
-    const std::span<const std::uint8_t> changes = input.subspan(imageBytes);
-    for (std::size_t at = 0; at + 3 <= changes.size(); at += 3)
-        changed.bytes()[(changes[at] | changes[at + 1] << 8) % kImageSize] = changes[at + 2];
-    CheckRoadDiff(file, changed);
-
+void Session(std::string_view text) {
+    const std::optional<RoadImage> road = CheckBuild(text);
+    if (!road)
+        return;
+    CheckRoadText(*road);
+    CheckRoadTool(*road);
+    CheckRoadDiff(NewRoad(), *road);
     // As the editor saves it after a load.
-    RoadImage saved = file;
+    RoadImage saved = *road;
     NormalisePalette(saved);
     CompleteFinish(saved);
     CheckRoadInfoAfterSave(saved);
@@ -47,7 +42,7 @@ void Session(std::span<const std::uint8_t> input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        brevalt::fuzz::Session(std::span<const std::uint8_t>(data, size));
+        brevalt::fuzz::Session(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const std::exception& error) {
         FUZZ_FAIL("no exception escapes", "%s", error.what());
     } catch (...) {

@@ -126,6 +126,27 @@ void CheckDiff(const RoadImage& a, const RoadImage& b) {
 
 } // namespace
 
+std::optional<RoadImage> CheckBuild(std::string_view text) {
+    const BuildResult built = BuildRoad(text);
+    FUZZ_CHECK(built.road.has_value() == built.errors.empty(),
+               "build gave %s a road with %zu errors", built.road ? "" : "no", built.errors.size());
+    // A last line without a line break is a line too.
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                      (text.empty() || text.back() == '\n' ? 0 : 1);
+    for (std::size_t i = 0; i < built.errors.size(); ++i) {
+        const BuildError& error = built.errors[i];
+        FUZZ_CHECK(Within(error.line, 1, std::max(lines, 1)), "an error on line %d of %d",
+                   error.line, lines);
+        FUZZ_CHECK(i == 0 || built.errors[i - 1].line <= error.line,
+                   "errors out of order at line %d", error.line);
+        FUZZ_CHECK(!error.what.empty() && std::all_of(error.what.begin(), error.what.end(),
+                                                      [](char c) { return c >= 32 && c <= 126; }),
+                   "the error on line %d is empty or holds a byte outside printable ASCII",
+                   error.line);
+    }
+    return built.road;
+}
+
 void CheckRoadTool(const RoadImage& file) {
     CheckInfo(file);
 

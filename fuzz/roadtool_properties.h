@@ -6,6 +6,9 @@
 
 #include "road_image.h"
 
+#include <optional>
+#include <string_view>
+
 namespace brevalt::fuzz {
 
 // For any 1024 bytes, as the tool reads them from a file: both forms of `info` are well
@@ -20,6 +23,11 @@ void CheckRoadInfoAfterSave(const RoadImage& saved);
 // For any 1024 bytes, as the tool reads them from a file: the road text of them builds back
 // to the same bytes, and the text of that build is the same text.
 void CheckRoadText(const RoadImage& file);
+
+// For any text, as build reads it: every error names a line of the text, in order, in one
+// line of printable text, and a road comes back exactly when there is no error. Returns the
+// road.
+std::optional<RoadImage> CheckBuild(std::string_view text);
 
 // For a road as loaded and the road after the user's actions on it: their diff is empty
 // exactly when their bytes are equal, and otherwise has no more lines than differing bytes,

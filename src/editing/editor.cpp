@@ -2,6 +2,7 @@
 
 #include "finish.h"
 #include "new_road.h"
+#include "palette_normalisation.h"
 #include "palette_rules.h"
 #include "text_rules.h"
 
@@ -119,27 +120,28 @@ void Editor::ShowChangedRows(const RoadImage& from, const RoadImage& to) {
     const auto rows = [](const RoadImage& road) {
         return std::span(road.bytes()).subspan(kRowsAt);
     };
-    if (std::ranges::equal(rows(from), rows(to)))
-        return;
+    const auto before = rows(from);
+    const auto after = rows(to);
     const int lowest = view_.RoadOffset;
     const int highest = view_.RoadOffset + kRoadGridRows - 1;
-    // The changed row nearest the rows in view; rows are tried from the start, so the lower of
-    // two as near wins.
-    std::optional<int> nearest;
-    int nearestDistance = 0;
-    for (int row = 0; row < kRoadRowCount; ++row) {
-        if (from.RoadRow(row) == to.RoadRow(row))
-            continue;
-        if (row >= lowest && row <= highest)
+    const auto changed = [&](int row) {
+        return before[static_cast<std::size_t>(row)] != after[static_cast<std::size_t>(row)];
+    };
+    for (int row = lowest; row <= highest; ++row)
+        if (changed(row))
             return;
-        const int distance = row < lowest ? lowest - row : row - highest;
-        if (!nearest || distance < nearestDistance) {
-            nearest = row;
-            nearestDistance = distance;
+    // Outward from the rows in view, the lower side first at each distance, so that the
+    // lower of two as near wins.
+    for (int distance = 1; distance < kRoadRowCount; ++distance) {
+        if (lowest - distance >= 0 && changed(lowest - distance)) {
+            view_.RoadOffset = lowest - distance;
+            return;
+        }
+        if (highest + distance < kRoadRowCount && changed(highest + distance)) {
+            view_.RoadOffset = highest + distance - (kRoadGridRows - 1);
+            return;
         }
     }
-    if (nearest)
-        view_.RoadOffset = *nearest < lowest ? *nearest : *nearest - (kRoadGridRows - 1);
 }
 
 int Editor::PaletteRowAt(int visualRow) const {

@@ -22,9 +22,15 @@ std::int64_t ScrollOnSpeed(int pastTheEdge) {
     return kSlowestScrollOn + (kFastestScrollOn - kSlowestScrollOn) * reach / kFastestPastTheEdge;
 }
 
-// One step from `from` toward `to`.
-int StepToward(int from, int to) {
-    return from < to ? 1 : from > to ? -1 : 0;
+// Moves `row` one row at a time to `target`, handing each row it comes to to `visit`, so that
+// a pointer faster than its motion events leaves no row out. Returns whether it moved.
+template <typename Visit> bool WalkRows(int& row, int target, Visit visit) {
+    const bool moves = row != target;
+    while (row != target) {
+        row += row < target ? 1 : -1;
+        visit(row);
+    }
+    return moves;
 }
 
 } // namespace
@@ -216,28 +222,17 @@ bool Editor::FollowPointer() {
 }
 
 bool Editor::FollowOnRoad() {
-    // One row at a time, so that a pointer faster than its motion events leaves no gap.
     Stroke& stroke = *stroke_;
-    const int target = RoadRowUnderPointer();
-    const bool moves = stroke.row != target;
-    while (stroke.row != target) {
-        stroke.row += StepToward(stroke.row, target);
-        PaintRoadRow(road_, view_, stroke.row, stroke.button);
-    }
-    return moves;
+    return WalkRows(stroke.row, RoadRowUnderPointer(),
+                    [&](int row) { PaintRoadRow(road_, view_, row, stroke.button); });
 }
 
 bool Editor::FollowOnPicks() {
     // Every row crossed is picked in turn, so the pick ends on the last row crossed that can
     // be picked, however fast the pointer went.
     Stroke& stroke = *stroke_;
-    const int target = PickRowAt(VisualRowNearest(Grid::Pick, stroke.point));
-    const bool moves = stroke.row != target;
-    while (stroke.row != target) {
-        stroke.row += StepToward(stroke.row, target);
-        PickPaletteRow(view_, stroke.row, stroke.button);
-    }
-    return moves;
+    return WalkRows(stroke.row, PickRowAt(VisualRowNearest(Grid::Pick, stroke.point)),
+                    [&](int row) { PickPaletteRow(view_, row, stroke.button); });
 }
 
 LatticePoint Editor::AlongPalette(GridPoint point) const {
