@@ -122,6 +122,8 @@ void Editor::ShowChangedRows(const RoadImage& from, const RoadImage& to) {
     };
     const auto before = rows(from);
     const auto after = rows(to);
+    if (std::ranges::equal(before, after))
+        return;
     const int lowest = view_.RoadOffset;
     const int highest = view_.RoadOffset + kRoadGridRows - 1;
     const auto changed = [&](int row) {
