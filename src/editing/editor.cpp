@@ -90,24 +90,21 @@ int Editor::CompleteForSave() {
 }
 
 bool Editor::Undo() {
-    if (stroke_)
-        return false;
-    const std::optional<RoadImage> before = history_.Undo(road_);
-    if (!before)
-        return false;
-    ShowChangedRows(road_, *before);
-    road_ = *before;
-    return true;
+    return TakeFromHistory(&History::Undo);
 }
 
 bool Editor::Redo() {
+    return TakeFromHistory(&History::Redo);
+}
+
+bool Editor::TakeFromHistory(std::optional<RoadImage> (History::*take)(const RoadImage&)) {
     if (stroke_)
         return false;
-    const std::optional<RoadImage> after = history_.Redo(road_);
-    if (!after)
+    const std::optional<RoadImage> road = (history_.*take)(road_);
+    if (!road)
         return false;
-    ShowChangedRows(road_, *after);
-    road_ = *after;
+    ShowChangedRows(road_, *road);
+    road_ = *road;
     return true;
 }
 

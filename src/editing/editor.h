@@ -176,6 +176,8 @@ class Editor {
         }
     }
     void RecordStepFrom(const RoadImage& before);
+    // Undo or redo: the road `take` gives back for the one there is now.
+    bool TakeFromHistory(std::optional<RoadImage> (History::*take)(const RoadImage&));
     // Scrolls the road grid to the road rows that differ between the two roads, if it shows
     // none of them.
     void ShowChangedRows(const RoadImage& from, const RoadImage& to);
