@@ -112,7 +112,7 @@ int DifferingBytes(const RoadImage& a, const RoadImage& b) {
 }
 
 void CheckDiff(const RoadImage& a, const RoadImage& b) {
-    const std::vector<std::string> lines = DiffRoads(a, b);
+    const std::vector<std::string> lines = DiffLines(a, b);
     const int differing = DifferingBytes(a, b);
     FUZZ_CHECK(lines.empty() == (differing == 0), "the diff has %zu lines for %d differing bytes",
                lines.size(), differing);

@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <functional>
@@ -478,6 +481,19 @@ class RoadTextTest : public QObject {
         QTest::newRow("length 65535")
             << ReplaceLine(kLengthLine, "length: 65535")
             << Change([](RoadImage& image) { image.SetRoadLength(65535); });
+        QTest::newRow("a short title, centred as the editor stores it")
+            << ReplaceLine(kTitleLine, "title: \"NIGHT RUN\"")
+            << SetField(kRoadNameAt, " NIGHT RUN ");
+        QTest::newRow("a short author with spaces around it, centred without them")
+            << ReplaceLine(kAuthorLine, "author: \"   YOU \"")
+            << SetField(kAuthorAt, "       YOU       ");
+        QTest::newRow("a short title of other bytes, kept as they are")
+            << ReplaceLine(kTitleLine, "title: \"a\\x00b\"")
+            << SetField(kRoadNameAt, std::string("    a\0b    ", 11));
+        QTest::newRow("an empty title: spaces")
+            << ReplaceLine(kTitleLine, "title: \"\"") << SetField(kRoadNameAt, "           ");
+        QTest::newRow("a UTF-8 byte-order mark before the first line, skipped")
+            << TextEdit([](std::string& text) { text.insert(0, "\xef\xbb\xbf"); }) << none;
         QTest::newRow("road rows 100-140 in one line")
             << RoadRowsAsOneLine(100, 140, "road 100-140: 7") << SetRoadRows(100, 140, 35);
         QTest::newRow("a range of one row")
@@ -521,6 +537,9 @@ class RoadTextTest : public QObject {
                                     << QStringList{"not a road text|\"brevalt road text 1\""};
         QTest::newRow("header missing, nothing more read")
             << RemoveLine(1) << QList<int>{1} << QStringList{"not a road text"};
+        QTest::newRow("a second byte-order mark is no part of a road text")
+            << TextEdit([](std::string& text) { text.insert(0, "\xef\xbb\xbf\xef\xbb\xbf"); })
+            << QList<int>{1} << QStringList{"not a road text"};
         QTest::newRow("header after a comment")
             << InsertLine(1, "# a road") << QList<int>{1} << QStringList{"not a road text"};
         QTest::newRow("header in other letters") << ReplaceLine(1, "Brevalt road text 1")
@@ -549,12 +568,12 @@ class RoadTextTest : public QObject {
             << QStringList{"boost is missing"};
 
         // Texts.
-        QTest::newRow("title too short")
-            << ReplaceLine(kTitleLine, "title: \"MY ROAD\"") << QList<int>{kTitleLine}
-            << QStringList{"title has 7 characters|exactly 11"};
+        QTest::newRow("title too long")
+            << ReplaceLine(kTitleLine, "title: \"  MY ROAD    \"") << QList<int>{kTitleLine}
+            << QStringList{"title has 13 characters, it may have at most 11"};
         QTest::newRow("author too long, counting escapes as one")
             << ReplaceLine(kAuthorLine, "author: \"\\x00       ME        \"")
-            << QList<int>{kAuthorLine} << QStringList{"author has 18 characters|exactly 17"};
+            << QList<int>{kAuthorLine} << QStringList{"author has 18 characters|at most 17"};
         QTest::newRow("unterminated quote")
             << ReplaceLine(kTitleLine, "title: \"  MY ROAD  ") << QList<int>{kTitleLine}
             << QStringList{"unterminated quote"};
@@ -694,7 +713,10 @@ class RoadTextTest : public QObject {
             << QStringList{"road row 800 is out of range 0-761"};
         QTest::newRow("road range without an end")
             << AppendLine("road 700-: 1") << QList<int>{appended}
-            << QStringList{"\"\" is not a road row"};
+            << QStringList{"\"700-\" is not a road row"};
+        QTest::newRow("a negative road row, quoted as given")
+            << AppendLine("road -1: 2") << QList<int>{appended}
+            << QStringList{"\"-1\" is not a road row (0-761) or a range of them (A-B)"};
 
         // Repeated.
         QTest::newRow("title twice") << AppendLine("title: \"  MY ROAD  \"") << QList<int>{appended}
@@ -709,12 +731,24 @@ class RoadTextTest : public QObject {
             << AppendLine("road 100: 0") << QList<int>{appended}
             << QStringList{"road row 100 given again (first on line 153)"};
         // Rows 0-99 on lines 53-152, 100-140 on line 153, 141 on line 154: 775 lines after.
-        QTest::newRow("a range over rows given, by the line each was first given on")
+        QTest::newRow("a range over rows given, by the lines they were first given on")
             << Edits(
                    {RoadRowsAsOneLine(100, 140, "road 100-140: 0"), AppendLine("road 139-141: 0")})
-            << QList<int>{775, 775}
-            << QStringList{"road rows 139-140 given again (first on line 153)",
-                           "road row 141 given again (first on line 154)"};
+            << QList<int>{775}
+            << QStringList{"road rows 139-141 given again (first on lines 153-154)"};
+        QTest::newRow("a stretch added to a whole dump: one error, not one a row")
+            << AppendLine("road 100-400: 9") << QList<int>{appended}
+            << QStringList{"road rows 100-400 given again (first on lines 153-453)"};
+        QTest::newRow("rows first given on lines out of order: one error a run of lines")
+            << Edits({OnLines([](Lines& lines) {
+                          std::swap(lines[RoadLine(101) - 1], lines[RoadLine(102) - 1]);
+                      }),
+                      AppendLine("road 100-103: 9")})
+            << QList<int>(4, appended)
+            << QStringList{"road row 100 given again (first on line 153)",
+                           "road row 101 given again (first on line 155)",
+                           "road row 102 given again (first on line 154)",
+                           "road row 103 given again (first on line 156)"};
 
         // Missing: reported on the last line.
         QTest::newRow("title missing") << RemoveLine(kTitleLine) << QList<int>{kDumpLines - 1}
@@ -825,33 +859,38 @@ class RoadTextTest : public QObject {
             << SetBytes({{kTimeMinutesAt, 1}, {kTimeTensAt, 3}, {kTimeUnitsAt, 10}})
             << QStringList{"time: 2 0 0 -> 1 3 0x0a"};
         QTest::newRow("palette cell") << SetByte(PaletteCellAt(12, 3), EncodeCell(Blue, true))
-                                      << QStringList{"palette row 12 cell 3: black -> blue bright"};
+                                      << QStringList{"palette row 12 cell 3: black -> blue+"};
         QTest::newRow("palette cell dim to bright")
             << SetByte(PaletteCellAt(2, 0), EncodeCell(Cyan, true))
-            << QStringList{"palette row 2 cell 0: cyan -> cyan bright"};
+            << QStringList{"palette row 2 cell 0: cyan -> cyan+"};
         QTest::newRow("palette cell to raw, same colour and shade")
             << SetByte(PaletteCellAt(1, 0), EncodeCell(White, true) | 128)
-            << QStringList{"palette row 1 cell 0: white bright -> 0xff"};
+            << QStringList{"palette row 1 cell 0: white+ -> 0xff"};
         QTest::newRow("two cells of one row")
             << SetBytes({{PaletteCellAt(3, 1), 0}, {PaletteCellAt(3, 2), 0}})
-            << QStringList{"palette row 3 cell 1: blue bright -> black",
-                           "palette row 3 cell 2: white bright -> black"};
+            << QStringList{"palette row 3 cell 1: blue+ -> black",
+                           "palette row 3 cell 2: white+ -> black"};
         QTest::newRow("road row") << SetByte(RoadRowAt(100), 35)
-                                  << QStringList{"road row 100: 0 -> 7"};
+                                  << QStringList{"road row 100 (course 91): 0 -> 7"};
         QTest::newRow("road rows, one change")
-            << SetRoadRows(100, 140, 35) << QStringList{"road rows 100-140: 0 -> 7"};
+            << SetRoadRows(100, 140, 35)
+            << QStringList{"road rows 100-140 (course 91-131): 0 -> 7"};
         QTest::newRow("road rows to the last, raw")
-            << SetRoadRows(740, 759, 255) << QStringList{"road rows 740-759: 0 -> 0xff"};
-        QTest::newRow("adjacent rows, another new value") << Change([](RoadImage& image) {
-            SetRoadRows(100, 101, 35)(image);
-            SetRoadRows(102, 102, 40)(image);
-        }) << QStringList{"road rows 100-101: 0 -> 7", "road row 102: 0 -> 8"};
+            << SetRoadRows(740, 759, 255)
+            << QStringList{"road rows 740-759 (course 731-750): 0 -> 0xff"};
+        QTest::newRow("adjacent rows, another new value")
+            << Change([](RoadImage& image) {
+                   SetRoadRows(100, 101, 35)(image);
+                   SetRoadRows(102, 102, 40)(image);
+               })
+            << QStringList{"road rows 100-101 (course 91-92): 0 -> 7",
+                           "road row 102 (course 93): 0 -> 8"};
         QTest::newRow("adjacent rows, another old value")
             << SetRoadRows(7, 9, 0)
             << QStringList{"road row 7: 2 -> 0", "road row 8: 3 -> 0", "road row 9: 4 -> 0"};
         QTest::newRow("the same change with a row between")
             << SetBytes({{RoadRowAt(100), 35}, {RoadRowAt(102), 35}})
-            << QStringList{"road row 100: 0 -> 7", "road row 102: 0 -> 7"};
+            << QStringList{"road row 100 (course 91): 0 -> 7", "road row 102 (course 93): 0 -> 7"};
         QTest::newRow("several, in the order of the text")
             << SetBytes({{RoadRowAt(761), 7},
                          {PaletteCellAt(40, 0), 9},
@@ -874,9 +913,143 @@ class RoadTextTest : public QObject {
         RoadImage after = before;
         change(after);
         QStringList got;
-        for (const std::string& line : DiffRoads(before, after))
+        for (const std::string& line : DiffLines(before, after))
             got.append(QString::fromStdString(line));
         QCOMPARE(got, lines);
+    }
+
+    // Stretches of road rows as people think of them: a stroke over the finish rows of a
+    // saved road is one line, whichever way round the two roads are given.
+    void diffGroupsStretches_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("reversed"); // the changed road first
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("a stroke over the finish rows")
+            << SetRoadRows(100, 399, 45) << false
+            << QStringList{"road rows 100-399 (course 91-390): 3/4 -> 9"};
+        QTest::newRow("the stroke taken back")
+            << SetRoadRows(100, 399, 45) << true
+            << QStringList{"road rows 100-399 (course 91-390): 9 -> 3/4"};
+        QTest::newRow("a stroke from an odd row: the pattern as it starts")
+            << SetRoadRows(101, 110, 45) << false
+            << QStringList{"road rows 101-110 (course 92-101): 4/3 -> 9"};
+        QTest::newRow("three rows show the pattern")
+            << SetRoadRows(100, 102, 45) << false
+            << QStringList{"road rows 100-102 (course 91-93): 3/4 -> 9"};
+        QTest::newRow("two rows do not")
+            << SetRoadRows(100, 101, 45) << false
+            << QStringList{"road row 100 (course 91): 3 -> 9", "road row 101 (course 92): 4 -> 9"};
+        QTest::newRow("a stretch ends where the new value changes")
+            << Change([](RoadImage& image) {
+                   SetRoadRows(100, 199, 45)(image);
+                   SetRoadRows(200, 299, 50)(image);
+               })
+            << false
+            << QStringList{"road rows 100-199 (course 91-190): 3/4 -> 9",
+                           "road rows 200-299 (course 191-290): 3/4 -> 10"};
+        QTest::newRow("a stretch ends where the steady side's value changes")
+            << Change([](RoadImage& image) {
+                   SetRoadRows(100, 110, 45)(image);
+                   image.RoadRow(105) = 0;
+               })
+            << true
+            << QStringList{"road rows 100-104 (course 91-95): 9 -> 3/4",
+                           "road row 105 (course 96): 0 -> 4",
+                           "road rows 106-110 (course 97-101): 9 -> 3/4"};
+        QTest::newRow("the start zone's pairs, no course")
+            << SetRoadRows(0, 7, 0) << false << QStringList{"road rows 0-7: 1/2 -> 0"};
+        QTest::newRow("over the end of the course, its course numbers only")
+            << SetRoadRows(750, 761, 45) << false
+            << QStringList{"road rows 750-761 (course 741-750): 3/4 -> 9"};
+        QTest::newRow("both sides alternating: a line a row")
+            << Change([](RoadImage& image) {
+                   for (int row = 100; row <= 102; ++row)
+                       image.RoadRow(row) = row % 2 == 0 ? 20 : 15;
+               })
+            << false
+            << QStringList{"road row 100 (course 91): 3 -> 4", "road row 101 (course 92): 4 -> 3",
+                           "road row 102 (course 93): 3 -> 4"};
+    }
+
+    void diffGroupsStretches() {
+        QFETCH(Change, change);
+        QFETCH(bool, reversed);
+        QFETCH(QStringList, lines);
+        const RoadImage saved = SavedNewRoad();
+        RoadImage changed = saved;
+        change(changed);
+        QStringList got;
+        for (const std::string& line :
+             reversed ? DiffLines(changed, saved) : DiffLines(saved, changed))
+            got.append(QString::fromStdString(line));
+        QCOMPARE(got, lines);
+    }
+
+    // The same facts for scripts: each difference as an object a JSON parser reads, its
+    // values and numbers those of the line.
+    void diffJsonGivesTheFactsOfEachLine() {
+        RoadImage before = SavedNewRoad();
+        RoadImage after = before;
+        SetRoadRows(100, 399, 45)(after);
+        after.TextColour(5) = 0x40;
+        after.PaletteCell(12, 3) = EncodeCell(Blue, true);
+        std::copy_n("\"\xe9\x01", 3, after.RoadName().begin());
+
+        const std::vector<Difference> differences = DiffRoads(before, after);
+        const QByteArray json = QByteArray::fromStdString(DiffJson(differences));
+        QVERIFY(json.endsWith("}\n"));
+        QCOMPARE(json.count('\n'), 1);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray list = document.object()["differences"].toArray();
+        QCOMPARE(list.size(), 4);
+        QStringList lines;
+        for (const std::string& line : DiffLines(before, after))
+            lines << QString::fromStdString(line);
+        for (int i = 0; i < list.size(); ++i) {
+            const QJsonObject object = list[i].toObject();
+            QCOMPARE(object["what"].toString() + ": " + object["old"].toString() + " -> " +
+                         object["new"].toString(),
+                     lines[i]);
+        }
+        const auto keys = [&](int i) {
+            return list[i].toObject().keys();
+        };
+        QCOMPARE(list[0].toObject()["item"].toString(), "title");
+        QCOMPARE(list[0].toObject()["new"].toString(), "\"\\\"\\xe9\\x01Y ROAD  \"");
+        QCOMPARE(keys(1), (QStringList{"item", "new", "old", "stripe", "text", "what"}));
+        QCOMPARE(list[1].toObject()["text"].toString(), "author");
+        QCOMPARE(list[1].toObject()["stripe"].toInt(), 2);
+        QCOMPARE(keys(2), (QStringList{"cell", "item", "new", "old", "palette_row", "what"}));
+        QCOMPARE(list[2].toObject()["palette_row"].toInt(), 12);
+        QCOMPARE(list[2].toObject()["cell"].toInt(), 3);
+        QCOMPARE(list[2].toObject()["new"].toString(), "blue+");
+        const QJsonObject rows = list[3].toObject();
+        QCOMPARE(rows["item"].toString(), "road rows");
+        QCOMPARE(rows["first_row"].toInt(), 100);
+        QCOMPARE(rows["last_row"].toInt(), 399);
+        QCOMPARE(rows["first_course"].toInt(), 91);
+        QCOMPARE(rows["last_course"].toInt(), 390);
+        QCOMPARE(rows["old"].toString(), "3/4");
+
+        // Rows off the course have no course numbers; equal roads, no differences.
+        const QJsonObject start =
+            QJsonDocument::fromJson(
+                QByteArray::fromStdString(DiffJson(DiffRoads(before,
+                                                             [&] {
+                                                                 RoadImage image = before;
+                                                                 image.RoadRow(3) = 0;
+                                                                 return image;
+                                                             }()))))
+                .object()["differences"]
+                .toArray()[0]
+                .toObject();
+        QCOMPARE(start.keys(),
+                 (QStringList{"first_row", "item", "last_row", "new", "old", "what"}));
+        QCOMPARE(QByteArray::fromStdString(DiffJson(DiffRoads(before, before))),
+                 QByteArray("{\"differences\":[]}\n"));
     }
 
     // Every byte counts: one changed byte, wherever and whatever, is one line; equal images
@@ -885,21 +1058,21 @@ class RoadTextTest : public QObject {
         std::mt19937 random(12);
         for (int round = 0; round < 3; ++round) {
             const RoadImage image = RandomImage(random, round > 0);
-            QVERIFY(DiffRoads(image, image).empty());
+            QVERIFY(DiffLines(image, image).empty());
             for (int b = 0; b < kImageSize; ++b) {
                 RoadImage changed = image;
                 changed.at(b) = static_cast<Byte>(image.at(b) + 1 + random() % 255);
-                const std::vector<std::string> lines = DiffRoads(image, changed);
+                const std::vector<std::string> lines = DiffLines(image, changed);
                 QVERIFY2(lines.size() == 1,
                          qPrintable(QStringLiteral("byte %1: %2 lines").arg(b).arg(lines.size())));
                 QVERIFY2(IsPrintableText(lines[0]), qPrintable(QString::fromLatin1(lines[0])));
-                QCOMPARE(DiffRoads(changed, image).size(), std::size_t(1));
+                QCOMPARE(DiffLines(changed, image).size(), std::size_t(1));
             }
         }
         for (int n = 0; n < 200; ++n) {
             const RoadImage a = RandomImage(random, n % 2 == 0);
             const RoadImage b = RandomImage(random, n % 2 == 0);
-            QCOMPARE(DiffRoads(a, b).empty(), a == b);
+            QCOMPARE(DiffLines(a, b).empty(), a == b);
         }
     }
 };

@@ -225,6 +225,14 @@ RoadImage LoadedRoad() {
     return image;
 }
 
+// The saved new road with road row 120 painted with palette row 9 and road row 300 with row 7.
+RoadImage OursRoad() {
+    RoadImage image = SavedNewRoad();
+    image.RoadRow(120) = 45;
+    image.RoadRow(300) = 35;
+    return image;
+}
+
 // What a load and a save make of LoadedRoad(): the palette bytes 18 and 127, the finish from
 // row 501 (odd, so 20 first), the length 491 as 235 and 1; everything else as it was.
 RoadImage LoadedRoadSaved() {
@@ -319,6 +327,75 @@ RoadImage ImageOf(const QByteArray& bytes) {
     return RoadImage(raw);
 }
 
+// The README's recipe for git: the first shell block that sets git's merge driver for roads,
+// empty when there is none.
+QString ReadmeGitRecipe() {
+    const QString readme = QString::fromUtf8(FileBytes(QStringLiteral(BREVALT_README)));
+    const QRegularExpression block("```sh\\n(.*?)```",
+                                   QRegularExpression::DotMatchesEverythingOption);
+    for (auto match = block.globalMatch(readme); match.hasNext();) {
+        const QString recipe = match.next().captured(1);
+        if (recipe.contains("merge.road.driver"))
+            return recipe;
+    }
+    return {};
+}
+
+// A fresh git repository in a folder of its own, with no configuration but its own and the
+// built brevalt-road first on the PATH.
+class GitRepository {
+  public:
+    GitRepository(const QString& path, const QString& home)
+        : path_(path), environment_(QProcessEnvironment::systemEnvironment()) {
+        for (const char* name : {"GIT_DIR", "GIT_WORK_TREE", "GIT_INDEX_FILE", "XDG_CONFIG_HOME",
+                                 "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment_.remove(name);
+        environment_.insert("HOME", home);
+        environment_.insert("GIT_CONFIG_NOSYSTEM", "1");
+        environment_.insert("PATH", QFileInfo(kTool).absolutePath() + ":" +
+                                        environment_.value("PATH", "/usr/bin:/bin"));
+    }
+
+    QString At(const QString& name) const { return path_ + "/" + name; }
+
+    // Makes the repository and runs `recipe` in it.
+    bool Start(const QString& recipe) {
+        return QDir().mkpath(path_) && Git({"init", "-q"}) &&
+               Git({"config", "user.name", "Road Maker"}) &&
+               Git({"config", "user.email", "maker@example.org"}) &&
+               Git({"config", "commit.gpgsign", "false"}) &&
+               Run("bash", {"-c", recipe}).exitCode == 0;
+    }
+
+    Outcome Run(const QString& program, const QStringList& args) const {
+        QProcess process;
+        process.setWorkingDirectory(path_);
+        process.setProcessEnvironment(environment_);
+        process.start(program, args);
+        Outcome outcome;
+        outcome.finished = process.waitForFinished(60000);
+        outcome.crashed = process.exitStatus() != QProcess::NormalExit;
+        outcome.exitCode = outcome.finished && !outcome.crashed ? process.exitCode() : -1;
+        outcome.out = process.readAllStandardOutput();
+        outcome.err = process.readAllStandardError();
+        return outcome;
+    }
+
+    // What git printed, when it succeeded.
+    std::optional<QByteArray> Git(const QStringList& args) const {
+        const Outcome outcome = Run("git", args);
+        if (outcome.exitCode != 0) {
+            qWarning("git %s failed: %s", qPrintable(args.join(' ')), outcome.err.constData());
+            return std::nullopt;
+        }
+        return outcome.out;
+    }
+
+  private:
+    QString path_;
+    QProcessEnvironment environment_;
+};
+
 // The lines of a `git diff` that remove or add something, without the ---/+++ headers.
 QList<QByteArray> ChangedLines(const QByteArray& diff, char mark) {
     QList<QByteArray> lines;
@@ -375,7 +452,12 @@ class RoadToolCliTest : public QObject {
         usage("unknown command", {"draw", "road.bin"}, "unknown command draw");
         usage("unknown option", {"info", "--frob", "road.bin"}, "info has no option --frob");
         usage("-o on info", {"info", "-o", "x.bin", "road.bin"}, "info has no option -o");
-        usage("--json on check", {"check", "--json", "road.bin"}, "check has no option --json");
+        usage("--json on finish", {"finish", "--json", "road.bin"}, "finish has no option --json");
+        usage("merge with two roads", {"merge", "road.bin", "clean.bin"},
+              "merge needs three road files");
+        usage("merge preferring neither",
+              {"merge", "road.bin", "road.bin", "road.bin", "--prefer", "mine"},
+              "--prefer takes ours or theirs, not mine");
         usage("--scale=4 on finish", {"finish", "road.bin", "--scale=4"},
               "finish has no option --scale");
         usage("new without OUT", {"new"}, "new needs an output file");
@@ -522,6 +604,14 @@ class RoadToolCliTest : public QObject {
                 "nowhere/x.bin: cannot be written: No such file or directory");
         refused("build onto a folder", {"build", "road.txt", "--output=folder"},
                 "folder: cannot be written: Is a directory");
+        refused("merge with a base that is no road",
+                {"merge", "short.bin", "road.bin", "clean.bin"},
+                "short.bin: 1023 bytes, a road is exactly 1024");
+        refused("merge with theirs no road", {"merge", "road.bin", "road.bin", "folder"},
+                "folder: not a regular file");
+        refused("merge into a missing folder",
+                {"merge", "road.bin", "clean.bin", "road.bin", "-o", "nowhere/x.bin"},
+                "nowhere/x.bin: cannot be written: No such file or directory");
 
         const auto tooLarge = [&](const char* name, QStringList args, const char* out) {
             refused(name, args,
@@ -540,6 +630,8 @@ class RoadToolCliTest : public QObject {
         tooLarge("full disk: dump -o", {"dump", "road.bin", "-o", "x.txt"}, "x.txt");
         tooLarge("full disk: build", {"build", "road.txt", "-o", "x.bin"}, "x.bin");
         tooLarge("full disk: build over a road", {"build", "road.txt", "-o", "old.bin"}, "old.bin");
+        tooLarge("full disk: merge in place of ours",
+                 {"merge", "clean.bin", "road.bin", "clean.bin"}, "road.bin");
 
         const auto denied = [&](const char* name, QStringList args, const char* complaint) {
             refused(name, args, complaint, Condition::Unprivileged);
@@ -848,14 +940,16 @@ class RoadToolCliTest : public QObject {
         QTest::addColumn<QByteArray>("err");
 
         const QByteArray roadFindings =
-            "road.bin: offset 0: title stripe 1 is 0, outside 65-71\n"
-            "road.bin: offset 37: road length is 52651, a save writes 491\n"
-            "road.bin: offset 39: time digit minutes is 9, above 2\n"
-            "road.bin: offset 77: palette row 7 cell 0 is 138, not in its normal form 18\n"
-            "road.bin: offset 261: palette row 43 cell 4 is 71, not in its normal form 127\n"
-            "road.bin: offset 265: road row 3 holds 7, not a multiple of 5\n"
-            "road.bin: offset 763: finish from road row 501: road row 501 holds 0, a save "
-            "writes 20\n";
+            "road.bin: offset 0: title stripe 1 is 0x00, not a stripe colour (blue to white)\n"
+            "road.bin: offset 37: length is 52651, a save writes 491\n"
+            "road.bin: offset 39: time digit minutes is 0x09, above 2\n"
+            "road.bin: offset 77: palette row 7 cell 0 is 0x8a, not in its normal form: a load "
+            "makes it red\n"
+            "road.bin: offset 261: palette row 43 cell 4 is 0x47, not in its normal form: a load "
+            "makes it white+\n"
+            "road.bin: offset 265: road row 3 holds 0x07, which names no palette row (0-43)\n"
+            "road.bin: offset 763: finish from road row 501 (course 492): road row 501 (course "
+            "492) holds palette row 0, a save writes palette row 4\n";
         const QByteArray none;
         QTest::newRow("a saved road")
             << QStringList{"clean.bin"} << none << 0 << QByteArray() << QByteArray();
@@ -1001,6 +1095,127 @@ class RoadToolCliTest : public QObject {
         QCOMPARE(QImage::fromData(FileBytes(At("old.png")), "PNG").size(), QSize(40, 6096));
     }
 
+    // ---- merge ---------------------------------------------------------------------------
+
+    // From base.bin, ours.bin changed rows 120 and 300 and theirs.bin rows 120 and 200, each
+    // row 120 its own way; clean.bin changed row 200 only.
+    void merge_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<QString>("written"); // "-": standard output
+        QTest::addColumn<int>("row120");      // in the merged road
+
+        const QByteArray conflict = "road row 120 (course 111): base 3, ours 9, theirs 12\n";
+        const QByteArray none;
+        QTest::newRow("a conflict: listed, ours kept, OURS replaced, exit 1")
+            << QStringList{"merge", "base.bin", "ours.bin", "theirs.bin"} << none << 1 << conflict
+            << "ours.bin" << 45;
+        QTest::newRow("-o OUT: OURS stays")
+            << QStringList{"merge", "base.bin", "ours.bin", "theirs.bin", "-o", "out.bin"} << none
+            << 1 << conflict << "out.bin" << 45;
+        QTest::newRow("--prefer theirs settles it, exit 0")
+            << QStringList{"merge", "--prefer", "theirs", "base.bin", "ours.bin", "theirs.bin"}
+            << none << 0 << conflict.chopped(1) + "; took theirs\n"
+            << "ours.bin" << 60;
+        QTest::newRow("--prefer=ours settles it, exit 0")
+            << QStringList{"merge", "base.bin", "ours.bin", "theirs.bin", "--prefer=ours"} << none
+            << 0 << conflict.chopped(1) + "; took ours\n"
+            << "ours.bin" << 45;
+        QTest::newRow("clean: nothing told, exit 0")
+            << QStringList{"merge", "base.bin", "ours.bin", "clean.bin"} << none << 0 << none
+            << "ours.bin" << 45;
+        QTest::newRow("-o -: to standard output")
+            << QStringList{"merge", "base.bin", "ours.bin", "theirs.bin", "-o", "-"} << none << 1
+            << conflict << "-" << 45;
+        QTest::newRow("OURS from standard input: the result to standard output")
+            << QStringList{"merge", "base.bin", "-", "theirs.bin"} << ImageBytes(OursRoad()) << 1
+            << conflict << "-" << 45;
+    }
+
+    void merge() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, err);
+        QFETCH(QString, written);
+        QFETCH(int, row120);
+        RoadImage theirs = SavedNewRoad();
+        theirs.RoadRow(120) = 60;
+        theirs.RoadRow(200) = 25;
+        RoadImage clean = SavedNewRoad();
+        clean.RoadRow(200) = 25;
+        QVERIFY(PutFile(At("base.bin"), ImageBytes(SavedNewRoad())));
+        QVERIFY(PutFile(At("ours.bin"), ImageBytes(OursRoad())));
+        QVERIFY(PutFile(At("theirs.bin"), ImageBytes(theirs)));
+        QVERIFY(PutFile(At("clean.bin"), ImageBytes(clean)));
+        const auto before = Snapshot(dir_);
+
+        const Outcome outcome = RunTool(dir_, args, Condition::Plain, input);
+        QCOMPARE(outcome.err, err);
+        QCOMPARE(outcome.exitCode, exitCode);
+        RoadImage expected = OursRoad();
+        expected.RoadRow(200) = 25;
+        expected.RoadRow(120) = static_cast<Byte>(row120);
+        const QByteArray merged = written == "-" ? outcome.out : FileBytes(At(written));
+        QCOMPARE(merged.size(), kImageSize);
+        COMPARE_IMAGES(ImageOf(merged), expected);
+        // Nothing but the result changed.
+        auto after = Snapshot(dir_);
+        after.erase(written);
+        auto unchanged = before;
+        unchanged.erase(written);
+        QVERIFY(after == unchanged);
+    }
+
+    // ---- JSON for scripts ----------------------------------------------------------------
+
+    // check --json and diff --json: what a JSON parser reads holds the facts of each line the
+    // command prints without it.
+    void jsonForScripts_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("check of roads, one of them clean")
+            << QStringList{"check", "road.bin", "clean.bin", "link.bin"} << 1;
+        QTest::newRow("check of a clean road") << QStringList{"check", "clean.bin"} << 0;
+        QTest::newRow("diff of two roads") << QStringList{"diff", "clean.bin", "road.bin"} << 1;
+        QTest::newRow("diff of equal roads") << QStringList{"diff", "road.bin", "link.bin"} << 0;
+    }
+
+    void jsonForScripts() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        const Outcome lines = RunTool(dir_, args);
+        QCOMPARE(lines.exitCode, exitCode);
+        const Outcome json = RunTool(dir_, args + QStringList{"--json"});
+        QCOMPARE(json.err, QByteArray());
+        QCOMPARE(json.exitCode, exitCode);
+        QVERIFY(json.out.endsWith("}\n"));
+        QCOMPARE(json.out.count('\n'), 1);
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(json.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+
+        QByteArray rebuilt;
+        if (args.first() == "check") {
+            QCOMPARE(object.keys(), QStringList{"findings"});
+            for (const QJsonValue finding : object["findings"].toArray())
+                rebuilt += QStringLiteral("%1: offset %2: %3\n")
+                               .arg(finding["file"].toString())
+                               .arg(finding["offset"].toInt())
+                               .arg(finding["what"].toString())
+                               .toUtf8();
+        } else {
+            QCOMPARE(object.keys(), QStringList{"differences"});
+            for (const QJsonValue difference : object["differences"].toArray())
+                rebuilt += (difference["what"].toString() + ": " + difference["old"].toString() +
+                            " -> " + difference["new"].toString() + "\n")
+                               .toUtf8();
+        }
+        QCOMPARE(rebuilt, lines.out);
+    }
+
     // ---- roads as text -------------------------------------------------------------------
 
     // How the road goes to text and back: each end a file or a pipe.
@@ -1116,9 +1331,9 @@ class RoadToolCliTest : public QObject {
             "bad.txt:73: road rows 20-10: the first is after the last\n"
             "bad.txt:814: road row 20 is missing\n");
         row("a stretch over rows given before", saved + "road 99-101: 3\n",
-            "bad.txt:815: road row 99 given again (first on line 152)\n"
-            "bad.txt:815: road row 100 given again (first on line 153)\n"
-            "bad.txt:815: road row 101 given again (first on line 154)\n");
+            "bad.txt:815: road rows 99-101 given again (first on lines 152-154)\n");
+        row("a stroke added to a whole dump: one error", saved + "road 100-400: 9\n",
+            "bad.txt:815: road rows 100-400 given again (first on lines 153-453)\n");
         row("a stretch naming a palette row out of range",
             Replaced(saved, "road 30: 3", "road 30-30: 44"),
             "bad.txt:83: palette row 44 is out of range 0-43 (or a raw byte 0x00-0xff)\n");
@@ -1242,16 +1457,17 @@ class RoadToolCliTest : public QObject {
         QTest::newRow("a road and itself")
             << loaded << loaded << QStringList{"a.bin", "a.bin"} << none << 0 << none << none;
         const QByteArray oneRow = changed([](RoadImage& image) { image.RoadRow(300) = 45; });
-        QTest::newRow("one road row")
-            << loaded << oneRow << ab << none << 1 << QByteArray("road row 300: 5 -> 9\n") << none;
+        QTest::newRow("one road row") << loaded << oneRow << ab << none << 1
+                                      << QByteArray("road row 300 (course 291): 5 -> 9\n") << none;
         QTest::newRow("one road row, the other way")
-            << oneRow << loaded << ab << none << 1 << QByteArray("road row 300: 9 -> 5\n") << none;
+            << oneRow << loaded << ab << none << 1
+            << QByteArray("road row 300 (course 291): 9 -> 5\n") << none;
         QTest::newRow("a stretch of road rows, one line")
             << loaded << changed([](RoadImage& image) {
                    for (int row = 100; row <= 140; ++row)
                        image.RoadRow(row) = 45;
                })
-            << ab << none << 1 << QByteArray("road rows 100-140: 5 -> 9\n") << none;
+            << ab << none << 1 << QByteArray("road rows 100-140 (course 91-131): 5 -> 9\n") << none;
         QTest::newRow("one line for each change, in the order of the text")
             << loaded << changed([](RoadImage& image) {
                    image.RoadRow(761) = 7;
@@ -1271,7 +1487,7 @@ class RoadToolCliTest : public QObject {
                           "boost: yellow -> red\n"
                           "length: 52651 -> 120\n"
                           "time: 0x09 0 0 -> 1 0 0\n"
-                          "palette row 12 cell 3: black -> blue bright\n"
+                          "palette row 12 cell 3: black -> blue+\n"
                           "road row 0: 1 -> 0\n"
                           "road row 761: 4 -> 0x07\n")
             << none;
@@ -1279,7 +1495,7 @@ class RoadToolCliTest : public QObject {
             << loaded << changed([](RoadImage& image) { image.PaletteCell(7, 0) = 18; }) << ab
             << none << 1 << QByteArray("palette row 7 cell 0: 0x8a -> red\n") << none;
         QTest::newRow("A piped in") << loaded << oneRow << QStringList{"-", "b.bin"} << loaded << 1
-                                    << QByteArray("road row 300: 5 -> 9\n") << none;
+                                    << QByteArray("road row 300 (course 291): 5 -> 9\n") << none;
         QTest::newRow("B piped in, equal")
             << loaded << oneRow << QStringList{"b.bin", "-"} << oneRow << 0 << none << none;
         QTest::newRow("A no road: exit 2")
@@ -1327,7 +1543,7 @@ class RoadToolCliTest : public QObject {
             const Outcome outcome = RunTool(dir_, {"diff", "a.bin", "-"}, Condition::Plain, b);
             QCOMPARE(outcome.err, QByteArray());
             QByteArray expected;
-            for (const std::string& line : DiffRoads(ImageOf(a), ImageOf(b)))
+            for (const std::string& line : DiffLines(ImageOf(a), ImageOf(b)))
                 expected += QByteArray::fromStdString(line) + "\n";
             QCOMPARE(outcome.out, expected);
             QCOMPARE(outcome.exitCode, a == b ? 0 : 1);
@@ -1339,12 +1555,10 @@ class RoadToolCliTest : public QObject {
     // The recipe that makes git show roads as text, run in a fresh repository.
     void gitShowsARoadRowChangeAsOneLine_data() {
         QTest::addColumn<QString>("recipe"); // run by bash in the repository
-        QTest::newRow("as the README has it, brevalt-road on the PATH")
-            << QStringLiteral("echo '*.bin diff=road' >> .gitattributes\n"
-                              "git config diff.road.textconv \"brevalt-road dump\"\n");
+        QTest::newRow("as the README writes it, brevalt-road on the PATH") << ReadmeGitRecipe();
         QTest::newRow("the built tool by its path")
             << QStringLiteral("echo '*.bin diff=road' >> .gitattributes\n"
-                              "git config diff.road.textconv \"'%1' dump\"\n")
+                              "git config diff.road.textconv \"'%1' dump --\"\n")
                    .arg(kTool);
     }
 
@@ -1352,60 +1566,81 @@ class RoadToolCliTest : public QObject {
         QFETCH(QString, recipe);
         if (QStandardPaths::findExecutable("git").isEmpty())
             QSKIP("git is not installed (scripts/install-deps installs it)");
-        const QString repo = At("repo");
-        QVERIFY(QDir().mkdir(repo));
-        // No configuration but the repository's own: the user's global one stays out.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"GIT_DIR", "GIT_WORK_TREE", "GIT_INDEX_FILE", "XDG_CONFIG_HOME",
-                                 "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(name);
-        environment.insert("HOME", dir_);
-        environment.insert("GIT_CONFIG_NOSYSTEM", "1");
-        environment.insert("PATH", QFileInfo(kTool).absolutePath() + ":" +
-                                       environment.value("PATH", "/usr/bin:/bin"));
-        const auto run = [&](const QString& program, const QStringList& args) {
-            QProcess process;
-            process.setWorkingDirectory(repo);
-            process.setProcessEnvironment(environment);
-            process.start(program, args);
-            const bool finished = process.waitForFinished(60000);
-            const QByteArray out = process.readAllStandardOutput();
-            const QByteArray err = process.readAllStandardError();
-            if (!finished || process.exitStatus() != QProcess::NormalExit ||
-                process.exitCode() != 0)
-                qWarning("%s %s failed: %s", qPrintable(program), qPrintable(args.join(' ')),
-                         err.constData());
-            return finished && process.exitCode() == 0 ? std::optional(out) : std::nullopt;
-        };
-        const auto git = [&](const QStringList& args) {
-            return run("git", args);
-        };
-
-        QVERIFY(git({"init", "-q"}));
-        QVERIFY(git({"config", "user.name", "Road Maker"}));
-        QVERIFY(git({"config", "user.email", "maker@example.org"}));
-        QVERIFY(run("bash", {"-c", recipe}));
+        QVERIFY2(!recipe.isEmpty(), "the README has no recipe for git");
+        GitRepository repo(At("repo"), dir_);
+        QVERIFY(repo.Start(recipe));
         RoadImage road = LoadedRoad();
-        QVERIFY(PutFile(repo + "/night.bin", ImageBytes(road)));
-        QVERIFY(git({"add", "night.bin", ".gitattributes"}));
-        QVERIFY(git({"commit", "-q", "-m", "A road"}));
+        QVERIFY(PutFile(repo.At("-night.bin"), ImageBytes(road)));
+        QVERIFY(repo.Git({"add", "--", "-night.bin", ".gitattributes"}));
+        QVERIFY(repo.Git({"commit", "-q", "-m", "A road"}));
 
+        // A road named like an option is a road too.
         road.RoadRow(300) = 45;
-        QVERIFY(PutFile(repo + "/night.bin", ImageBytes(road)));
-        const std::optional<QByteArray> diff = git({"diff"});
+        QVERIFY(PutFile(repo.At("-night.bin"), ImageBytes(road)));
+        const std::optional<QByteArray> diff = repo.Git({"diff"});
         QVERIFY(diff);
         QVERIFY2(!diff->contains("Binary files"), diff->constData());
         QCOMPARE(ChangedLines(*diff, '-'), QList<QByteArray>{"-road 300: 5"});
         QCOMPARE(ChangedLines(*diff, '+'), QList<QByteArray>{"+road 300: 9"});
 
-        QVERIFY(git({"commit", "-q", "-a", "-m", "Row 300"}));
-        const std::optional<QByteArray> log = git({"log", "-p"});
+        QVERIFY(repo.Git({"commit", "-q", "-a", "-m", "Row 300"}));
+        const std::optional<QByteArray> log = repo.Git({"log", "-p"});
         QVERIFY(log);
         QVERIFY2(!log->contains("Binary files"), log->constData());
         // The change, and the first commit's road as text.
         QVERIFY2(log->contains("\n-road 300: 5\n+road 300: 9\n"), log->constData());
         QVERIFY2(log->contains("\n+brevalt road text 1\n+title: \"  MY ROAD  \"\n"),
                  log->constData());
+    }
+
+    // The README's recipe in a fresh repository: two branches from one road, merged.
+    void gitMergesRoadsByMeaning_data() {
+        QTest::addColumn<int>("theirRow"); // the branch merged in changes it to palette row 9
+        QTest::addColumn<bool>("conflict");
+        QTest::addColumn<QByteArray>("listing"); // what git's output must hold
+        QTest::newRow("different rows: clean, both changes kept")
+            << 200 << false << QByteArray("Merge made by");
+        QTest::newRow("the same row: a conflict, the row named")
+            << 120 << true << QByteArray("road row 120 (course 111): base 3, ours 12, theirs 9\n");
+    }
+
+    void gitMergesRoadsByMeaning() {
+        QFETCH(int, theirRow);
+        QFETCH(bool, conflict);
+        QFETCH(QByteArray, listing);
+        if (QStandardPaths::findExecutable("git").isEmpty())
+            QSKIP("git is not installed (scripts/install-deps installs it)");
+        const QString recipe = ReadmeGitRecipe();
+        QVERIFY2(!recipe.isEmpty(), "the README has no recipe for git");
+        GitRepository repo(At("repo"), dir_);
+        QVERIFY(repo.Start(recipe));
+        const RoadImage base = SavedNewRoad();
+        QVERIFY(PutFile(repo.At("night.bin"), ImageBytes(base)));
+        QVERIFY(repo.Git({"add", "night.bin", ".gitattributes"}));
+        QVERIFY(repo.Git({"commit", "-q", "-m", "A road"}));
+
+        RoadImage theirs = base;
+        theirs.RoadRow(theirRow) = 45;
+        QVERIFY(repo.Git({"checkout", "-q", "-b", "fast"}));
+        QVERIFY(PutFile(repo.At("night.bin"), ImageBytes(theirs)));
+        QVERIFY(repo.Git({"commit", "-q", "-a", "-m", "Theirs"}));
+        RoadImage ours = base;
+        ours.RoadRow(120) = 60;
+        QVERIFY(repo.Git({"checkout", "-q", "-"}));
+        QVERIFY(PutFile(repo.At("night.bin"), ImageBytes(ours)));
+        QVERIFY(repo.Git({"commit", "-q", "-a", "-m", "Ours"}));
+
+        const Outcome merge = repo.Run("git", {"merge", "--no-edit", "fast"});
+        const QByteArray said = merge.out + merge.err;
+        QVERIFY2(said.contains(listing), said.constData());
+        QCOMPARE(merge.exitCode != 0, conflict);
+        QCOMPARE(said.contains("CONFLICT (content): Merge conflict in night.bin"), conflict);
+        RoadImage expected = ours;
+        if (!conflict)
+            expected.RoadRow(theirRow) = 45;
+        const QByteArray merged = FileBytes(repo.At("night.bin"));
+        QCOMPARE(merged.size(), kImageSize);
+        COMPARE_IMAGES(ImageOf(merged), expected);
     }
 
     // ---- help and version ----------------------------------------------------------------
@@ -1438,8 +1673,9 @@ class RoadToolCliTest : public QObject {
         QVERIFY(Snapshot(dir_) == before);
         if (start.startsWith("Usage")) {
             for (const char* command :
-                 {"new OUT", "info [--json] FILE", "check FILE...", "finish FILE [-o OUT]",
-                  "render FILE -o OUT.png", "dump FILE [-o OUT]", "build TEXT -o OUT", "diff A B"})
+                 {"new OUT", "info [--json] FILE", "check [--json] FILE...", "finish FILE [-o OUT]",
+                  "render FILE -o OUT.png", "dump FILE [-o OUT]", "build TEXT -o OUT",
+                  "diff [--json] A B", "merge BASE OURS THEIRS [-o OUT] [--prefer ours|theirs]"})
                 QVERIFY2(outcome.out.contains(command), command);
         } else {
             QCOMPARE(outcome.out, start);
@@ -1530,7 +1766,7 @@ class RoadToolCliTest : public QObject {
         QTest::addColumn<QByteArray>("err");
 
         QByteArray differences;
-        for (const std::string& line : DiffRoads(SavedNewRoad(), LoadedRoad()))
+        for (const std::string& line : DiffLines(SavedNewRoad(), LoadedRoad()))
             differences += QByteArray::fromStdString(line) + "\n";
         const QByteArray none;
         // The script's own status is the tool's; it prints "written" when OUT appeared.

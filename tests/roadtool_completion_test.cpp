@@ -75,19 +75,28 @@ class RoadToolCompletionTest : public QObject {
         const QStringList roads{"a.bin", "sub", "two words.bin", "-x.bin"};
         const QStringList anyFile{"a.bin", "b.png", "c.txt", "sub", "two words.bin", "-x.bin"};
         row("commands", {""},
-            {"build", "check", "diff", "dump", "finish", "info", "new", "render"});
+            {"build", "check", "diff", "dump", "finish", "info", "merge", "new", "render"});
         row("a command by its start", {"fi"}, {"finish"});
         row("commands sharing a start", {"d"}, {"diff", "dump"});
         row("options in the command's place", {"-"}, {"-h", "--help", "-v", "--version"});
-        row("new's options", {"new", "-"}, {"-h", "--help", "--"});
-        row("info's options", {"info", "-"}, {"-h", "--help", "--json", "--"});
-        row("check's options", {"check", "a.bin", "-"}, {"-h", "--help", "--"});
-        row("finish's options", {"finish", "-"}, {"-h", "--help", "-o", "--output", "--"});
+        // Help and version are options of every command too.
+        const QStringList common{"-h", "--help", "-v", "--version", "--"};
+        row("new's options", {"new", "-"}, common);
+        row("info's options", {"info", "-"}, common + QStringList{"--json"});
+        row("check's options", {"check", "a.bin", "-"}, common + QStringList{"--json"});
+        row("finish's options", {"finish", "-"}, common + QStringList{"-o", "--output"});
         row("render's long options", {"render", "a.bin", "--"},
-            {"--help", "--output", "--scale", "--"});
-        row("dump's options", {"dump", "-"}, {"-h", "--help", "-o", "--output", "--"});
-        row("build's options", {"build", "c.txt", "-"}, {"-h", "--help", "-o", "--output", "--"});
-        row("diff's options", {"diff", "a.bin", "-"}, {"-h", "--help", "--"});
+            {"--help", "--version", "--output", "--scale", "--"});
+        row("dump's options", {"dump", "-"}, common + QStringList{"-o", "--output"});
+        row("build's options", {"build", "c.txt", "-"}, common + QStringList{"-o", "--output"});
+        row("diff's options", {"diff", "a.bin", "-"}, common + QStringList{"--json"});
+        row("merge's options", {"merge", "a.bin", "-"},
+            common + QStringList{"-o", "--output", "--prefer"});
+        row("the version after a command", {"info", "a.bin", "--v"}, {"--version"});
+        row("merge --prefer: the sides", {"merge", "--prefer", ""}, {"ours", "theirs"});
+        row("merge --prefer=: a side by its start", {"merge", "--prefer", "=", "th"}, {"theirs"});
+        row("merge: roads", {"merge", "a.bin", ""}, roads);
+        row("merge -o: roads", {"merge", "a.bin", "a.bin", "a.bin", "-o", ""}, roads);
         row("roads for info", {"info", ""}, roads);
         row("roads for check after a road", {"check", "a.bin", ""}, roads);
         row("a road by its start", {"finish", "tw"}, {"two words.bin"});

@@ -194,25 +194,51 @@ class RoadToolTest : public QObject {
         }
     }
 
+    // Each finding in the road text's words: its values as the text writes them, road rows
+    // as palette rows, stripes 1-4, road rows with the course number the editor shows.
     void findingsSayWhatIsWrong_data() {
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("what");
         QTest::newRow("palette") << SetByte(69, 138)
-                                 << "palette row 5 cell 2 is 138, not in its normal "
-                                    "form 18";
-        QTest::newRow("row value") << SetByte(265, 7) << "road row 3 holds 7, not a multiple of 5";
-        QTest::newRow("row above") << SetByte(265, 220) << "road row 3 holds 220, above 215";
-        QTest::newRow("boost") << SetByte(36, 7)
-                               << "boost colour 7 has no boost radio button (0-3, "
-                                  "5, 6)";
-        QTest::newRow("time") << SetByte(40, 6) << "time digit tens of seconds is 6, above 5";
-        QTest::newRow("stripe") << SetByte(7, 72) << "author line stripe 4 is 72, outside 65-71";
+                                 << "palette row 5 cell 2 is 0x8a, not in its normal form: a load "
+                                    "makes it red";
+        QTest::newRow("palette, bright") << SetByte(42, 71)
+                                         << "palette row 0 cell 0 is 0x47, not in its normal "
+                                            "form: a load makes it white+";
+        QTest::newRow("row value off the five-grid")
+            << SetByte(265, 7) << "road row 3 holds 0x07, which names no palette row (0-43)";
+        QTest::newRow("row value above the palette")
+            << SetByte(265, 220) << "road row 3 holds 0xdc, which names no palette row (0-43)";
+        QTest::newRow("boost")
+            << SetByte(36, 7)
+            << "boost is white, which no boost radio button chooses (black, blue, red, magenta, "
+               "cyan or yellow)";
+        QTest::newRow("boost, raw")
+            << SetByte(36, 8)
+            << "boost is 0x08, which no boost radio button chooses (black, blue, red, magenta, "
+               "cyan or yellow)";
+        QTest::newRow("time") << SetByte(40, 6) << "time digit tens of seconds is 0x06, above 5";
+        QTest::newRow("title stripe") << SetByte(0, 64)
+                                      << "title stripe 1 is 0x40, not a stripe colour (blue to "
+                                         "white)";
+        QTest::newRow("author stripe") << SetByte(7, 72)
+                                       << "author stripe 4 is 0x48, not a stripe colour (blue to "
+                                          "white)";
         QTest::newRow("title") << Title("  my road  ")
-                               << "title character 2 is 109, leaving its box stores 77";
-        QTest::newRow("finish") << SetByte(RoadRowAt(500), 0)
-                                << "finish from road row 10: road row 500 holds 0, a save writes "
-                                   "15";
-        QTest::newRow("length") << SetByte(38, 1) << "road length is 256, a save writes 0";
+                               << "title is \"  my road  \", leaving its box stores \"  MY ROAD  "
+                                  "\"";
+        QTest::newRow("author, not centred")
+            << Author("ME               ")
+            << "author is \"ME               \", leaving its box stores \"       ME        \"";
+        QTest::newRow("finish")
+            << SetByte(RoadRowAt(500), 0)
+            << "finish from road row 10 (course 1): road row 500 (course 491) holds palette row "
+               "0, a save writes palette row 3";
+        QTest::newRow("finish, in an end row")
+            << SetByte(RoadRowAt(761), 5)
+            << "finish from road row 10 (course 1): road row 761 holds palette row 1, a save "
+               "writes palette row 4";
+        QTest::newRow("length") << SetByte(38, 1) << "length is 256, a save writes 0";
     }
 
     void findingsSayWhatIsWrong() {
@@ -572,12 +598,13 @@ class RoadToolTest : public QObject {
         QTest::addColumn<QString>("output"); // "<none>": not given
         QTest::addColumn<bool>("json");
         QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("prefer"); // "<none>", "ours" or "theirs"
 
         const auto row = [](const char* name, QStringList args, ToolCommand command,
                             QStringList files = {}, QString output = "<none>", bool json = false,
-                            int scale = 8) {
+                            int scale = 8, QString prefer = "<none>") {
             QTest::newRow(name) << args << static_cast<int>(command) << files << output << json
-                                << scale;
+                                << scale << prefer;
         };
         const auto help = ToolCommand::Help;
         const auto version = ToolCommand::Version;
@@ -620,6 +647,19 @@ class RoadToolTest : public QObject {
         row("-o - is standard output", {"render", "-", "-o", "-"}, ToolCommand::Render, {"-"}, "-");
         row("a value that looks like an option", {"finish", "a", "-o", "--json"},
             ToolCommand::Finish, {"a"}, "--json");
+        row("check --json", {"check", "--json", "a", "b"}, ToolCommand::Check, {"a", "b"}, "<none>",
+            true);
+        row("diff --json", {"diff", "a", "b", "--json"}, ToolCommand::Diff, {"a", "b"}, "<none>",
+            true);
+        row("merge in place of ours", {"merge", "o", "a", "b"}, ToolCommand::Merge,
+            {"o", "a", "b"});
+        row("merge -o, preferring theirs",
+            {"merge", "--prefer", "theirs", "o", "a", "b", "-o", "m"}, ToolCommand::Merge,
+            {"o", "a", "b"}, "m", false, 8, "theirs");
+        row("merge --prefer=ours", {"merge", "o", "a", "b", "--prefer=ours"}, ToolCommand::Merge,
+            {"o", "a", "b"}, "<none>", false, 8, "ours");
+        row("merge of pipes and standard input", {"merge", "/dev/fd/63", "-", "/dev/fd/62"},
+            ToolCommand::Merge, {"/dev/fd/63", "-", "/dev/fd/62"});
     }
 
     void parse() {
@@ -629,6 +669,7 @@ class RoadToolTest : public QObject {
         QFETCH(QString, output);
         QFETCH(bool, json);
         QFETCH(int, scale);
+        QFETCH(QString, prefer);
 
         const ParsedCommandLine parsed = ParseCommandLine(args);
         QVERIFY2(parsed.invocation, qPrintable(parsed.error));
@@ -639,6 +680,10 @@ class RoadToolTest : public QObject {
         QCOMPARE(invocation.output.value_or("<none>"), output);
         QCOMPARE(invocation.json, json);
         QCOMPARE(invocation.scale, scale);
+        QCOMPARE(!invocation.prefer                      ? QString("<none>")
+                 : *invocation.prefer == MergeSide::Ours ? QString("ours")
+                                                         : QString("theirs"),
+                 prefer);
     }
 
     void parseRefuses_data() {
@@ -656,7 +701,19 @@ class RoadToolTest : public QObject {
         row("unknown option", {"info", "--frob", "a"}, "info has no option --frob");
         row("short unknown option", {"check", "-x", "a"}, "check has no option -x");
         row("compacted short options", {"check", "-xy", "a"}, "check has no option -x");
-        row("--json on check", {"check", "--json", "a"}, "check has no option --json");
+        row("--json on finish", {"finish", "--json", "a"}, "finish has no option --json");
+        row("--prefer on diff", {"diff", "a", "b", "--prefer", "ours"},
+            "diff has no option --prefer");
+        row("merge with two roads", {"merge", "a", "b"}, "merge needs three road files");
+        row("merge with four roads", {"merge", "a", "b", "c", "d"}, "merge takes 3 files, not 4");
+        row("merge preferring neither side", {"merge", "a", "b", "c", "--prefer", "both"},
+            "--prefer takes ours or theirs, not both");
+        row("--prefer twice", {"merge", "a", "b", "c", "--prefer=ours", "--prefer", "theirs"},
+            "--prefer given twice");
+        row("--prefer without a side", {"merge", "a", "b", "c", "--prefer"},
+            "missing value after '--prefer'");
+        row("merge of standard input twice", {"merge", "-", "b", "-"},
+            "merge reads standard input once: only one file may be -");
         row("-o on info", {"info", "-o", "b", "a"}, "info has no option -o");
         row("-o on new", {"new", "-o", "b"}, "new has no option -o");
         row("--scale on finish", {"finish", "a", "--scale", "2"}, "finish has no option --scale");
@@ -700,9 +757,13 @@ class RoadToolTest : public QObject {
         QVERIFY(usage.endsWith(u'\n'));
         for (const char* form :
              {"brevalt-road new OUT\n", "brevalt-road info [--json] FILE\n",
-              "brevalt-road check FILE...\n", "brevalt-road finish FILE [-o OUT]\n",
-              "brevalt-road render FILE -o OUT.png [--scale N]\n", "-o, --output OUT", "--scale N",
-              "--json", "-h, --help", "-v, --version", "\n  --  "})
+              "brevalt-road check [--json] FILE...\n", "brevalt-road finish FILE [-o OUT]\n",
+              "brevalt-road render FILE -o OUT.png [--scale N]\n",
+              "brevalt-road dump FILE [-o OUT]\n", "brevalt-road build TEXT -o OUT\n",
+              "brevalt-road diff [--json] A B\n",
+              "brevalt-road merge BASE OURS THEIRS [-o OUT] [--prefer ours|theirs]\n",
+              "-o, --output OUT", "--scale N", "--json", "--prefer SIDE", "-h, --help",
+              "-v, --version", "\n  --  "})
             QVERIFY2(usage.contains(form), form);
     }
 };

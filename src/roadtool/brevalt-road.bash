@@ -1,7 +1,7 @@
-# bash completion for brevalt-road: its commands, each command's options, road files (.bin)
-# where a road is read or written, pictures (.png) for render's output and any file where a
-# road text is read or written, since texts have no fixed extension. Plain compgen only, so it
-# needs nothing from the bash-completion package.
+# bash completion for brevalt-road: its commands, each command's options, the sides merge
+# may prefer, road files (.bin) where a road is read or written, pictures (.png) for render's
+# output and any file where a road text is read or written, since texts have no fixed
+# extension. Plain compgen only, so it needs nothing from the bash-completion package.
 
 # Adds the folders and the files ending in ".$1" (any file when $1 is empty) that start with
 # $2, one reply each.
@@ -31,17 +31,18 @@ _brevalt_road() {
         if [[ $cur == -* ]]; then
             mapfile -t COMPREPLY < <(compgen -W "-h --help -v --version" -- "$cur")
         else
-            mapfile -t COMPREPLY < <(compgen -W "new info check finish render dump build diff" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "new info check finish render dump build diff merge" -- "$cur")
         fi
         return 0
     fi
 
-    local command=${COMP_WORDS[1]} options="-h --help" i
+    local command=${COMP_WORDS[1]} options="-h --help -v --version" i
     case $command in
-    info) options+=" --json" ;;
+    info | check | diff) options+=" --json" ;;
     finish | dump | build) options+=" -o --output" ;;
     render) options+=" -o --output --scale" ;;
-    new | check | diff) ;;
+    merge) options+=" -o --output --prefer" ;;
+    new) ;;
     *) return 0 ;;
     esac
 
@@ -55,6 +56,10 @@ _brevalt_road() {
         return 0
         ;;
     --scale)
+        return 0
+        ;;
+    --prefer)
+        [[ $command == merge ]] && mapfile -t COMPREPLY < <(compgen -W "ours theirs" -- "$cur")
         return 0
         ;;
     esac

@@ -11,7 +11,7 @@ namespace brevalt {
 namespace {
 
 // The options a command takes besides -h and -v, which every command takes.
-enum CommandOptions : unsigned { kNoOptions = 0, kJson = 1, kOutput = 2, kScale = 4 };
+enum CommandOptions : unsigned { kNoOptions = 0, kJson = 1, kOutput = 2, kScale = 4, kPrefer = 8 };
 
 // One command: its shape on the command line and its lines in the usage. A new command is
 // one more entry here and one more case where the tool runs it.
@@ -35,9 +35,9 @@ constexpr CommandShape kCommands[] = {
      kNoOptions, nullptr},
     {"info", ToolCommand::Info, "info [--json] FILE",
      "describe the road; --json: as one JSON object", 1, 1, "a road file", kJson, nullptr},
-    {"check", ToolCommand::Check, "check FILE...",
-     "list what in the roads Brevalt never writes itself", 1, -1, "a road file", kNoOptions,
-     nullptr},
+    {"check", ToolCommand::Check, "check [--json] FILE...",
+     "list what in the roads Brevalt never writes itself; --json: as\none JSON object", 1, -1,
+     "a road file", kJson, nullptr},
     {"finish", ToolCommand::Finish, "finish FILE [-o OUT]",
      "write the road as Brevalt saves it after loading it; in place\nwithout -o", 1, 1,
      "a road file", kOutput, nullptr},
@@ -50,9 +50,12 @@ constexpr CommandShape kCommands[] = {
     {"build", ToolCommand::Build, "build TEXT -o OUT",
      "write the road that the text describes, or list every error\nin the text", 1, 1,
      "a road text", kOutput, "OUT"},
-    {"diff", ToolCommand::Diff, "diff A B",
-     "list how road B differs from road A, one line a difference", 2, 2, "two road files",
-     kNoOptions, nullptr, true},
+    {"diff", ToolCommand::Diff, "diff [--json] A B",
+     "list how road B differs from road A, one line a difference;\n--json: as one JSON object", 2,
+     2, "two road files", kJson, nullptr, true},
+    {"merge", ToolCommand::Merge, "merge BASE OURS THEIRS [-o OUT] [--prefer ours|theirs]",
+     "merge the changes of two roads made from BASE, by meaning; in\nplace of OURS without -o", 3,
+     3, "three road files", kOutput | kPrefer, nullptr, true},
 };
 
 struct ToolOptions {
@@ -61,6 +64,7 @@ struct ToolOptions {
     QCommandLineOption json{"json"};
     QCommandLineOption output{{"o", "output"}, {}, "OUT"};
     QCommandLineOption scale{"scale", {}, "N"};
+    QCommandLineOption prefer{"prefer", {}, "SIDE"};
 };
 
 const CommandShape* FindCommand(const QString& name) {
@@ -147,6 +151,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& args) {
         parser.addOption(options.output);
     if (accepted & kScale)
         parser.addOption(options.scale);
+    if (accepted & kPrefer)
+        parser.addOption(options.prefer);
 
     const bool parsed = parser.parse(QStringList{QStringLiteral("brevalt-road")} + args);
     if (parser.isSet(options.help))
@@ -186,6 +192,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& args) {
         }
     }
 
+    if (accepted & kPrefer) {
+        const QStringList sides = parser.values(options.prefer);
+        if (sides.size() > 1)
+            return Error("--prefer given twice");
+        if (!sides.isEmpty()) {
+            if (sides.first() == QLatin1String("ours"))
+                invocation.prefer = MergeSide::Ours;
+            else if (sides.first() == QLatin1String("theirs"))
+                invocation.prefer = MergeSide::Theirs;
+            else
+                return Error("--prefer takes ours or theirs, not " + sides.first());
+        }
+    }
+
     if (const QString failure = FileCountFailure(*shape, invocation.files.size());
         !failure.isEmpty())
         return Error(failure);
@@ -211,26 +231,28 @@ QString UsageText() {
     return usage +
            "\n"
            "Options:\n"
-           "  -o, --output OUT  where finish, render, dump and build write; finish in\n"
-           "                    place and dump to standard output without it\n"
+           "  -o, --output OUT  where finish, render, dump, build and merge write; finish\n"
+           "                    and merge in place, dump to standard output without it\n"
            "  --scale N         render: N pixels a cell, 1-64 (default 8)\n"
-           "  --json            info: one JSON object\n"
+           "  --json            info, check and diff: one JSON object\n"
+           "  --prefer SIDE     merge: settle every conflict as ours or theirs\n"
            "  -h, --help        print this help\n"
            "  -v, --version     print the version\n"
            "  --                end the options: what follows are file names\n"
            "\n"
-           "A FILE, and diff's A and B, is a road: a regular file of exactly 1024 bytes,\n"
-           "a pipe such as <(git show A:r.bin) or - for standard input that holds\n"
-           "exactly 1024 bytes. A pipe is read no further than a byte past what it must\n"
+           "A FILE, diff's A and B and merge's BASE, OURS and THEIRS are roads: each a\n"
+           "regular file, a pipe such as <(git show A:r.bin), or - for standard input,\n"
+           "of exactly 1024 bytes. A pipe is read no further than a byte past what it must\n"
            "hold. An OUT of - is standard output. Outputs are written whole or not at all.\n"
            "\n"
            "A TEXT is a road as text, as dump writes it: a regular file, a pipe or -, at\n"
            "most 1 MiB. build names each error in it as TEXT:LINE: what, TEXT being\n"
            "\"standard input\" for -. man 5 brevalt-road-text describes the text.\n"
            "\n"
-           "Exit status: 0 success; 1 check found something, or diff a difference; 2 a\n"
-           "usage error, a file that is not a road, a text with errors, or an output\n"
-           "that cannot be written.\n";
+           "Exit status: 0 success; 1 check found something, diff a difference, or merge\n"
+           "a conflict, which it lists on standard error and keeps as OURS has it; 2 a\n"
+           "usage error, a file that is not a road, a text with errors, or an output that\n"
+           "cannot be written.\n";
 }
 
 } // namespace brevalt

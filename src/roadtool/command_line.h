@@ -2,6 +2,8 @@
 
 // The command line of brevalt-road: what to do, with which files and options.
 
+#include "road_merge.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,17 +11,30 @@
 
 namespace brevalt {
 
-enum class ToolCommand { Help, Version, New, Info, Check, Finish, Render, Dump, Build, Diff };
+enum class ToolCommand {
+    Help,
+    Version,
+    New,
+    Info,
+    Check,
+    Finish,
+    Render,
+    Dump,
+    Build,
+    Diff,
+    Merge
+};
 
 struct Invocation {
     ToolCommand command = ToolCommand::Help;
-    // new: the output; check: one or more roads; build: the text; diff: two roads; else one
-    // road.
+    // new: the output; check: one or more roads; build: the text; diff: two roads; merge:
+    // base, ours and theirs; else one road.
     QStringList files;
-    // -o/--output: finish and dump (optional), render and build (required).
+    // -o/--output: finish, dump and merge (optional), render and build (required).
     std::optional<QString> output;
-    bool json = false; // info --json
-    int scale = 0;     // render --scale; kDefaultRenderScale when not given
+    bool json = false;               // info, check and diff --json
+    int scale = 0;                   // render --scale; kDefaultRenderScale when not given
+    std::optional<MergeSide> prefer; // merge --prefer
 
     friend bool operator==(const Invocation&, const Invocation&) = default;
 };

@@ -12,6 +12,7 @@
 #include "road_check.h"
 #include "road_diff.h"
 #include "road_info.h"
+#include "road_merge.h"
 #include "road_render.h"
 #include "road_text.h"
 #include "standard_streams.h"
@@ -25,7 +26,7 @@ using namespace brevalt;
 namespace {
 
 constexpr int kSuccess = 0;
-constexpr int kFindings = 1; // check found something, or diff a difference
+constexpr int kFindings = 1; // check found something, diff a difference, merge a conflict
 constexpr int kFailure = 2;
 
 void Complain(const QString& name, const QString& what) {
@@ -82,20 +83,25 @@ int RunCheck(const Invocation& invocation) {
     // Every file is looked at, so one that is no road does not hide the others' findings.
     bool notRoad = false;
     bool found = false;
+    std::vector<CheckedFile> checked;
     for (const QString& file : invocation.files) {
         const std::optional<RoadImage> image = ReadRoad(file);
         if (!image) {
             notRoad = true;
             continue;
         }
-        for (const Finding& finding : CheckRoad(*image)) {
+        checked.push_back({InputName(file), CheckRoad(*image)});
+        found = found || !checked.back().findings.empty();
+        if (invocation.json)
+            continue;
+        for (const Finding& finding : checked.back().findings)
             Print(QStringLiteral("%1: offset %2: %3\n")
-                      .arg(InputName(file))
+                      .arg(checked.back().name)
                       .arg(finding.offset)
                       .arg(QString::fromStdString(finding.what)));
-            found = true;
-        }
     }
+    if (invocation.json)
+        PrintToStandardOutput(QByteArray::fromStdString(FindingsJson(checked)));
     return notRoad ? kFailure : found ? kFindings : kSuccess;
 }
 
@@ -157,10 +163,36 @@ int RunDiff(const Invocation& invocation) {
     const std::optional<RoadImage> b = ReadRoad(invocation.files[1]);
     if (!a || !b)
         return kFailure;
-    const std::vector<std::string> differences = DiffRoads(*a, *b);
-    for (const std::string& line : differences)
-        PrintToStandardOutput(QByteArray::fromStdString(line + "\n"));
+    const std::vector<Difference> differences = DiffRoads(*a, *b);
+    if (invocation.json)
+        PrintToStandardOutput(QByteArray::fromStdString(DiffJson(differences)));
+    else
+        for (const Difference& difference : differences)
+            PrintToStandardOutput(QByteArray::fromStdString(DifferenceLine(difference) + "\n"));
     return differences.empty() ? kSuccess : kFindings;
+}
+
+int RunMerge(const Invocation& invocation) {
+    // All three are read, so that each one that is no road is told; then nothing is written.
+    const std::optional<RoadImage> base = ReadRoad(invocation.files[0]);
+    const std::optional<RoadImage> ours = ReadRoad(invocation.files[1]);
+    const std::optional<RoadImage> theirs = ReadRoad(invocation.files[2]);
+    if (!base || !ours || !theirs)
+        return kFailure;
+    const MergeResult merged = MergeRoads(*base, *ours, *theirs, invocation.prefer);
+    // git shows a merge driver's standard error to the user: one line a conflict, as the
+    // road text names what is in conflict.
+    const char* settled = invocation.prefer == MergeSide::Theirs ? "; took theirs"
+                          : invocation.prefer == MergeSide::Ours ? "; took ours"
+                                                                 : "";
+    for (const std::string& conflict : merged.conflicts)
+        std::fputs((conflict + settled + "\n").c_str(), stderr);
+    // As git's merge drivers do, the result takes the place of OURS unless told otherwise.
+    if (const int written =
+            Write(invocation.output.value_or(invocation.files[1]), BytesOf(merged.road));
+        written != kSuccess)
+        return written;
+    return merged.conflicts.empty() || invocation.prefer ? kSuccess : kFindings;
 }
 
 int Run(const Invocation& invocation) {
@@ -187,6 +219,8 @@ int Run(const Invocation& invocation) {
         return RunBuild(invocation);
     case ToolCommand::Diff:
         return RunDiff(invocation);
+    case ToolCommand::Merge:
+        return RunMerge(invocation);
     }
     return kFailure;
 }

@@ -2,8 +2,14 @@
 
 #include "finish.h"
 #include "palette_normalisation.h"
+#include "road_text_values.h"
+#include "road_units.h"
 #include "stored_text.h"
 #include "text_fields.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <optional>
@@ -18,45 +24,66 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
+// A road row's value in the words of a palette row: "palette row 3", or the raw byte when it
+// names none.
+std::string RowValueWords(Byte value) {
+    if (const std::optional<int> row = PaletteRowOf(value))
+        return "palette row " + Number(*row);
+    return RawByteText(value);
+}
+
+// "black, blue, red, magenta, cyan or yellow": the colours for which `chosen` holds.
+template <typename Chosen> std::string ColourChoices(Chosen chosen) {
+    std::vector<std::string> words;
+    for (int colour = 0; colour < kColourCount; ++colour) {
+        if (chosen(colour))
+            words.emplace_back(ColourWord(colour));
+    }
+    std::string list;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    return list;
+}
+
 void CheckPalette(const RoadImage& image, Findings& findings) {
     for (int row = 0; row < kPaletteRowCount; ++row) {
         for (int k = 0; k < kCellsPerRow; ++k) {
             const Byte cell = image.PaletteCell(row, k);
             if (cell != NormalFormOfCell(cell))
-                findings.push_back({PaletteCellAt(row, k), "palette row " + Number(row) + " cell " +
-                                                               Number(k) + " is " + Number(cell) +
-                                                               ", not in its normal form " +
-                                                               Number(NormalFormOfCell(cell))});
+                findings.push_back(
+                    {PaletteCellAt(row, k), PaletteCellName(row, k) + " is " + CellText(cell) +
+                                                ", not in its normal form: a load makes it " +
+                                                CellText(NormalFormOfCell(cell))});
         }
     }
 }
 
 void CheckRowValues(const RoadImage& image, Findings& findings) {
-    constexpr int kLastRowOffset = RowOffsetOf(kPaletteRowCount - 1);
     for (int row = 0; row < kRoadRowCount; ++row) {
-        const int value = image.RoadRow(row);
-        if (PaletteRowOf(image.RoadRow(row)))
-            continue;
-        findings.push_back({RoadRowAt(row),
-                            "road row " + Number(row) + " holds " + Number(value) +
-                                (value % kCellsPerRow != 0 ? ", not a multiple of 5"
-                                                           : ", above " + Number(kLastRowOffset))});
+        const Byte value = image.RoadRow(row);
+        if (!PaletteRowOf(value))
+            findings.push_back({RoadRowAt(row), RoadRowsName(row, row) + " holds " +
+                                                    RawByteText(value) +
+                                                    ", which names no palette row (0-" +
+                                                    Number(kPaletteRowCount - 1) + ")"});
     }
 }
 
 void CheckBoost(const RoadImage& image, Findings& findings) {
-    const int boost = image.BoostColour();
+    const Byte boost = image.BoostColour();
     if (!CanBeBoost(boost))
-        findings.push_back({kBoostColourAt, "boost colour " + Number(boost) +
-                                                " has no boost radio button (0-3, 5, 6)"});
+        findings.push_back({kBoostColourAt, "boost is " + BoostText(boost) +
+                                                ", which no boost radio button chooses (" +
+                                                ColourChoices(CanBeBoost) + ")"});
 }
 
 void CheckTime(const RoadImage& image, Findings& findings) {
     for (const TimeDigit& digit : kTimeDigits) {
-        const int value = image.at(digit.at);
+        const Byte value = image.at(digit.at);
         if (value > digit.max)
             findings.push_back({digit.at, "time digit " + std::string(digit.name) + " is " +
-                                              Number(value) + ", above " + Number(digit.max)});
+                                              TimeDigitText(value, digit) + ", above " +
+                                              Number(digit.max)});
     }
 }
 
@@ -65,11 +92,10 @@ void CheckStripes(const RoadImage& image, Findings& findings) {
         const Byte stripe = image.TextColour(t);
         if (!IsStripeChoice(stripe))
             findings.push_back(
-                {TextColourAt(t),
-                 std::string(FieldOfStripe(t) == TextField::RoadName ? "title" : "author line") +
-                     " stripe " + Number(StripeNumber(t)) + " is " + Number(stripe) + ", outside " +
-                     Number(EncodeTextColour(kFirstStripeColour)) + "-" +
-                     Number(EncodeTextColour(kLastStripeColour))});
+                {TextColourAt(t), StripeName(t) + " is " + StripeText(stripe) +
+                                      ", not a stripe colour (" +
+                                      std::string(ColourWord(kFirstStripeColour)) + " to " +
+                                      std::string(ColourWord(kLastStripeColour)) + ")"});
     }
 }
 
@@ -95,10 +121,9 @@ void CheckField(const RoadImage& image, TextField field, Findings& findings) {
     const int first = FieldAt(field);
     if (const std::optional<int> at =
             FirstDifference(image, stored, first, first + FieldWidth(field)))
-        findings.push_back(
-            {*at, std::string(field == TextField::RoadName ? "title" : "author line") +
-                      " character " + Number(*at - first) + " is " + Number(image.at(*at)) +
-                      ", leaving its box stores " + Number(stored.at(*at))});
+        findings.push_back({*at, FieldName(field) + " is " + QuotedText(FieldBytes(image, field)) +
+                                     ", leaving its box stores " +
+                                     QuotedText(FieldBytes(stored, field))});
 }
 
 void CheckFinish(const RoadImage& image, Findings& findings) {
@@ -106,14 +131,16 @@ void CheckFinish(const RoadImage& image, Findings& findings) {
     const int finish = CompleteFinish(saved);
     if (const std::optional<int> at = FirstDifference(image, saved, kRowsAt, kImageSize)) {
         const int row = *at - kRowsAt;
-        findings.push_back({*at, "finish from road row " + Number(finish) + ": road row " +
-                                     Number(row) + " holds " + Number(image.RoadRow(row)) +
-                                     ", a save writes " + Number(saved.RoadRow(row))});
+        findings.push_back({*at, "finish from " + RoadRowsName(finish, finish) + ": " +
+                                     RoadRowsName(row, row) + " holds " +
+                                     RowValueWords(image.RoadRow(row)) + ", a save writes " +
+                                     RowValueWords(saved.RoadRow(row))});
     }
     if (const std::optional<int> at =
             FirstDifference(image, saved, kRoadLengthAt, kRoadLengthAt + 2))
-        findings.push_back({*at, "road length is " + Number(image.RoadLength()) +
-                                     ", a save writes " + Number(saved.RoadLength())});
+        findings.push_back({*at, UnitName({UnitKind::Length}) + " is " +
+                                     Number(image.RoadLength()) + ", a save writes " +
+                                     Number(saved.RoadLength())});
 }
 
 } // namespace
@@ -132,6 +159,19 @@ std::vector<Finding> CheckRoad(const RoadImage& image) {
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
     return findings;
+}
+
+std::string FindingsJson(const std::vector<CheckedFile>& files) {
+    QJsonArray list;
+    for (const CheckedFile& file : files) {
+        for (const Finding& finding : file.findings)
+            list.append(QJsonObject{{"file", file.name},
+                                    {"offset", finding.offset},
+                                    {"what", QString::fromStdString(finding.what)}});
+    }
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{"findings", list}}).toJson(QJsonDocument::Compact);
+    return json.toStdString() + "\n";
 }
 
 } // namespace brevalt

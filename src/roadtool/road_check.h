@@ -4,6 +4,8 @@
 
 #include "road_image.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -11,17 +13,31 @@ namespace brevalt {
 
 struct Finding {
     int offset = 0;   // the byte the finding is about
-    std::string what; // one line, no newline
+    std::string what; // one line of printable ASCII, no line break, in the road text's words
 
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
 // Every finding, in order of offset: each palette byte not in its normal form; each road row
-// value off the five-grid or above the last palette row; a boost colour without a radio
-// button; each time digit above its box's maximum; each stripe byte outside 65-71; a title or
-// author field other than what the editor stores when its box is left without a change (at
-// its first differing byte); finish rows and a road length other than what a save writes
-// (each at its first differing byte). A road the editor made and saved has none.
+// value that names no palette row; a boost colour without a radio button; each time digit
+// above its box's maximum; each stripe byte the stripe cycle never writes; a title or author
+// field other than what the editor stores when its box is left without a change (at its
+// first differing byte); finish rows and a road length other than what a save writes (each
+// at its first differing byte). A road the editor made and saved has none. Each says what it
+// is about as the road text does, with the course numbers of road rows:
+//   title is "  my road  ", leaving its box stores "  MY ROAD  "
+//   finish from road row 10 (course 1): road row 300 (course 291) holds palette row 0, a
+//   save writes palette row 3
 std::vector<Finding> CheckRoad(const RoadImage& image);
+
+struct CheckedFile {
+    QString name; // as error lines name it
+    std::vector<Finding> findings;
+};
+
+// One JSON object on one line, ending in a newline: {"findings": [...]}, each finding an
+// object with the keys "file", "offset" and "what", in the order of the files and then of
+// their offsets.
+std::string FindingsJson(const std::vector<CheckedFile>& files);
 
 } // namespace brevalt

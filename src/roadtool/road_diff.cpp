@@ -1,113 +1,211 @@
 #include "road_diff.h"
 
-#include "palette_normalisation.h"
 #include "road_text_values.h"
-#include "text_fields.h"
+#include "road_units.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
-#include <initializer_list>
-#include <string_view>
 
 namespace brevalt {
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Differences = std::vector<Difference>;
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
-// Adds "WHAT: BEFORE -> AFTER", WHAT given in pieces. Two roads may differ in a thousand
-// places, so each line is put together in one piece.
-void AddChange(Lines& lines, std::initializer_list<std::string_view> what, std::string_view before,
-               std::string_view after) {
-    std::size_t size = before.size() + after.size() + 6;
-    for (const std::string_view piece : what)
-        size += piece.size();
-    std::string& line = lines.emplace_back();
-    line.reserve(size);
-    for (const std::string_view piece : what)
-        line += piece;
-    line.append(": ").append(before).append(" -> ").append(after);
-}
-
-bool SameBytes(const RoadImage& a, const RoadImage& b, int first, int end) {
-    return std::equal(a.bytes().begin() + first, a.bytes().begin() + end,
+bool SameBytes(const RoadImage& a, const RoadImage& b, Unit unit) {
+    const int first = UnitAt(unit);
+    return std::equal(a.bytes().begin() + first, a.bytes().begin() + first + UnitSize(unit),
                       b.bytes().begin() + first);
 }
 
-std::string CellWords(Byte cell) {
-    if (cell != NormalFormOfCell(cell))
-        return RawByteText(cell);
-    return std::string(ColourWord(CellColour(cell))) + (CellBright(cell) ? " bright" : "");
+// The unit as one difference when its bytes differ.
+void DiffUnit(Differences& differences, const RoadImage& a, const RoadImage& b, Unit unit,
+              DiffItem item) {
+    if (!SameBytes(a, b, unit))
+        differences.push_back({item, 0, 0, UnitValues(a, unit), UnitValues(b, unit)});
 }
 
-void DiffField(Lines& lines, const RoadImage& a, const RoadImage& b, TextField field,
-               const char* what) {
-    if (!SameBytes(a, b, FieldAt(field), FieldAt(field) + FieldWidth(field)))
-        AddChange(lines, {what}, QuotedText(FieldBytes(a, field)),
-                  QuotedText(FieldBytes(b, field)));
-}
-
-void DiffStripes(Lines& lines, const RoadImage& a, const RoadImage& b) {
+void DiffStripes(Differences& differences, const RoadImage& a, const RoadImage& b) {
     for (int s = 0; s < kTextColourCount; ++s) {
-        if (a.TextColour(s) == b.TextColour(s))
-            continue;
-        AddChange(lines,
-                  {FieldOfStripe(s) == TextField::RoadName ? "title" : "author", " stripe ",
-                   Number(StripeNumber(s))},
-                  StripeText(a.TextColour(s)), StripeText(b.TextColour(s)));
+        if (a.TextColour(s) != b.TextColour(s))
+            differences.push_back(
+                {DiffItem::Stripe, s, 0, StripeText(a.TextColour(s)), StripeText(b.TextColour(s))});
     }
 }
 
-void DiffPalette(Lines& lines, const RoadImage& a, const RoadImage& b) {
+void DiffPalette(Differences& differences, const RoadImage& a, const RoadImage& b) {
     for (int row = 0; row < kPaletteRowCount; ++row) {
         for (int k = 0; k < kCellsPerRow; ++k) {
             if (a.PaletteCell(row, k) != b.PaletteCell(row, k))
-                AddChange(lines, {"palette row ", Number(row), " cell ", Number(k)},
-                          CellWords(a.PaletteCell(row, k)), CellWords(b.PaletteCell(row, k)));
+                differences.push_back({DiffItem::PaletteCell, row, k,
+                                       CellText(a.PaletteCell(row, k)),
+                                       CellText(b.PaletteCell(row, k))});
         }
     }
 }
 
-// Adjacent rows with the same change are one line.
-void DiffRoadRows(Lines& lines, const RoadImage& a, const RoadImage& b) {
+// How many rows from `row` on repeat `pattern`'s values there in turn: rows row, row + 2, ...
+// its value at row, the others its value at row + 1.
+int PatternLength(const RoadImage& pattern, int row, int end) {
+    int length = 1;
+    while (row + length < end && pattern.RoadRow(row + length) == pattern.RoadRow(row + length % 2))
+        ++length;
+    return length;
+}
+
+// The stretch of changed rows from `row` on: one side keeps one value, the other repeats a
+// pattern of one or two. The longer reading wins; two values need three rows to show that
+// they repeat.
+int StretchLength(const RoadImage& a, const RoadImage& b, int row) {
+    int end = row + 1;
+    while (end < kRoadRowCount && a.RoadRow(end) != b.RoadRow(end))
+        ++end;
+    int best = 1;
+    for (const auto& [steady, patterned] : {std::pair{&b, &a}, std::pair{&a, &b}}) {
+        int length = 1;
+        while (row + length < end && steady->RoadRow(row + length) == steady->RoadRow(row))
+            ++length;
+        const int repeating = PatternLength(*patterned, row, row + length);
+        const bool twoValues =
+            repeating > 1 && patterned->RoadRow(row) != patterned->RoadRow(row + 1);
+        if (!twoValues || repeating >= 3)
+            best = std::max(best, repeating);
+    }
+    return best;
+}
+
+std::string StretchValues(const RoadImage& image, int first, int last) {
+    std::string values = RoadRowText(image.RoadRow(first));
+    if (last > first && image.RoadRow(first + 1) != image.RoadRow(first))
+        values += "/" + RoadRowText(image.RoadRow(first + 1));
+    return values;
+}
+
+void DiffRoadRows(Differences& differences, const RoadImage& a, const RoadImage& b) {
     for (int row = 0; row < kRoadRowCount;) {
-        const Byte before = a.RoadRow(row);
-        const Byte after = b.RoadRow(row);
-        if (before == after) {
+        if (a.RoadRow(row) == b.RoadRow(row)) {
             ++row;
             continue;
         }
-        int last = row;
-        while (last < kLastRoadRow && a.RoadRow(last + 1) == before && b.RoadRow(last + 1) == after)
-            ++last;
-        if (row == last)
-            AddChange(lines, {"road row ", Number(row)}, RoadRowText(before), RoadRowText(after));
-        else
-            AddChange(lines, {"road rows ", Number(row), "-", Number(last)}, RoadRowText(before),
-                      RoadRowText(after));
+        const int last = row + StretchLength(a, b, row) - 1;
+        differences.push_back({DiffItem::RoadRows, row, last, StretchValues(a, row, last),
+                               StretchValues(b, row, last)});
         row = last + 1;
     }
 }
 
+std::string What(const Difference& difference) {
+    switch (difference.item) {
+    case DiffItem::Title:
+        return UnitName({UnitKind::Title});
+    case DiffItem::Author:
+        return UnitName({UnitKind::Author});
+    case DiffItem::Stripe:
+        return StripeName(difference.first);
+    case DiffItem::Boost:
+        return UnitName({UnitKind::Boost});
+    case DiffItem::Length:
+        return UnitName({UnitKind::Length});
+    case DiffItem::Time:
+        return UnitName({UnitKind::Time});
+    case DiffItem::PaletteCell:
+        return PaletteCellName(difference.first, difference.second);
+    case DiffItem::RoadRows:
+        return RoadRowsName(difference.first, difference.second);
+    }
+    return {};
+}
+
+const char* ItemWord(DiffItem item) {
+    switch (item) {
+    case DiffItem::Title:
+        return "title";
+    case DiffItem::Author:
+        return "author";
+    case DiffItem::Stripe:
+        return "stripe";
+    case DiffItem::Boost:
+        return "boost";
+    case DiffItem::Length:
+        return "length";
+    case DiffItem::Time:
+        return "time";
+    case DiffItem::PaletteCell:
+        return "palette cell";
+    case DiffItem::RoadRows:
+        return "road rows";
+    }
+    return "";
+}
+
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
-std::vector<std::string> DiffRoads(const RoadImage& a, const RoadImage& b) {
-    Lines lines;
-    DiffField(lines, a, b, TextField::RoadName, "title");
-    DiffField(lines, a, b, TextField::Author, "author");
-    DiffStripes(lines, a, b);
-    if (a.BoostColour() != b.BoostColour())
-        AddChange(lines, {"boost"}, BoostText(a.BoostColour()), BoostText(b.BoostColour()));
-    if (a.RoadLength() != b.RoadLength())
-        AddChange(lines, {"length"}, Number(a.RoadLength()), Number(b.RoadLength()));
-    if (!SameBytes(a, b, kTimeMinutesAt, kTimeUnitsAt + 1))
-        AddChange(lines, {"time"}, GameTimeText(a), GameTimeText(b));
-    DiffPalette(lines, a, b);
-    DiffRoadRows(lines, a, b);
+std::vector<Difference> DiffRoads(const RoadImage& a, const RoadImage& b) {
+    Differences differences;
+    DiffUnit(differences, a, b, {UnitKind::Title}, DiffItem::Title);
+    DiffUnit(differences, a, b, {UnitKind::Author}, DiffItem::Author);
+    DiffStripes(differences, a, b);
+    DiffUnit(differences, a, b, {UnitKind::Boost}, DiffItem::Boost);
+    DiffUnit(differences, a, b, {UnitKind::Length}, DiffItem::Length);
+    DiffUnit(differences, a, b, {UnitKind::Time}, DiffItem::Time);
+    DiffPalette(differences, a, b);
+    DiffRoadRows(differences, a, b);
+    return differences;
+}
+
+std::string DifferenceLine(const Difference& difference) {
+    return What(difference) + ": " + difference.before + " -> " + difference.after;
+}
+
+std::vector<std::string> DiffLines(const RoadImage& a, const RoadImage& b) {
+    std::vector<std::string> lines;
+    for (const Difference& difference : DiffRoads(a, b))
+        lines.push_back(DifferenceLine(difference));
     return lines;
+}
+
+std::string DiffJson(const std::vector<Difference>& differences) {
+    QJsonArray list;
+    for (const Difference& difference : differences) {
+        QJsonObject object{{"item", ItemWord(difference.item)},
+                           {"what", Latin1(What(difference))},
+                           {"old", Latin1(difference.before)},
+                           {"new", Latin1(difference.after)}};
+        switch (difference.item) {
+        case DiffItem::Stripe:
+            object["text"] = Latin1(FieldName(FieldOfStripe(difference.first)));
+            object["stripe"] = StripeNumber(difference.first);
+            break;
+        case DiffItem::PaletteCell:
+            object["palette_row"] = difference.first;
+            object["cell"] = difference.second;
+            break;
+        case DiffItem::RoadRows: {
+            object["first_row"] = difference.first;
+            object["last_row"] = difference.second;
+            const int courseFirst = std::max(difference.first, kFirstCourseRow);
+            const int courseLast = std::min(difference.second, kLastCourseRow);
+            if (courseFirst <= courseLast) {
+                object["first_course"] = CourseNumber(courseFirst);
+                object["last_course"] = CourseNumber(courseLast);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        list.append(object);
+    }
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{"differences", list}}).toJson(QJsonDocument::Compact);
+    return json.toStdString() + "\n";
 }
 
 } // namespace brevalt

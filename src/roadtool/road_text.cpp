@@ -2,6 +2,8 @@
 
 #include "road_text_line.h"
 #include "road_text_values.h"
+#include "road_units.h"
+#include "stored_text.h"
 #include "text_fields.h"
 
 #include <algorithm>
@@ -13,30 +15,23 @@ namespace brevalt {
 
 namespace {
 
-// What is given once, apart from the palette and road rows; in the order of the dump.
-enum Item { Title, Author, TitleStripes, AuthorStripes, Boost, Length, Time, kItemCount };
-
-constexpr std::array<std::string_view, kItemCount> kItemKeys = {
-    "title", "author", "title stripes", "author stripes", "boost", "length", "time"};
-
-// The text whose stripes an item gives.
-constexpr TextField FieldOf(Item stripes) {
-    return stripes == TitleStripes ? TextField::RoadName : TextField::Author;
-}
-
 constexpr int kRoadLengthMax = 65535;
+
+// What some editors put before the first line of a UTF-8 text.
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 std::string Number(int value) {
     return std::to_string(value);
 }
 
-// "row 5" or "rows 5-9".
-std::string Rows(int first, int last) {
-    return first == last ? "row " + Number(first) : "rows " + Number(first) + "-" + Number(last);
+// "5" or "5-9".
+std::string Range(int first, int last) {
+    return first == last ? Number(first) : Number(first) + "-" + Number(last);
 }
 
-void AddLine(std::string& text, std::string_view key, std::string_view value) {
-    text.append(key).append(": ").append(value).append("\n");
+// "road row 5" or "road rows 5-9", as the text numbers them.
+std::string RoadRows(int first, int last) {
+    return (first == last ? "road row " : "road rows ") + Range(first, last);
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -56,6 +51,8 @@ using WordReader = std::function<ByteReading(std::string_view word, int index)>;
 class RoadTextReader {
   public:
     BuildResult Read(std::string_view text) {
+        if (text.starts_with(kByteOrderMark))
+            text.remove_prefix(kByteOrderMark.size());
         int number = 0;
         std::size_t at = 0;
         while (at < text.size()) {
@@ -110,9 +107,9 @@ class RoadTextReader {
         if (scanned.empty || scanned.key.empty())
             return;
         const std::string key = Joined(scanned.key);
-        for (int item = 0; item < kItemCount; ++item) {
-            if (key == kItemKeys[item]) {
-                ReadItem(line, static_cast<Item>(item), scanned);
+        for (int item = 0; item < kOnceUnitCount; ++item) {
+            if (key == UnitKey({static_cast<UnitKind>(item)})) {
+                ReadItem(line, static_cast<UnitKind>(item), scanned);
                 return;
             }
         }
@@ -124,35 +121,35 @@ class RoadTextReader {
             Error(line, "unknown key " + QuotedText(key));
     }
 
-    void ReadItem(int line, Item item, const TextLine& scanned) {
-        if (const int first = itemLine_[item])
-            Error(line, std::string(kItemKeys[item]) + " given again (first on line " +
-                            Number(first) + ")");
+    void ReadItem(int line, UnitKind item, const TextLine& scanned) {
+        const Unit unit{item};
+        const std::string key = UnitKey(unit);
+        if (const int first = itemLine_[static_cast<int>(item)])
+            Error(line, key + " given again (first on line " + Number(first) + ")");
         else
-            itemLine_[item] = line;
+            itemLine_[static_cast<int>(item)] = line;
 
-        const std::string_view key = kItemKeys[item];
         switch (item) {
-        case Title:
+        case UnitKind::Title:
             return ReadText(line, TextField::RoadName, key, scanned);
-        case Author:
+        case UnitKind::Author:
             return ReadText(line, TextField::Author, key, scanned);
-        case TitleStripes:
-        case AuthorStripes:
-            return ReadBytes(line, key, scanned, TextColourAt(StripeOf(FieldOf(item), 1)),
-                             kStripesPerText, "colours",
+        case UnitKind::TitleStripes:
+        case UnitKind::AuthorStripes:
+            return ReadBytes(line, key, scanned, UnitAt(unit), kStripesPerText, "colours",
                              [](std::string_view word, int) { return ReadStripe(word); });
-        case Boost:
-            return ReadBytes(line, key, scanned, kBoostColourAt, 1, "colour",
+        case UnitKind::Boost:
+            return ReadBytes(line, key, scanned, UnitAt(unit), 1, "colour",
                              [](std::string_view word, int) { return ReadBoost(word); });
-        case Length:
-            return ReadLength(line, scanned);
-        case Time:
-            return ReadBytes(line, key, scanned, kTimeDigits[0].at, kTimeDigits.size(), "digits",
+        case UnitKind::Length:
+            return ReadLength(line, key, scanned);
+        case UnitKind::Time:
+            return ReadBytes(line, key, scanned, UnitAt(unit), kTimeDigits.size(), "digits",
                              [](std::string_view word, int index) {
                                  return ReadTimeDigit(word, kTimeDigits[index]);
                              });
-        case kItemCount:
+        case UnitKind::PaletteRow:
+        case UnitKind::RoadRow:
             break;
         }
     }
@@ -204,17 +201,21 @@ class RoadTextReader {
         if (!value.sound)
             return;
         const int width = FieldWidth(field);
-        if (static_cast<int>(value.text.size()) != width) {
-            Error(line, std::string(key) + " has " + Number(static_cast<int>(value.text.size())) +
-                            " characters, it must have exactly " + Number(width));
+        const int length = static_cast<int>(value.text.size());
+        if (length > width) {
+            Error(line, std::string(key) + " has " + Number(length) +
+                            " characters, it may have at most " + Number(width));
             return;
         }
-        const std::span<Byte> bytes = FieldBytes(image_, field);
-        std::copy(value.text.begin(), value.text.end(), bytes.begin());
+        // A text of the field's width is its bytes exactly; a shorter one is what a hand
+        // writes, and is stored as the editor stores a text.
+        if (length == width)
+            std::copy(value.text.begin(), value.text.end(), FieldBytes(image_, field).begin());
+        else
+            CentreFieldText(image_, field, value.text);
     }
 
-    void ReadLength(int line, const TextLine& scanned) {
-        const std::string_view key = kItemKeys[Length];
+    void ReadLength(int line, std::string_view key, const TextLine& scanned) {
         if (!HasWords(line, key, scanned, 1, "number"))
             return;
         const std::string& word = scanned.values[0].text;
@@ -249,15 +250,16 @@ class RoadTextReader {
                   "cells", [](std::string_view cell, int) { return ReadCell(cell); });
     }
 
-    // A road row's number, or nothing when `word` is none (reported).
-    std::optional<int> RoadRowNumber(int line, std::string_view word) {
-        const std::optional<int> row = DecimalValue(word, kLastRoadRow);
+    // The number of a road row that `part` of the key's `word` gives, or nothing when it
+    // gives none (reported, quoting the whole word as it was given).
+    std::optional<int> RoadRowNumber(int line, std::string_view part, std::string_view word) {
+        const std::optional<int> row = DecimalValue(part, kLastRoadRow);
         if (!row)
             Error(line, QuotedText(word) + " is not a road row (0-" + Number(kLastRoadRow) +
                             ") or a range of them (A-B)");
         else if (*row > kLastRoadRow)
             Error(line,
-                  "road row " + std::string(word) + " is out of range 0-" + Number(kLastRoadRow));
+                  "road row " + std::string(part) + " is out of range 0-" + Number(kLastRoadRow));
         else
             return row;
         return std::nullopt;
@@ -266,12 +268,12 @@ class RoadTextReader {
     void ReadRoadRows(int line, const TextLine& scanned) {
         const std::string_view word = scanned.key[1];
         const std::size_t dash = word.find('-');
-        const std::optional<int> first = RoadRowNumber(line, word.substr(0, dash));
+        const std::optional<int> first = RoadRowNumber(line, word.substr(0, dash), word);
         if (!first)
             return;
         std::optional<int> last = first;
         if (dash != std::string_view::npos) {
-            last = RoadRowNumber(line, word.substr(dash + 1));
+            last = RoadRowNumber(line, word.substr(dash + 1), word);
             if (!last)
                 return;
             if (*last < *first) {
@@ -293,8 +295,9 @@ class RoadTextReader {
             image_.RoadRow(row) = *reading.byte;
     }
 
-    // Marks the rows given on `line`; those given before are reported in runs that share the
-    // line they were first given on.
+    // Marks the rows given on `line`. Those given before are reported in stretches, each
+    // one error: adjacent rows first given on one line or on lines that follow each other, as
+    // a stretch appended to a whole dump is.
     void ClaimRoadRows(int line, int first, int last) {
         for (int row = first; row <= last;) {
             const int earlier = roadLine_[row];
@@ -303,10 +306,15 @@ class RoadTextReader {
                 continue;
             }
             int end = row;
-            while (end < last && roadLine_[end + 1] == earlier)
+            while (
+                end < last && roadLine_[end + 1] != 0 &&
+                (roadLine_[end + 1] == roadLine_[end] || roadLine_[end + 1] == roadLine_[end] + 1))
                 ++end;
-            Error(line, "road " + Rows(row, end) + " given again (first on line " +
-                            Number(earlier) + ")");
+            const int earliest = roadLine_[row];
+            const int latest = roadLine_[end];
+            Error(line, RoadRows(row, end) + " given again (first on " +
+                            (earliest == latest ? "line " : "lines ") + Range(earliest, latest) +
+                            ")");
             row = end + 1;
         }
     }
@@ -321,16 +329,16 @@ class RoadTextReader {
             int end = row;
             while (end + 1 < static_cast<int>(N) && given[end + 1] == 0)
                 ++end;
-            Error(line, std::string(what) + " " + Rows(row, end) +
+            Error(line, std::string(what) + (row == end ? " row " : " rows ") + Range(row, end) +
                             (row == end ? " is missing" : " are missing"));
             row = end + 1;
         }
     }
 
     void ReportMissing(int lastLine) {
-        for (int item = 0; item < kItemCount; ++item) {
+        for (int item = 0; item < kOnceUnitCount; ++item) {
             if (itemLine_[item] == 0)
-                Error(lastLine, std::string(kItemKeys[item]) + " is missing");
+                Error(lastLine, UnitKey({static_cast<UnitKind>(item)}) + " is missing");
         }
         ReportMissingRows(lastLine, paletteLine_, "palette");
         ReportMissingRows(lastLine, roadLine_, "road");
@@ -340,7 +348,7 @@ class RoadTextReader {
     RoadImage image_;
     std::vector<BuildError> errors_;
     // The line each item was first given on, 0 while it is not.
-    std::array<int, kItemCount> itemLine_{};
+    std::array<int, kOnceUnitCount> itemLine_{};
     std::array<int, kPaletteRowCount> paletteLine_{};
     std::array<int, kRoadRowCount> roadLine_{};
 };
@@ -350,25 +358,8 @@ class RoadTextReader {
 std::string DumpRoad(const RoadImage& image) {
     std::string text(kRoadTextHeader);
     text += '\n';
-    AddLine(text, kItemKeys[Title], QuotedText(FieldBytes(image, TextField::RoadName)));
-    AddLine(text, kItemKeys[Author], QuotedText(FieldBytes(image, TextField::Author)));
-    for (const Item item : {TitleStripes, AuthorStripes}) {
-        text.append(kItemKeys[item]).append(":");
-        for (int number = 1; number <= kStripesPerText; ++number)
-            text.append(" ").append(StripeText(image.TextColour(StripeOf(FieldOf(item), number))));
-        text += '\n';
-    }
-    AddLine(text, kItemKeys[Boost], BoostText(image.BoostColour()));
-    AddLine(text, kItemKeys[Length], Number(image.RoadLength()));
-    AddLine(text, kItemKeys[Time], GameTimeText(image));
-    for (int row = 0; row < kPaletteRowCount; ++row) {
-        text.append("palette ").append(Number(row)).append(":");
-        for (int k = 0; k < kCellsPerRow; ++k)
-            text.append(" ").append(CellText(image.PaletteCell(row, k)));
-        text += '\n';
-    }
-    for (int row = 0; row < kRoadRowCount; ++row)
-        AddLine(text, "road " + Number(row), RoadRowText(image.RoadRow(row)));
+    for (const Unit& unit : RoadUnits())
+        text.append(UnitKey(unit)).append(": ").append(UnitValues(image, unit)).append("\n");
     return text;
 }
 

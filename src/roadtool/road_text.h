@@ -4,7 +4,8 @@
 // writes any 1024 bytes as text and BuildRoad reads them back, byte for byte.
 //
 // The text, version 1. DumpRoad writes printable ASCII only, every line ending in "\n".
-// BuildRoad also takes "\r\n" line ends and a last line without a line break:
+// BuildRoad also takes "\r\n" line ends, a last line without a line break and a UTF-8
+// byte-order mark before the first line, which it skips:
 //
 //   brevalt road text 1
 //   title: "  MY ROAD  "
@@ -36,7 +37,8 @@
 // - title, author: the field's bytes in double quotes, exactly its width (11 and 17): printable
 //   ASCII (32-126) as itself except `"` and `\`, written `\"` and `\\`; every other byte
 //   `\xNN`. Reading also takes `\xNN` for a printable byte. Any other escape, or any other byte
-//   between the quotes (a tab, UTF-8), is an error.
+//   between the quotes (a tab, UTF-8), is an error. Reading also takes a shorter text and
+//   stores it as the editor stores a text, centred (stored_text.h); a longer one is an error.
 // - title stripes, author stripes: the four stripes of the text, top stripe first. A stripe
 //   byte 65-71 is its colour word, blue to white; any other byte is raw (64 is 0x40).
 // - boost: the colour word for 0-7, else raw.
@@ -47,14 +49,16 @@
 //   (colour x 9, plus 64 when bright) is its colour word, with "+" right after it when bright
 //   ("white+"); any other byte is raw.
 // - road I: the palette row that road row I names, 0-43, when its value is that row times 5
-//   (a multiple of 5 up to 215); any other value raw.
+//   (a multiple of 5 up to 215); any other value raw. Road rows keep the file's numbers; the
+//   editor shows course row I - 9 for road row I of the course (10-759).
 //
 // Each of title, author, title stripes, author stripes, boost, length and time is given
 // exactly once, and so is each palette row and each road row; in any order. DumpRoad writes
 // the order above, one line each, with no comment and no blank line, so that changing any
 // one value changes one line. BuildRoad reports every error of the text in line order: each
 // fault of a line's shape, quoting or values; a repeated item on its second line, naming the
-// first; missing items on the last line of the text. A line whose key names an item gives
+// first (road rows in stretches first given on one line or on lines that follow each other);
+// missing items on the last line of the text. A line whose key names an item gives
 // that item even when its values are wrong, so the item is not also reported missing.
 
 #include "road_image.h"

@@ -1,0 +1,167 @@
+#include "road_units.h"
+
+#include "road_text_values.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace brevalt {
+
+namespace {
+
+constexpr std::array<std::string_view, kOnceUnitCount> kOnceKeys = {
+    "title", "author", "title stripes", "author stripes", "boost", "length", "time"};
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+std::string Range(int first, int last) {
+    return first == last ? Number(first) : Number(first) + "-" + Number(last);
+}
+
+std::string StripesText(const RoadImage& image, TextField field) {
+    std::string text;
+    for (int number = 1; number <= kStripesPerText; ++number)
+        text += (number > 1 ? " " : "") + StripeText(image.TextColour(StripeOf(field, number)));
+    return text;
+}
+
+std::string PaletteRowText(const RoadImage& image, int row) {
+    std::string text;
+    for (int k = 0; k < kCellsPerRow; ++k)
+        text += (k > 0 ? " " : "") + CellText(image.PaletteCell(row, k));
+    return text;
+}
+
+} // namespace
+
+const std::vector<Unit>& RoadUnits() {
+    static const std::vector<Unit> units = [] {
+        std::vector<Unit> all;
+        for (int kind = 0; kind < kOnceUnitCount; ++kind)
+            all.push_back({static_cast<UnitKind>(kind)});
+        for (int row = 0; row < kPaletteRowCount; ++row)
+            all.push_back({UnitKind::PaletteRow, row});
+        for (int row = 0; row < kRoadRowCount; ++row)
+            all.push_back({UnitKind::RoadRow, row});
+        return all;
+    }();
+    return units;
+}
+
+std::string UnitKey(Unit unit) {
+    switch (unit.kind) {
+    case UnitKind::PaletteRow:
+        return "palette " + Number(unit.index);
+    case UnitKind::RoadRow:
+        return "road " + Number(unit.index);
+    default:
+        return std::string(kOnceKeys[static_cast<int>(unit.kind)]);
+    }
+}
+
+int UnitAt(Unit unit) {
+    switch (unit.kind) {
+    case UnitKind::Title:
+        return FieldAt(TextField::RoadName);
+    case UnitKind::Author:
+        return FieldAt(TextField::Author);
+    case UnitKind::TitleStripes:
+        return TextColourAt(StripeOf(TextField::RoadName, 1));
+    case UnitKind::AuthorStripes:
+        return TextColourAt(StripeOf(TextField::Author, 1));
+    case UnitKind::Boost:
+        return kBoostColourAt;
+    case UnitKind::Length:
+        return kRoadLengthAt;
+    case UnitKind::Time:
+        return kTimeDigits[0].at;
+    case UnitKind::PaletteRow:
+        return PaletteCellAt(unit.index, 0);
+    case UnitKind::RoadRow:
+        return RoadRowAt(unit.index);
+    }
+    return 0;
+}
+
+int UnitSize(Unit unit) {
+    switch (unit.kind) {
+    case UnitKind::Title:
+        return FieldWidth(TextField::RoadName);
+    case UnitKind::Author:
+        return FieldWidth(TextField::Author);
+    case UnitKind::TitleStripes:
+    case UnitKind::AuthorStripes:
+        return kStripesPerText;
+    case UnitKind::Length:
+        return 2;
+    case UnitKind::Time:
+        return static_cast<int>(kTimeDigits.size());
+    case UnitKind::PaletteRow:
+        return kCellsPerRow;
+    case UnitKind::Boost:
+    case UnitKind::RoadRow:
+        return 1;
+    }
+    return 0;
+}
+
+std::string UnitValues(const RoadImage& image, Unit unit) {
+    switch (unit.kind) {
+    case UnitKind::Title:
+        return QuotedText(FieldBytes(image, TextField::RoadName));
+    case UnitKind::Author:
+        return QuotedText(FieldBytes(image, TextField::Author));
+    case UnitKind::TitleStripes:
+        return StripesText(image, TextField::RoadName);
+    case UnitKind::AuthorStripes:
+        return StripesText(image, TextField::Author);
+    case UnitKind::Boost:
+        return BoostText(image.BoostColour());
+    case UnitKind::Length:
+        return Number(image.RoadLength());
+    case UnitKind::Time:
+        return GameTimeText(image);
+    case UnitKind::PaletteRow:
+        return PaletteRowText(image, unit.index);
+    case UnitKind::RoadRow:
+        return RoadRowText(image.RoadRow(unit.index));
+    }
+    return {};
+}
+
+std::string UnitName(Unit unit) {
+    switch (unit.kind) {
+    case UnitKind::PaletteRow:
+        return "palette row " + Number(unit.index);
+    case UnitKind::RoadRow:
+        return RoadRowsName(unit.index, unit.index);
+    default:
+        return UnitKey(unit);
+    }
+}
+
+std::string FieldName(TextField field) {
+    return UnitKey({field == TextField::RoadName ? UnitKind::Title : UnitKind::Author});
+}
+
+std::string StripeName(int stripe) {
+    return FieldName(FieldOfStripe(stripe)) + " stripe " + Number(StripeNumber(stripe));
+}
+
+std::string PaletteCellName(int row, int cell) {
+    return "palette row " + Number(row) + " cell " + Number(cell);
+}
+
+std::string RoadRowsName(int first, int last) {
+    std::string name = (first == last ? "road row " : "road rows ") + Range(first, last);
+    const int courseFirst = std::max(first, kFirstCourseRow);
+    const int courseLast = std::min(last, kLastCourseRow);
+    if (courseFirst <= courseLast)
+        name += " (course " + Range(CourseNumber(courseFirst), CourseNumber(courseLast)) + ")";
+    return name;
+}
+
+} // namespace brevalt
