@@ -6,7 +6,6 @@
 //   make_corpus fuzz/corpus
 
 #include "actions.h"
-#include "finish.h"
 #include "new_road.h"
 #include "road_image.h"
 #include "road_text.h"

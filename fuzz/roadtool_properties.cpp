@@ -3,6 +3,7 @@
 #include "check.h"
 #include "finish.h"
 #include "info_output.h"
+#include "palette_normalisation.h"
 #include "road_check.h"
 #include "road_diff.h"
 #include "road_info.h"

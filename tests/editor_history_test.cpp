@@ -3,7 +3,6 @@
 // stroke, and Shift+click's stretch from its anchor.
 
 #include "editor.h"
-#include "finish.h"
 #include "image_support.h"
 #include "new_road.h"
 #include "road_rules.h"

@@ -3,6 +3,7 @@
 #include "file_support.h"
 #include "finish.h"
 #include "new_road.h"
+#include "palette_normalisation.h"
 #include "road_file.h"
 #include "road_image.h"
 

@@ -4,7 +4,6 @@
 
 #include "edited_roads.h"
 #include "file_support.h"
-#include "finish.h"
 #include "image_support.h"
 #include "new_road.h"
 #include "render_support.h"

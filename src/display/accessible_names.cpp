@@ -1,5 +1,7 @@
 #include "accessible_names.h"
 
+#include "text_fields.h"
+
 namespace brevalt {
 
 namespace {
@@ -69,10 +71,10 @@ AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& 
         }
     }
 
-    constexpr int kStripesPerText = kTextColourCount / 2;
     for (int t = 0; t < kTextColourCount; ++t) {
-        names.stripes[t] = t < kStripesPerText ? "Title stripe " : "Author line stripe ";
-        names.stripes[t] += std::to_string(t % kStripesPerText + 1);
+        names.stripes[t] =
+            FieldOfStripe(t) == TextField::RoadName ? "Title stripe " : "Author line stripe ";
+        names.stripes[t] += std::to_string(StripeNumber(t));
         names.stripes[t] += ": ";
         names.stripes[t] += ColourWord(TextColourOf(image.TextColour(t)));
     }

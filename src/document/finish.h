@@ -3,8 +3,6 @@
 // The finish completion before every save.
 
 #include "road_image.h"
-// The normalisation is a rule of its own; code that reached it through here still does.
-#include "palette_normalisation.h"
 
 #include <optional>
 

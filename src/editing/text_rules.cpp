@@ -4,8 +4,11 @@ namespace brevalt {
 
 void StepStripeColour(RoadImage& image, int stripe) {
     Byte& byte = image.TextColour(stripe);
-    const int next = TextColourOf(byte) % 7 + 1;
-    byte = EncodeTextColour(next);
+    // On through the colours a stripe can take, back to the first after the last; black, which
+    // it cannot take, steps to the first too.
+    const int colour = TextColourOf(byte);
+    const bool last = colour < kFirstStripeColour || colour >= kLastStripeColour;
+    byte = EncodeTextColour(last ? kFirstStripeColour : colour + 1);
 }
 
 void StoreTime(RoadImage& image, int minutes, int tens, int units) {
