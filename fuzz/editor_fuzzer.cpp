@@ -3,8 +3,8 @@
 // Input: the first 1024 bytes are the road file (shorter inputs are padded with zeros), the
 // rest a stream of the user's actions (actions.h). The session is the window's, minus the
 // widgets: the load's normalisation, a refresh, every action followed by a refresh, and at
-// the end a save - its completion, the file it writes and that file read back - and the whole
-// history undone and redone. The properties (properties.h) are checked after every step.
+// the end a save's completion and the whole history undone and redone. The properties
+// (properties.h) are checked after every step.
 
 #include "actions.h"
 #include "check.h"
@@ -12,7 +12,6 @@
 #include "editor.h"
 #include "properties.h"
 #include "road_image.h"
-#include "scratch_road_file.h"
 #include "view_state.h"
 
 #include <algorithm>
@@ -64,12 +63,12 @@ void Edit(const Action& action, Editor& editor, StrokeTime& clock) {
         CheckCompletion(imageBefore, editor.road(), *finishRow);
 }
 
+// The save's completion; the file it writes is road_text_fuzzer's to check, for every road a
+// text can describe, since writing it costs a sixth of a session here.
 void Save(Editor& editor) {
     const RoadImage uncompleted = editor.road();
     const int finishRow = editor.CompleteForSave();
     CheckCompletion(uncompleted, editor.road(), finishRow);
-    static const ScratchRoadFile file;
-    file.CheckRoundTrip(editor.road());
 }
 
 void Session(std::span<const std::uint8_t> input) {

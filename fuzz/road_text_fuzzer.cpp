@@ -1,6 +1,7 @@
 // libFuzzer target: brevalt-road's work on road texts as a user may hand them to `build`, any
 // bytes at all, and on the roads they describe: the build's errors, the road text of the road
-// built and its build back, `info` and `check`, and the diff against the new road.
+// built and its build back, `info` and `check`, the diff against the new road, and the file
+// the editor's save writes of it, read back.
 //
 // Input: the text. Most texts a fuzzer makes do not build, and cost only their own lines; a
 // text that builds has its road's whole text dumped and built back, which costs a good deal
@@ -12,6 +13,7 @@
 #include "palette_normalisation.h"
 #include "road_image.h"
 #include "roadtool_properties.h"
+#include "scratch_road_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,10 +31,13 @@ void Session(std::string_view text) {
     CheckRoadText(*road);
     CheckRoadTool(*road);
     CheckRoadDiff(NewRoad(), *road);
-    // As the editor saves it after a load.
+    // As the editor saves it after a load: the file it writes, read back, and what info says
+    // of it.
     RoadImage saved = *road;
     NormalisePalette(saved);
     CompleteFinish(saved);
+    static const ScratchRoadFile file;
+    file.CheckRoundTrip(saved);
     CheckRoadInfoAfterSave(saved);
 }
 
