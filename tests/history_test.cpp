@@ -89,7 +89,7 @@ class HistoryTest : public QObject {
         Press(window.stripes[0], Key::Undo);
         Press(window.stripes[0], Key::Undo);
         COMPARE_IMAGES(window.road(), NewRoad());
-        QCOMPARE(window.window().windowTitle(), QStringLiteral("Brevalt"));
+        QCOMPARE(window.editorWindow().windowTitle(), QStringLiteral("Brevalt"));
     }
 
     // While a box that takes typing has the focus, the keys undo and redo its typing, and
@@ -174,7 +174,7 @@ class HistoryTest : public QObject {
         QTRY_VERIFY(window.view().RoadOffset >= 105);
         QTest::keyClick(window.roadScrollBar, Qt::Key_Escape);
         COMPARE_IMAGES(window.road(), NewRoad());
-        QVERIFY(window.window().isVisible());
+        QVERIFY(window.editorWindow().isVisible());
         const int position = window.roadScrollBar->value();
         QTest::qWait(100);
         QCOMPARE(window.roadScrollBar->value(), position);

@@ -50,9 +50,9 @@ RoadImage Completed(RoadImage image, int finish) {
 }
 
 // The colour that road panel (column, visual row) ought to show for the window's road and view.
-QColor RoadCellColour(const Window& f, int column, int visualRow) {
-    const int row = RowAtVisualRow(f.view().RoadOffset, kRoadGridRows, visualRow);
-    const Byte cell = f.road().at(kPaletteAt + f.road().at(RoadRowAt(row)) + column);
+QColor RoadCellColour(const Window& window, int column, int visualRow) {
+    const int row = RowAtVisualRow(window.view().RoadOffset, kRoadGridRows, visualRow);
+    const Byte cell = window.road().at(kPaletteAt + window.road().at(RoadRowAt(row)) + column);
     return CellScreenColour(cell);
 }
 
@@ -649,7 +649,7 @@ class LoadSaveTest : public QObject {
     // goes on only once the user has dismissed it.
     void outcomeBoxIsCentredAndWaits() {
         ShownWindow w;
-        w.form->move(0, 0);
+        w.editorWindow->move(0, 0);
         QApplication::processEvents();
         QtDialogs dialogs;
 
@@ -668,7 +668,7 @@ class LoadSaveTest : public QObject {
                                     .arg(screenCentre.y())));
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        dialogs.ShowOutcome(w.form.get(), "Loaded OK");
+        dialogs.ShowOutcome(w.editorWindow.get(), "Loaded OK");
         returned = true;
         QVERIFY(outcome.ran);
     }
@@ -679,45 +679,45 @@ class LoadSaveTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("trip.bin");
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
 
         // Blue cells in palette row 5 (the left pick), road row 10 painted with it.
-        w.ShowPage(f.palettePage);
-        Click(f.paletteCells[1][0]);
-        Click(f.paletteCells[3][0]);
-        w.ShowPage(f.roadPage);
-        Click(f.roadCells[0][0]);
-        QCOMPARE(f.road().RoadRow(kFirstCourseRow), Byte{25});
-        const RoadImage edited = f.road();
+        w.ShowPage(window.palettePage);
+        Click(window.paletteCells[1][0]);
+        Click(window.paletteCells[3][0]);
+        w.ShowPage(window.roadPage);
+        Click(window.roadCells[0][0]);
+        QCOMPARE(window.road().RoadRow(kFirstCourseRow), Byte{25});
+        const RoadImage edited = window.road();
 
-        w.ShowPage(f.informationPage);
+        w.ShowPage(window.informationPage);
         w.dialogs.saveAnswers.push_back(path);
-        Click(f.saveButton);
+        Click(window.saveButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         const QByteArray saved = FileBytes(path);
         QCOMPARE(saved, ImageBytes(Completed(edited, kFirstCourseRow + 1)));
-        QCOMPARE(saved, ImageBytes(f.road()));
+        QCOMPARE(saved, ImageBytes(window.road()));
 
         // Change the road: clear the painted row, recolour a stripe.
-        w.ShowPage(f.roadPage);
-        Press(f.roadCells[0][0], Qt::RightButton);
-        QCOMPARE(f.road().RoadRow(kFirstCourseRow), Byte{0});
-        w.ShowPage(f.informationPage);
-        Click(f.stripes[0]);
-        QVERIFY(ImageBytes(f.road()) != saved);
+        w.ShowPage(window.roadPage);
+        Press(window.roadCells[0][0], Qt::RightButton);
+        QCOMPARE(window.road().RoadRow(kFirstCourseRow), Byte{0});
+        w.ShowPage(window.informationPage);
+        Click(window.stripes[0]);
+        QVERIFY(ImageBytes(window.road()) != saved);
 
         w.dialogs.loadAnswers.push_back(path);
-        Click(f.loadButton);
+        Click(window.loadButton);
         QCOMPARE(w.dialogs.outcomes, (QStringList{"Saved OK", "Loaded OK"}));
-        QCOMPARE(ImageBytes(f.road()), saved);
+        QCOMPARE(ImageBytes(window.road()), saved);
 
-        w.ShowPage(f.roadPage);
+        w.ShowPage(window.roadPage);
         const QColor blue = ScreenColour(Blue, false);
-        QCOMPARE(f.roadCells[1][0]->colour(), blue);
-        QCOMPARE(f.roadCells[3][0]->colour(), blue);
-        QCOMPARE(f.roadCells[0][0]->colour(), ScreenColour(Black, false));
+        QCOMPARE(window.roadCells[1][0]->colour(), blue);
+        QCOMPARE(window.roadCells[3][0]->colour(), blue);
+        QCOMPARE(window.roadCells[0][0]->colour(), ScreenColour(Black, false));
         const Byte stripe = static_cast<Byte>(saved.at(0));
-        QCOMPARE(f.stripes[0]->colour(), ScreenColour(stripe & 7, true));
+        QCOMPARE(window.stripes[0]->colour(), ScreenColour(stripe & 7, true));
     }
 
     // Whatever happens, the outcome is shown first, over the display as it was, and the
@@ -740,21 +740,22 @@ class LoadSaveTest : public QObject {
         QFETCH(QString, outcome);
         QTemporaryDir dir;
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
 
         // Move everything the user can move.
-        w.ShowPage(f.palettePage);
-        Click(f.colourPanels[Cyan]);
-        MoveBarTo(f.paletteScrollBar, 30);
-        w.ShowPage(f.roadPage);
-        MoveBarTo(f.pickScrollBar, 20);
-        Press(f.pickCells[2][3], Qt::RightButton);
-        MoveBarTo(f.roadScrollBar, BarMaximum(Grid::Road) - 6);
-        const ViewState view = f.view();
+        w.ShowPage(window.palettePage);
+        Click(window.colourPanels[Cyan]);
+        MoveBarTo(window.paletteScrollBar, 30);
+        w.ShowPage(window.roadPage);
+        MoveBarTo(window.pickScrollBar, 20);
+        Press(window.pickCells[2][3], Qt::RightButton);
+        MoveBarTo(window.roadScrollBar, BarMaximum(Grid::Road) - 6);
+        const ViewState view = window.view();
         QCOMPARE(view.RoadOffset, 6);
         QCOMPARE(view.RightPick, 20);
-        const std::array<int, 3> bars = {f.paletteScrollBar->value(), f.pickScrollBar->value(),
-                                         f.roadScrollBar->value()};
+        const std::array<int, 3> bars = {window.paletteScrollBar->value(),
+                                         window.pickScrollBar->value(),
+                                         window.roadScrollBar->value()};
 
         // Palette row 7 in colours of its own, the first six course rows painted with it.
         RoadImage road = NewRoad();
@@ -771,15 +772,15 @@ class LoadSaveTest : public QObject {
 
         // A road panel in a state the road does not give it: only a refresh puts it right.
         // Leaving an edit box refreshes the window too, so the focus goes to the button first.
-        w.ShowPage(f.informationPage);
-        QPushButton* button = save ? f.saveButton : f.loadButton;
+        w.ShowPage(window.informationPage);
+        QPushButton* button = save ? window.saveButton : window.loadButton;
         button->setFocus(Qt::TabFocusReason);
         QVERIFY(button->hasFocus());
         const QColor stale(1, 2, 3);
-        f.roadCells[2][6]->setColour(stale);
+        window.roadCells[2][6]->setColour(stale);
         bool staleWhileShown = false;
         w.dialogs.whileOutcomeShown = [&] {
-            staleWhileShown = f.roadCells[2][6]->colour() == stale;
+            staleWhileShown = window.roadCells[2][6]->colour() == stale;
         };
 
         Click(button);
@@ -788,14 +789,14 @@ class LoadSaveTest : public QObject {
         QCOMPARE(w.dialogs.loadAsked + w.dialogs.saveAsked, 1);
         QCOMPARE(save ? w.dialogs.saveAsked : w.dialogs.loadAsked, 1);
         QVERIFY2(staleWhileShown, "the outcome is shown before the refresh");
-        QCOMPARE(f.roadCells[2][6]->colour(), RoadCellColour(f, 2, 6));
-        QVERIFY(f.roadCells[2][6]->colour() != stale);
-        QCOMPARE(f.view(), view);
-        QCOMPARE(f.paletteScrollBar->value(), bars[0]);
-        QCOMPARE(f.pickScrollBar->value(), bars[1]);
-        QCOMPARE(f.roadScrollBar->value(), bars[2]);
+        QCOMPARE(window.roadCells[2][6]->colour(), RoadCellColour(window, 2, 6));
+        QVERIFY(window.roadCells[2][6]->colour() != stale);
+        QCOMPARE(window.view(), view);
+        QCOMPARE(window.paletteScrollBar->value(), bars[0]);
+        QCOMPARE(window.pickScrollBar->value(), bars[1]);
+        QCOMPARE(window.roadScrollBar->value(), bars[2]);
         if (answer == Answer::RoadFile)
-            QCOMPARE(ImageBytes(f.road()), ImageBytes(road));
+            QCOMPARE(ImageBytes(window.road()), ImageBytes(road));
     }
 
     // The completion stands before the dialog opens and stays whatever the dialog or the
@@ -819,7 +820,7 @@ class LoadSaveTest : public QObject {
 
         WatchingDialogs dialogs;
         EditorWindow editor(dialogs);
-        Window f(editor);
+        Window window(editor);
         editor.show();
         QApplication::setActiveWindow(&editor);
         QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -827,35 +828,35 @@ class LoadSaveTest : public QObject {
         // The first two course rows empty, the third painted, shown with the grid's lowest
         // row on the second.
         const int painted = kFirstCourseRow + 2;
-        f.pages->setCurrentWidget(f.roadPage);
-        MoveBarTo(f.roadScrollBar, BarMaximum(Grid::Road) - (kFirstCourseRow + 1));
-        QCOMPARE(f.view().RoadOffset, 11);
-        Click(f.roadCells[0][9]);
-        QCOMPARE(f.road().RoadRow(painted), Byte{25});
-        const RoadImage expected = Completed(f.road(), painted + 1);
+        window.pages->setCurrentWidget(window.roadPage);
+        MoveBarTo(window.roadScrollBar, BarMaximum(Grid::Road) - (kFirstCourseRow + 1));
+        QCOMPARE(window.view().RoadOffset, 11);
+        Click(window.roadCells[0][9]);
+        QCOMPARE(window.road().RoadRow(painted), Byte{25});
+        const RoadImage expected = Completed(window.road(), painted + 1);
 
         if (path)
             dialogs.saveAnswers.push_back(*path);
         bool completedWhileAsked = false;
         dialogs.whileSaveAsked = [&] {
-            completedWhileAsked = f.road().bytes() == expected.bytes();
+            completedWhileAsked = window.road().bytes() == expected.bytes();
         };
-        Click(f.saveButton);
+        Click(window.saveButton);
 
         QCOMPARE(dialogs.outcomes, QStringList{outcome});
         QVERIFY2(completedWhileAsked, "the finish is completed before the dialog opens");
-        QCOMPARE(ImageBytes(f.road()), ImageBytes(expected));
-        QCOMPARE(f.road().at(kRoadLengthAt), Byte{3});
-        QCOMPARE(f.road().at(kRoadLengthAt + 1), Byte{0});
+        QCOMPARE(ImageBytes(window.road()), ImageBytes(expected));
+        QCOMPARE(window.road().at(kRoadLengthAt), Byte{3});
+        QCOMPARE(window.road().at(kRoadLengthAt + 1), Byte{0});
         // Visual row j shows road row 21 - j: rows 13 to 21 hold the checker pair.
         for (int j = 0; j <= 8; ++j) {
             const int checkerRow = (21 - j) % 2 == 0 ? 3 : 4;
             for (int k = 0; k < kCellsPerRow; ++k) {
                 const Byte cell = expected.at(PaletteCellAt(checkerRow, k));
-                QCOMPARE(f.roadCells[k][j]->colour(), CellScreenColour(cell));
+                QCOMPARE(window.roadCells[k][j]->colour(), CellScreenColour(cell));
             }
         }
-        QCOMPARE(f.roadCells[0][10]->colour(), ScreenColour(Black, false)); // row 11
+        QCOMPARE(window.roadCells[0][10]->colour(), ScreenColour(Black, false)); // row 11
 
         // What the answer named is as it was, or holds the road.
         struct stat info;
@@ -902,11 +903,11 @@ class LoadSaveTest : public QObject {
         QVERIFY(MakeAnswer(dir, answer, path, QByteArray(size, 9)));
 
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
         // No load leaves a palette byte out of form, so the test puts two there itself, at
         // both ends of the palette, and like bytes just outside it and elsewhere, which a
         // road loaded earlier may hold and which must stay.
-        ChangeRoad(f, [](RoadImage& road) {
+        ChangeRoad(window, [](RoadImage& road) {
             road.at(kPaletteAt) = 71;
             road.at(kPaletteAt + kPaletteSize - 1) = 138;
             road.at(kPaletteAt - 1) = 138;     // time units, just below the palette
@@ -914,16 +915,16 @@ class LoadSaveTest : public QObject {
             road.at(kTextColoursAt + 2) = 138; // a text colour
             road.at(kRoadLengthAt + 1) = 200;  // length, high byte
         });
-        RoadImage expected = f.road();
+        RoadImage expected = window.road();
         expected.at(kPaletteAt) = 127;
         expected.at(kPaletteAt + kPaletteSize - 1) = 18;
 
         if (path)
             w.dialogs.loadAnswers.push_back(*path);
-        Click(f.loadButton);
+        Click(window.loadButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
-        QCOMPARE(ImageBytes(f.road()), ImageBytes(expected));
+        QCOMPARE(ImageBytes(window.road()), ImageBytes(expected));
     }
 
     // A successful load keeps every byte as read but brings the palette into form.
@@ -956,7 +957,7 @@ class LoadSaveTest : public QObject {
         QApplication::processEvents();
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
-        QCOMPARE(ImageBytes(w.form->road()), expected);
+        QCOMPARE(ImageBytes(w.editorWindow->road()), expected);
     }
 
     // A title being typed is stored when the click on Save takes the focus, before the save.
@@ -964,18 +965,18 @@ class LoadSaveTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("named.bin");
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
 
-        Click(f.titleEdit);
-        QTRY_VERIFY(f.titleEdit->hasFocus());
-        f.titleEdit->selectAll();
-        QTest::keyClicks(f.titleEdit, "fast lap");
+        Click(window.titleEdit);
+        QTRY_VERIFY(window.titleEdit->hasFocus());
+        window.titleEdit->selectAll();
+        QTest::keyClicks(window.titleEdit, "fast lap");
         w.dialogs.saveAnswers.push_back(path);
-        Click(f.saveButton);
+        Click(window.saveButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         QCOMPARE(FileBytes(path).mid(kRoadNameAt, kRoadNameWidth), QByteArray(" FAST LAP  "));
-        QCOMPARE(f.titleEdit->text(), QString(" FAST LAP  "));
+        QCOMPARE(window.titleEdit->text(), QString(" FAST LAP  "));
     }
 
   private:

@@ -89,7 +89,7 @@ inline QColor CellScreenColour(Byte cell) {
 // layout finds them. A control that is missing fails the test at once.
 class Window {
   public:
-    explicit Window(EditorWindow& window) : window_(window) {
+    explicit Window(EditorWindow& editorWindow) : editorWindow_(editorWindow) {
         for (int i = 0; i < kColourCount; ++i) {
             colourPanels[i] = Find<Panel>(Numbered("colourPanel", i));
             if (CanBeBoost(i))
@@ -113,16 +113,16 @@ class Window {
             stripes[t] = Find<Panel>(Numbered("stripe", t));
     }
 
-    EditorWindow& window() const { return window_; }
-    const RoadImage& road() const { return window_.road(); }
-    const ViewState& view() const { return window_.view(); }
-    void UpdateDisplay() { window_.UpdateDisplay(); }
-    void SetRoadForTesting(const RoadImage& road) { window_.SetRoadForTesting(road); }
-    void SetViewForTesting(const ViewState& view) { window_.SetViewForTesting(view); }
+    EditorWindow& editorWindow() const { return editorWindow_; }
+    const RoadImage& road() const { return editorWindow_.road(); }
+    const ViewState& view() const { return editorWindow_.view(); }
+    void UpdateDisplay() { editorWindow_.UpdateDisplay(); }
+    void SetRoadForTesting(const RoadImage& road) { editorWindow_.SetRoadForTesting(road); }
+    void SetViewForTesting(const ViewState& view) { editorWindow_.SetViewForTesting(view); }
 
     // Any control by its role name.
     template <typename Control = QWidget> Control* Find(const QString& name) const {
-        auto* control = window_.findChild<Control*>(name);
+        auto* control = editorWindow_.findChild<Control*>(name);
         if (!control)
             qFatal("the window has no %s named %s", Control::staticMetaObject.className(),
                    qPrintable(name));
@@ -137,7 +137,7 @@ class Window {
     }
 
   private:
-    EditorWindow& window_;
+    EditorWindow& editorWindow_;
 
   public:
     QTabWidget* pages = Find<QTabWidget>(QStringLiteral("pages"));
@@ -173,27 +173,27 @@ class Window {
 // Changes the window's road or view behind its back, as a loaded file or a scroll bar could
 // leave them: `change` edits a copy, which then takes the place of the window's own. Nothing
 // is refreshed.
-template <typename Change> void ChangeRoad(Window& f, Change&& change) {
-    RoadImage road = f.road();
+template <typename Change> void ChangeRoad(Window& window, Change&& change) {
+    RoadImage road = window.road();
     change(road);
-    f.SetRoadForTesting(road);
+    window.SetRoadForTesting(road);
 }
-template <typename Change> void ChangeView(Window& f, Change&& change) {
-    ViewState view = f.view();
+template <typename Change> void ChangeView(Window& window, Change&& change) {
+    ViewState view = window.view();
     change(view);
-    f.SetViewForTesting(view);
+    window.SetViewForTesting(view);
 }
 
 // A shown, active window on the new road.
 struct ShownWindow {
     FakeDialogs dialogs;
-    std::unique_ptr<EditorWindow> form = std::make_unique<EditorWindow>(dialogs);
-    Window window{*form};
+    std::unique_ptr<EditorWindow> editorWindow = std::make_unique<EditorWindow>(dialogs);
+    Window window{*editorWindow};
 
     ShownWindow() {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        (void)QTest::qWaitForWindowActive(form.get());
+        editorWindow->show();
+        QApplication::setActiveWindow(editorWindow.get());
+        (void)QTest::qWaitForWindowActive(editorWindow.get());
     }
 
     void ShowPage(QWidget* page) {
