@@ -30,10 +30,6 @@ void Press(QWidget* to, Key key) {
     QFAIL("a key the test does not know");
 }
 
-QPoint Centre(const QWidget* widget) {
-    return widget->rect().center();
-}
-
 // The window on the "Road" page, the left pick on palette row 7.
 struct RoadPage : ShownWindow {
     RoadPage() {
@@ -46,13 +42,6 @@ struct RoadPage : ShownWindow {
         MoveBarTo(window.roadScrollBar, BarPositionFor(Grid::Road, offset));
     }
 };
-
-RoadImage PaintedRoad(int first, int last, int pick) {
-    RoadImage road = NewRoad();
-    for (int row = first; row <= last; ++row)
-        road.RoadRow(row) = RowOffsetOf(pick);
-    return road;
-}
 
 } // namespace
 

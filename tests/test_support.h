@@ -2,6 +2,7 @@
 
 // The window as a user meets it, shown offscreen, with its dialogs answered by the test.
 
+#include "colour_support.h"
 #include "image_support.h"
 
 #include "controls/check_box.h"
@@ -70,19 +71,6 @@ class FakeDialogs : public Dialogs {
         return answer;
     }
 };
-
-// The screen colour of colour index `colour` (bits: 1 blue, 2 red, 4 green) in its dim shade,
-// 204 a lit channel, or its bright one, 255: worked out here, not taken from the window.
-inline QColor ScreenColour(int colour, bool bright) {
-    const int lit = bright ? 255 : 204;
-    return QColor(colour & 2 ? lit : 0, colour & 4 ? lit : 0, colour & 1 ? lit : 0);
-}
-
-// The screen colour of a cell byte shown by its own bright flag (bit 6), as the pick and road
-// grids show cells; bits 3-5 and 7 do not count.
-inline QColor CellScreenColour(Byte cell) {
-    return ScreenColour(cell & 7, (cell & 64) != 0);
-}
 
 // The window as a test meets it: its road, view and readiness through the window's own
 // accessors, and its controls found by their role names, as a screen reader or a stored
@@ -202,13 +190,18 @@ struct ShownWindow {
     }
 };
 
+// Where a user aims at a cell or a button, in its own coordinates.
+inline QPoint Centre(const QWidget* widget) {
+    return widget->rect().center();
+}
+
 // A left click (press and release) or a press of another button at the panel's centre.
 inline void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
+    QTest::mouseClick(widget, button, Qt::NoModifier, Centre(widget));
 }
 inline void Press(QWidget* widget, Qt::MouseButton button) {
-    QTest::mousePress(widget, button, Qt::NoModifier, widget->rect().center());
-    QTest::mouseRelease(widget, button, Qt::NoModifier, widget->rect().center());
+    QTest::mousePress(widget, button, Qt::NoModifier, Centre(widget));
+    QTest::mouseRelease(widget, button, Qt::NoModifier, Centre(widget));
 }
 
 // The offset a bar stands for, worked out from the bar alone: its grid's lowest row is the
