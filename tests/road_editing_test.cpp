@@ -3,6 +3,7 @@
 // grid, all through real presses on the real panels, buttons and scroll bars.
 
 #include "road_cases.h"
+#include "road_rules.h"
 #include "test_support.h"
 
 #include <QLabel>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <random>
-#include <vector>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -375,7 +375,9 @@ class RoadEditingTest : public QObject {
     }
 
     // From the new road, random picks, paints, scrolls, inserts and deletes made with the
-    // mouse, held step by step against a plain model of the road rows and the picks.
+    // mouse, held step by step against the rules applied to a copy of the road and the picks,
+    // each at the row and with the button the test works out from the bars and the press: the
+    // rules have their own test, and this one the wiring of every control to them.
     void randomEditingKeepsTheRoadSound() {
         constexpr unsigned kSeed = 20240611;
         constexpr int kSteps = 5000;
@@ -383,15 +385,15 @@ class RoadEditingTest : public QObject {
         Window& window = page.window;
         ColourPalette(window);
         const RoadImage start = window.road();
-        std::vector<int> rows(start.bytes().begin() + kRowsAt, start.bytes().end());
-        int left = window.view().LeftPick;
-        int right = window.view().RightPick;
+        RoadImage expectedRoad = start;
+        ViewState picks = window.view(); // only its picks are followed
 
         std::mt19937 rng(kSeed);
         auto below = [&](int n) {
             return std::uniform_int_distribution<int>(0, n - 1)(rng);
         };
         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        const PickButton pickButtons[] = {PickButton::Left, PickButton::Right, PickButton::Middle};
         const char* buttonNames[] = {"left", "right", "middle"};
         // Bar positions near either end turn up more often than an even spread would give.
         auto barPosition = [&](int max) {
@@ -415,11 +417,7 @@ class RoadEditingTest : public QObject {
                            .arg(j)
                            .arg(p);
                 Press(window.pickCells[c][j], buttons[b]);
-                const bool pickable = KindOfPaletteRow(p) != PaletteRowKind::StartPair;
-                if (pickable && b == 0)
-                    left = p;
-                if (pickable && b == 1)
-                    right = p;
+                PickPaletteRow(picks, p, pickButtons[b]);
             } else if (dice < 60) {
                 const int j = below(kRoadGridRows), c = below(kCellsPerRow), b = below(3);
                 const int i = RowAtVisualRow(OffsetOfBar(window.roadScrollBar), kRoadGridRows, j);
@@ -429,8 +427,7 @@ class RoadEditingTest : public QObject {
                            .arg(j)
                            .arg(i);
                 Press(window.roadCells[c][j], buttons[b]);
-                if (ZoneOfRoadRow(i) == RoadZone::Course && b < 2)
-                    rows[i] = RowOffsetOf(b == 0 ? left : right);
+                PaintRoadRow(expectedRoad, picks, i, pickButtons[b]);
             } else if (dice < 82) {
                 ScrollBar* bar = dice < 70 ? window.pickScrollBar : window.roadScrollBar;
                 const QString name =
@@ -449,18 +446,12 @@ class RoadEditingTest : public QObject {
                 const int r = OffsetOfBar(window.roadScrollBar) + kRoadGridRows / 2;
                 what = QStringLiteral("insert at middle row %1").arg(r);
                 Click(window.insertButton);
-                if (r >= kFirstCourseRow) {
-                    rows.insert(rows.begin() + r, RowOffsetOf(left));
-                    rows.erase(rows.begin() + kFirstEndRow); // the old last course row
-                }
+                InsertRoadRow(expectedRoad, picks, r);
             } else {
                 const int r = OffsetOfBar(window.roadScrollBar) + kRoadGridRows / 2;
                 what = QStringLiteral("delete at middle row %1").arg(r);
                 Click(window.deleteButton);
-                if (r >= kFirstCourseRow) {
-                    rows.erase(rows.begin() + r);
-                    rows.push_back(rows[kLastCourseRow]);
-                }
+                DeleteRoadRow(expectedRoad, r);
             }
 
             QString problem;
@@ -473,19 +464,19 @@ class RoadEditingTest : public QObject {
                 const int v = window.road().RoadRow(i);
                 if (v % kCellsPerRow != 0 || v > RowOffsetOf(kPaletteRowCount - 1))
                     problem = QStringLiteral("road row %1 holds %2").arg(i).arg(v);
-                else if (v != rows[i])
+                else if (v != expectedRoad.RoadRow(i))
                     problem = QStringLiteral("road row %1 holds %2, expected %3")
                                   .arg(i)
                                   .arg(v)
-                                  .arg(rows[i]);
+                                  .arg(expectedRoad.RoadRow(i));
             }
-            if (problem.isEmpty() &&
-                (window.view().LeftPick != left || window.view().RightPick != right))
+            if (problem.isEmpty() && (window.view().LeftPick != picks.LeftPick ||
+                                      window.view().RightPick != picks.RightPick))
                 problem = QStringLiteral("picks %1/%2, expected %3/%4")
                               .arg(window.view().LeftPick)
                               .arg(window.view().RightPick)
-                              .arg(left)
-                              .arg(right);
+                              .arg(picks.LeftPick)
+                              .arg(picks.RightPick);
             if (problem.isEmpty() &&
                 (window.view().PickOffset != OffsetOfBar(window.pickScrollBar) ||
                  window.view().RoadOffset != OffsetOfBar(window.roadScrollBar)))
