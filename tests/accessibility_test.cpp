@@ -30,8 +30,8 @@ QString DescriptionOf(QObject* control) {
     return Interface(control)->text(QAccessible::Description);
 }
 
-QWidget* Control(Window& form, const QString& name) {
-    return form.Find(name);
+QWidget* Control(Window& window, const QString& name) {
+    return window.Find(name);
 }
 
 // An assistive technology listens for as long as this lives.
@@ -73,7 +73,7 @@ QString CellText(int row, int column, const Panel* panel, bool blackBright) {
 // shade, the picks from the markers, the course from the caption. The new road holds no
 // bright black cell, which only the palette grid (by its bright box) could tell apart.
 // Empty when all agree, else the first that does not.
-QString NamesDisagreeingWithTheScreen(Window& f) {
+QString NamesDisagreeingWithTheScreen(Window& window) {
     const auto differ = [](QObject* control, const QString& expected) {
         const QString actual = NameOf(control);
         return actual == expected ? QString()
@@ -86,64 +86,66 @@ QString NamesDisagreeingWithTheScreen(Window& f) {
             first = differ(control, expected);
     };
     for (int i = 0; i < kColourCount; ++i)
-        check(f.colourPanels[i], QStringLiteral("Colour %1%2")
-                                     .arg(ShownColour(f.colourPanels[i]).word,
-                                          f.colourPanels[i]->bevelOuter() == Panel::Bevel::Lowered
-                                              ? QStringLiteral(", selected")
-                                              : QString()));
-    const int paletteOffset = OffsetOfBar(f.paletteScrollBar);
+        check(window.colourPanels[i],
+              QStringLiteral("Colour %1%2")
+                  .arg(ShownColour(window.colourPanels[i]).word,
+                       window.colourPanels[i]->bevelOuter() == Panel::Bevel::Lowered
+                           ? QStringLiteral(", selected")
+                           : QString()));
+    const int paletteOffset = OffsetOfBar(window.paletteScrollBar);
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const int row = RowAtVisualRow(paletteOffset, kPaletteGridRows, j);
-        check(f.brightBoxes[j], QStringLiteral("Row %1 bright").arg(row));
+        check(window.brightBoxes[j], QStringLiteral("Row %1 bright").arg(row));
         for (int c = 0; c < kCellsPerRow; ++c)
-            check(f.paletteCells[c][j], "Palette row " + CellText(row, c, f.paletteCells[c][j],
-                                                                  f.brightBoxes[j]->isChecked()));
+            check(window.paletteCells[c][j],
+                  "Palette row " + CellText(row, c, window.paletteCells[c][j],
+                                            window.brightBoxes[j]->isChecked()));
     }
-    const int pickOffset = OffsetOfBar(f.pickScrollBar);
+    const int pickOffset = OffsetOfBar(window.pickScrollBar);
     for (int j = 0; j < kPickGridRows; ++j) {
         const int row = RowAtVisualRow(pickOffset, kPickGridRows, j);
-        const QString marks = QString(f.leftPickMarkers[j]->isHidden() ? "" : ", left pick") +
-                              QString(f.rightPickMarkers[j]->isHidden() ? "" : ", right pick");
+        const QString marks = QString(window.leftPickMarkers[j]->isHidden() ? "" : ", left pick") +
+                              QString(window.rightPickMarkers[j]->isHidden() ? "" : ", right pick");
         for (int c = 0; c < kCellsPerRow; ++c)
-            check(f.pickCells[c][j],
-                  "Palette row " + CellText(row, c, f.pickCells[c][j], false) + marks);
+            check(window.pickCells[c][j],
+                  "Palette row " + CellText(row, c, window.pickCells[c][j], false) + marks);
     }
-    const int roadOffset = OffsetOfBar(f.roadScrollBar);
+    const int roadOffset = OffsetOfBar(window.roadScrollBar);
     for (int j = 0; j < kRoadGridRows; ++j) {
         const int row = RowAtVisualRow(roadOffset, kRoadGridRows, j);
-        const QString caption = f.roadCells[0][j]->caption();
+        const QString caption = window.roadCells[0][j]->caption();
         const QString course = caption.isEmpty() ? QString() : ", course " + caption;
         for (int c = 0; c < kCellsPerRow; ++c)
-            check(f.roadCells[c][j],
-                  "Road row " + CellText(row, c, f.roadCells[c][j], false) + course);
+            check(window.roadCells[c][j],
+                  "Road row " + CellText(row, c, window.roadCells[c][j], false) + course);
     }
     const int stripesPerText = kTextColourCount / 2; // the title's first, then the author's
     for (int t = 0; t < kTextColourCount; ++t)
-        check(f.stripes[t], QStringLiteral("%1 stripe %2: %3")
-                                .arg(t < stripesPerText ? "Title" : "Author line")
-                                .arg(t % stripesPerText + 1)
-                                .arg(ShownColour(f.stripes[t]).word));
+        check(window.stripes[t], QStringLiteral("%1 stripe %2: %3")
+                                     .arg(t < stripesPerText ? "Title" : "Author line")
+                                     .arg(t % stripesPerText + 1)
+                                     .arg(ShownColour(window.stripes[t]).word));
     return first;
 }
 
 // Every control whose name follows the road, with the name it holds of its own (empty when
 // none was ever given).
-QStringList OwnNamesOfTheRefreshedControls(Window& f) {
+QStringList OwnNamesOfTheRefreshedControls(Window& window) {
     QStringList names;
-    for (Panel* panel : f.colourPanels)
+    for (Panel* panel : window.colourPanels)
         names << panel->accessibleName();
-    for (CheckBox* check : f.brightBoxes)
+    for (CheckBox* check : window.brightBoxes)
         names << check->accessibleName();
-    for (const auto& column : f.paletteCells)
+    for (const auto& column : window.paletteCells)
         for (Panel* panel : column)
             names << panel->accessibleName();
-    for (const auto& column : f.pickCells)
+    for (const auto& column : window.pickCells)
         for (Panel* panel : column)
             names << panel->accessibleName();
-    for (const auto& column : f.roadCells)
+    for (const auto& column : window.roadCells)
         for (Panel* panel : column)
             names << panel->accessibleName();
-    for (Panel* panel : f.stripes)
+    for (Panel* panel : window.stripes)
         names << panel->accessibleName();
     return names;
 }
@@ -350,44 +352,44 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, name);
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
         Listening listening;
         switch (action) {
         case Action::PaintRedOnRow5:
-            w.ShowPage(f.palettePage);
-            Click(f.colourPanels[Red]);
-            Click(f.paletteCells[0][0]);
+            w.ShowPage(window.palettePage);
+            Click(window.colourPanels[Red]);
+            Click(window.paletteCells[0][0]);
             break;
         case Action::RightPickRow4:
-            w.ShowPage(f.roadPage);
-            Press(f.pickCells[0][6], Qt::RightButton);
+            w.ShowPage(window.roadPage);
+            Press(window.pickCells[0][6], Qt::RightButton);
             break;
         case Action::PaintRoadRow10WithRow3:
-            w.ShowPage(f.roadPage);
-            Press(f.pickCells[0][7], Qt::LeftButton);
-            Press(f.roadCells[2][0], Qt::LeftButton);
+            w.ShowPage(window.roadPage);
+            Press(window.pickCells[0][7], Qt::LeftButton);
+            Press(window.roadCells[2][0], Qt::LeftButton);
             break;
         case Action::PaletteUpOneRow:
-            w.ShowPage(f.palettePage);
-            ClickArrow(f.paletteScrollBar, false);
+            w.ShowPage(window.palettePage);
+            ClickArrow(window.paletteScrollBar, false);
             break;
         case Action::RoadToTheTop:
-            w.ShowPage(f.roadPage);
-            DragThumbTo(f.roadScrollBar, 0);
+            w.ShowPage(window.roadPage);
+            DragThumbTo(window.roadScrollBar, 0);
             break;
         case Action::ClickTheFirstTitleStripe:
-            w.ShowPage(f.informationPage);
-            Click(f.stripes[0]);
+            w.ShowPage(window.informationPage);
+            Click(window.stripes[0]);
             break;
         case Action::UnbrightenRow4:
-            w.ShowPage(f.palettePage);
-            ClickBox(f.brightBoxes[1]);
+            w.ShowPage(window.palettePage);
+            ClickBox(window.brightBoxes[1]);
             break;
         default:
             QFAIL("an action this test does not know");
         }
-        QCOMPARE(NameOf(Control(f, control)), name);
-        const QString disagreeing = NamesDisagreeingWithTheScreen(f);
+        QCOMPARE(NameOf(Control(window, control)), name);
+        const QString disagreeing = NamesDisagreeingWithTheScreen(window);
         QVERIFY2(disagreeing.isEmpty(), qPrintable(disagreeing));
     }
 
@@ -403,20 +405,20 @@ class AccessibilityTest : public QObject {
         QFETCH(bool, listenedBefore);
         QFETCH(QString, name);
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
         if (listenedBefore)
             Listening listening;
-        w.ShowPage(f.palettePage);
-        Click(f.colourPanels[Red]);
-        Click(f.paletteCells[0][0]);
-        QCOMPARE(f.paletteCells[0][0]->colour(), QColor(204, 0, 0)); // painted all the same
-        QCOMPARE(f.paletteCells[0][0]->accessibleName(), name);
-        QCOMPARE(f.colourPanels[Red]->accessibleName(), listenedBefore ? "Colour red" : "");
+        w.ShowPage(window.palettePage);
+        Click(window.colourPanels[Red]);
+        Click(window.paletteCells[0][0]);
+        QCOMPARE(window.paletteCells[0][0]->colour(), QColor(204, 0, 0)); // painted all the same
+        QCOMPARE(window.paletteCells[0][0]->accessibleName(), name);
+        QCOMPARE(window.colourPanels[Red]->accessibleName(), listenedBefore ? "Colour red" : "");
     }
 
     void tabsSayTheirPages() {
         ShownWindow w;
-        QAccessibleInterface* tabs = Interface(w.form->findChild<QTabBar*>());
+        QAccessibleInterface* tabs = Interface(w.editorWindow->findChild<QTabBar*>());
         QVERIFY(tabs->childCount() >= 3);
         const QString names[] = {"Palette", "Road", "Information"};
         for (int i = 0; i < 3; ++i)
@@ -486,7 +488,7 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, description);
         ShownWindow w;
         int found = 0;
-        for (Panel* panel : w.form->findChildren<Panel*>()) {
+        for (Panel* panel : w.editorWindow->findChildren<Panel*>()) {
             if (!panel->objectName().startsWith(family))
                 continue;
             ++found;

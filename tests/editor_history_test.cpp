@@ -6,6 +6,7 @@
 #include "image_support.h"
 #include "new_road.h"
 #include "road_rules.h"
+#include "stroke_support.h"
 
 #include <QTest>
 
@@ -13,19 +14,6 @@ using namespace brevalt;
 using namespace brevalt::testing;
 
 namespace {
-
-constexpr StrokeTime At(int ms) {
-    return StrokeTime(ms);
-}
-
-GridPoint CellCentre(Grid grid, int column, int visualRow) {
-    const int pitch = CellPitch(grid);
-    return {column * pitch + pitch / 2, visualRow * pitch + pitch / 2};
-}
-
-GridPoint RoadRow(int visualRow) {
-    return CellCentre(Grid::Road, 2, visualRow);
-}
 
 // Shows road row `row` in the road grid's visual row 5.
 void ShowRoadRowInTheMiddle(Editor& editor, int row) {
@@ -40,13 +28,6 @@ void Click(Editor& editor, Grid grid, GridPoint point, PickButton button = PickB
 void ShiftClick(Editor& editor, GridPoint point, PickButton button = PickButton::Left) {
     editor.ShiftPress(Grid::Road, point, button, At(0));
     editor.Release(button, point, At(0));
-}
-
-// The road with course rows `first` to `last` painted with palette row `pick`.
-RoadImage PaintedRoad(int first, int last, int pick, RoadImage road = NewRoad()) {
-    for (int row = std::max(first, kFirstCourseRow); row <= std::min(last, kLastCourseRow); ++row)
-        road.RoadRow(row) = RowOffsetOf(pick);
-    return road;
 }
 
 // Each kind of action the history keeps a step of.

@@ -8,6 +8,7 @@
 #include "new_road.h"
 #include "palette_rules.h"
 #include "road_rules.h"
+#include "stroke_support.h"
 
 #include <QTest>
 
@@ -16,36 +17,11 @@ using namespace brevalt::testing;
 
 namespace {
 
-constexpr StrokeTime At(int ms) {
-    return StrokeTime(ms);
-}
-
-// The place `dx`, `dy` units into the cell at (column, visual row) from its top-left corner;
-// the cell's centre by default.
-GridPoint InCell(Grid grid, int column, int visualRow, int dx = -1, int dy = -1) {
-    const int pitch = CellPitch(grid);
-    return {column * pitch + (dx < 0 ? pitch / 2 : dx),
-            visualRow * pitch + (dy < 0 ? pitch / 2 : dy)};
-}
-
-// A place at the height of the road grid's visual row `visualRow`, in its middle column.
-GridPoint RoadRow(int visualRow) {
-    return InCell(Grid::Road, 2, visualRow);
-}
-
 // `distance` units above the road grid's top edge (below its bottom edge when negative).
 GridPoint PastTheRoadGrid(int distance) {
     const int x = GridWidth(Grid::Road) / 2;
     return distance > 0 ? GridPoint{x, -distance}
                         : GridPoint{x, GridHeight(Grid::Road) - 1 - distance};
-}
-
-// The road with road rows `first` to `last` of the course painted with palette row `pick`.
-RoadImage PaintedRoad(int first, int last, int pick) {
-    RoadImage road = NewRoad();
-    for (int row = std::max(first, kFirstCourseRow); row <= std::min(last, kLastCourseRow); ++row)
-        road.RoadRow(row) = RowOffsetOf(pick);
-    return road;
 }
 
 // A palette cell by its palette row and column.
@@ -62,7 +38,7 @@ int VisualRowOfPaletteRow(int row) {
 }
 
 GridPoint PaletteCentre(int row, int column) {
-    return InCell(Grid::Palette, column, VisualRowOfPaletteRow(row));
+    return CellCentre(Grid::Palette, column, VisualRowOfPaletteRow(row));
 }
 
 } // namespace
@@ -167,10 +143,10 @@ class EditorStrokeTest : public QObject {
     void aRoadStrokeFollowsThePointersHeightAnywhereAcross() {
         Editor editor;
         editor.MoveBar(Grid::Road, BarMaximum(Grid::Road) - 100);
-        editor.Press(Grid::Road, InCell(Grid::Road, 0, 8), PickButton::Left, At(0));
-        editor.MovePointer({-300, InCell(Grid::Road, 0, 6).y}, At(1));
-        editor.MovePointer({900, InCell(Grid::Road, 0, 4).y}, At(2));
-        editor.Release(PickButton::Left, {900, InCell(Grid::Road, 0, 4).y}, At(3));
+        editor.Press(Grid::Road, CellCentre(Grid::Road, 0, 8), PickButton::Left, At(0));
+        editor.MovePointer({-300, CellCentre(Grid::Road, 0, 6).y}, At(1));
+        editor.MovePointer({900, CellCentre(Grid::Road, 0, 4).y}, At(2));
+        editor.Release(PickButton::Left, {900, CellCentre(Grid::Road, 0, 4).y}, At(3));
         COMPARE_IMAGES(editor.road(), PaintedRoad(102, 106, 5));
     }
 
@@ -195,7 +171,7 @@ class EditorStrokeTest : public QObject {
         editor.MoveBar(Grid::Road, BarMaximum(Grid::Road) - 30);
         editor.Press(Grid::Road, RoadRow(5), PickButton::Left, At(0)); // road row 35
         QVERIFY(!editor.Press(Grid::Road, RoadRow(2), PickButton::Right, At(1)));
-        QVERIFY(!editor.Press(Grid::Pick, InCell(Grid::Pick, 0, 0), PickButton::Right, At(1)));
+        QVERIFY(!editor.Press(Grid::Pick, CellCentre(Grid::Pick, 0, 0), PickButton::Right, At(1)));
         QVERIFY(!editor.Release(PickButton::Right, RoadRow(2), At(2)));
         QCOMPARE(editor.StrokeButton(), std::optional(PickButton::Left));
         editor.MovePointer(RoadRow(4), At(3));
@@ -360,7 +336,7 @@ class EditorStrokeTest : public QObject {
 
         Editor editor;
         const auto place = [](int visualRow) {
-            return visualRow < 0 ? GridPoint{70, -40} : InCell(Grid::Pick, 1, visualRow);
+            return visualRow < 0 ? GridPoint{70, -40} : CellCentre(Grid::Pick, 1, visualRow);
         };
         editor.Press(Grid::Pick, place(visualRows[0]), button, At(0));
         for (int i = 1; i < visualRows.size(); ++i)
@@ -374,7 +350,7 @@ class EditorStrokeTest : public QObject {
     // The pick grid scrolling under a held pointer moves the pick along.
     void aPickStrokeFollowsTheGridAsItScrolls() {
         Editor editor;
-        editor.Press(Grid::Pick, InCell(Grid::Pick, 0, 3), PickButton::Right, At(0)); // row 7
+        editor.Press(Grid::Pick, CellCentre(Grid::Pick, 0, 3), PickButton::Right, At(0)); // row 7
         QCOMPARE(editor.view().RightPick, 7);
         editor.MoveBar(Grid::Pick, 0); // rows 33-43: row 40 under the pointer
         QCOMPARE(editor.view().RightPick, 40);
@@ -461,10 +437,10 @@ class EditorStrokeTest : public QObject {
 
         Editor editor; // visual rows 0-5 show palette rows 5 down to 0
         editor.ChooseColour(colour);
-        editor.Press(Grid::Palette, InCell(Grid::Palette, column, 0), PickButton::Left, At(0));
-        editor.MovePointer(InCell(Grid::Palette, column, 4), At(1));
-        QVERIFY(!editor.MovePointer(InCell(Grid::Palette, column, 5), At(2)));
-        editor.Release(PickButton::Left, InCell(Grid::Palette, column, 5), At(3));
+        editor.Press(Grid::Palette, CellCentre(Grid::Palette, column, 0), PickButton::Left, At(0));
+        editor.MovePointer(CellCentre(Grid::Palette, column, 4), At(1));
+        QVERIFY(!editor.MovePointer(CellCentre(Grid::Palette, column, 5), At(2)));
+        editor.Release(PickButton::Left, CellCentre(Grid::Palette, column, 5), At(3));
         RoadImage expected = NewRoad();
         for (int row = 5; row >= 1; --row)
             PaintPaletteCell(expected, row, column, colour);
@@ -512,11 +488,11 @@ class EditorStrokeTest : public QObject {
     void aPaletteStrokeBackOnItsFirstCellIsNoClick() {
         Editor editor;
         editor.ChooseColour(Blue);
-        editor.Press(Grid::Palette, InCell(Grid::Palette, 0, 0), PickButton::Left, At(0));
-        editor.MovePointer(InCell(Grid::Palette, 1, 0), At(1));
-        editor.MovePointer(InCell(Grid::Palette, 0, 0), At(2));
+        editor.Press(Grid::Palette, CellCentre(Grid::Palette, 0, 0), PickButton::Left, At(0));
+        editor.MovePointer(CellCentre(Grid::Palette, 1, 0), At(1));
+        editor.MovePointer(CellCentre(Grid::Palette, 0, 0), At(2));
         const RoadImage stroked = editor.road();
-        editor.Release(PickButton::Left, InCell(Grid::Palette, 0, 0), At(3));
+        editor.Release(PickButton::Left, CellCentre(Grid::Palette, 0, 0), At(3));
         COMPARE_IMAGES(editor.road(), stroked);
         COMPARE_IMAGES(stroked,
                        WithBytes(NewRoad(), {{PaletteCellAt(5, 0), 9}, {PaletteCellAt(5, 1), 9}}));
@@ -553,7 +529,7 @@ class EditorStrokeTest : public QObject {
 
         // A palette press that has not left its cell: ended where the pointer was, a click.
         editor.ChooseColour(Cyan);
-        editor.Press(Grid::Palette, InCell(Grid::Palette, 4, 0), PickButton::Left, At(2000));
+        editor.Press(Grid::Palette, CellCentre(Grid::Palette, 4, 0), PickButton::Left, At(2000));
         QVERIFY(editor.EndStroke());
         QCOMPARE(int(editor.road().PaletteCell(5, 4)), int(EncodeCell(Cyan, false)));
     }

@@ -70,20 +70,20 @@ class ErrorHandlingTest : public QObject {
     // image's index check; its error is shown and the window keeps working.
     void anErrorInAHandlerIsShownAndTheWindowGoesOn() {
         ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.palettePage);
-        const RoadImage before = f.road();
-        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 100; });
-        Click(f.paletteCells[2][0]);
+        Window& window = w.window;
+        w.ShowPage(window.palettePage);
+        const RoadImage before = window.road();
+        ChangeView(window, [](ViewState& view) { view.PaletteOffset = 100; });
+        Click(window.paletteCells[2][0]);
         QCOMPARE(w.dialogs.errors.size(), 1);
         QVERIFY2(w.dialogs.errors.first().contains("out of range"),
                  qPrintable(w.dialogs.errors.first()));
-        COMPARE_IMAGES(f.road(), before);
+        COMPARE_IMAGES(window.road(), before);
 
-        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });
-        Click(f.colourPanels[Red]);
-        Click(f.paletteCells[2][0]); // palette row 5, column 2
-        QCOMPARE(int(f.road().PaletteCell(5, 2)), int(EncodeCell(Red, false)));
+        ChangeView(window, [](ViewState& view) { view.PaletteOffset = 0; });
+        Click(window.colourPanels[Red]);
+        Click(window.paletteCells[2][0]); // palette row 5, column 2
+        QCOMPARE(int(window.road().PaletteCell(5, 2)), int(EncodeCell(Red, false)));
         QCOMPARE(w.dialogs.errors.size(), 1);
     }
 

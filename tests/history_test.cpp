@@ -30,10 +30,6 @@ void Press(QWidget* to, Key key) {
     QFAIL("a key the test does not know");
 }
 
-QPoint Centre(const QWidget* widget) {
-    return widget->rect().center();
-}
-
 // The window on the "Road" page, the left pick on palette row 7.
 struct RoadPage : ShownWindow {
     RoadPage() {
@@ -46,13 +42,6 @@ struct RoadPage : ShownWindow {
         MoveBarTo(window.roadScrollBar, BarPositionFor(Grid::Road, offset));
     }
 };
-
-RoadImage PaintedRoad(int first, int last, int pick) {
-    RoadImage road = NewRoad();
-    for (int row = first; row <= last; ++row)
-        road.RoadRow(row) = RowOffsetOf(pick);
-    return road;
-}
 
 } // namespace
 
@@ -89,7 +78,7 @@ class HistoryTest : public QObject {
         Press(window.stripes[0], Key::Undo);
         Press(window.stripes[0], Key::Undo);
         COMPARE_IMAGES(window.road(), NewRoad());
-        QCOMPARE(window.window().windowTitle(), QStringLiteral("Brevalt"));
+        QCOMPARE(window.editorWindow().windowTitle(), QStringLiteral("Brevalt"));
     }
 
     // While a box that takes typing has the focus, the keys undo and redo its typing, and
@@ -174,7 +163,7 @@ class HistoryTest : public QObject {
         QTRY_VERIFY(window.view().RoadOffset >= 105);
         QTest::keyClick(window.roadScrollBar, Qt::Key_Escape);
         COMPARE_IMAGES(window.road(), NewRoad());
-        QVERIFY(window.window().isVisible());
+        QVERIFY(window.editorWindow().isVisible());
         const int position = window.roadScrollBar->value();
         QTest::qWait(100);
         QCOMPARE(window.roadScrollBar->value(), position);

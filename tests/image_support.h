@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -90,6 +91,14 @@ inline RoadImage SavedNewRoad() {
     for (int row = kFirstCourseRow; row <= kLastRoadRow; ++row)
         image.RoadRow(row) = row % 2 == 0 ? 15 : 20;
     return image;
+}
+
+// The road `road` with the course rows from `first` to `last` painted with palette row
+// `pick`; the rows of that stretch outside the course stay as they are.
+inline RoadImage PaintedRoad(int first, int last, int pick, RoadImage road = NewRoad()) {
+    for (int row = std::max(first, kFirstCourseRow); row <= std::min(last, kLastCourseRow); ++row)
+        road.RoadRow(row) = RowOffsetOf(pick);
+    return road;
 }
 
 // The words for the eight colours as a screen reader hears them, written out here rather

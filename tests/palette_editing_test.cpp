@@ -17,82 +17,82 @@ using namespace brevalt::testing;
 namespace {
 
 // The visual row that shows palette row `row` at the grid's offset now.
-int VisualRowOf(const Window& f, int row) {
-    return f.view().PaletteOffset + kPaletteGridRows - 1 - row;
+int VisualRowOf(const Window& window, int row) {
+    return window.view().PaletteOffset + kPaletteGridRows - 1 - row;
 }
 
-void ClickCell(Window& f, int row, int column) {
-    const int j = VisualRowOf(f, row);
+void ClickCell(Window& window, int row, int column) {
+    const int j = VisualRowOf(window, row);
     QVERIFY2(j >= 0 && j < kPaletteGridRows, "row not in view");
-    Click(f.paletteCells[column][j]);
+    Click(window.paletteCells[column][j]);
 }
 
-void ClickBright(Window& f, int row) {
-    const int j = VisualRowOf(f, row);
+void ClickBright(Window& window, int row) {
+    const int j = VisualRowOf(window, row);
     QVERIFY2(j >= 0 && j < kPaletteGridRows, "row not in view");
-    ClickBox(f.brightBoxes[j]);
+    ClickBox(window.brightBoxes[j]);
 }
 
 // Scrolls the palette grid with the mouse until it shows `offset` as its lowest row.
-void ScrollTo(Window& f, int offset) {
-    DragThumbTo(f.paletteScrollBar, kPaletteOffsetMax - offset);
-    QCOMPARE(f.paletteScrollBar->value(), kPaletteOffsetMax - offset);
-    QCOMPARE(f.view().PaletteOffset, offset);
+void ScrollTo(Window& window, int offset) {
+    DragThumbTo(window.paletteScrollBar, kPaletteOffsetMax - offset);
+    QCOMPARE(window.paletteScrollBar->value(), kPaletteOffsetMax - offset);
+    QCOMPARE(window.view().PaletteOffset, offset);
 }
 
 // A change made behind the window's back, which only a refresh brings to the screen: the
 // title's first byte. The image gets its old byte back when the probe is read.
 class RefreshProbe {
   public:
-    explicit RefreshProbe(Window& f) : f_(f), old_(f.road().RoadName()[0]) {
+    explicit RefreshProbe(Window& window) : window_(window), old_(window.road().RoadName()[0]) {
         mark_ = old_ == 'Q' ? 'R' : 'Q';
-        ChangeRoad(f_,
+        ChangeRoad(window_,
                    [this](RoadImage& road) { road.RoadNameChar(0) = static_cast<Byte>(mark_); });
     }
     RefreshProbe(const RefreshProbe&) = delete;
     RefreshProbe& operator=(const RefreshProbe&) = delete;
     ~RefreshProbe() {
-        ChangeRoad(f_, [this](RoadImage& road) { road.RoadNameChar(0) = old_; });
+        ChangeRoad(window_, [this](RoadImage& road) { road.RoadNameChar(0) = old_; });
     }
 
-    bool Refreshed() const { return f_.titleEdit->text().startsWith(QChar(mark_)); }
+    bool Refreshed() const { return window_.titleEdit->text().startsWith(QChar(mark_)); }
 
   private:
-    Window& f_;
+    Window& window_;
     Byte old_;
     char mark_;
 };
 
 // What the palette grid, its bright boxes and the colour column should show, worked out from
 // the image and the scroll bar; empty when they show it.
-QString GridMismatch(const Window& f) {
-    const int offset = OffsetOfBar(f.paletteScrollBar);
-    if (f.view().PaletteOffset != offset)
+QString GridMismatch(const Window& window) {
+    const int offset = OffsetOfBar(window.paletteScrollBar);
+    if (window.view().PaletteOffset != offset)
         return QStringLiteral("offset %1 with the bar at %2")
-            .arg(f.view().PaletteOffset)
-            .arg(f.paletteScrollBar->value());
+            .arg(window.view().PaletteOffset)
+            .arg(window.paletteScrollBar->value());
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const int row = RowAtVisualRow(offset, kPaletteGridRows, j);
-        const bool bright = CellBright(f.road().PaletteCell(row, 0));
-        if (f.brightBoxes[j]->text() != QString::number(row))
+        const bool bright = CellBright(window.road().PaletteCell(row, 0));
+        if (window.brightBoxes[j]->text() != QString::number(row))
             return QStringLiteral("box %1 reads %2, row is %3")
                 .arg(j)
-                .arg(f.brightBoxes[j]->text())
+                .arg(window.brightBoxes[j]->text())
                 .arg(row);
-        if (f.brightBoxes[j]->isChecked() != bright)
+        if (window.brightBoxes[j]->isChecked() != bright)
             return QStringLiteral("box of row %1 checked %2").arg(row).arg(!bright);
         for (int k = 0; k < kCellsPerRow; ++k) {
-            const QColor want = ScreenColour(CellColour(f.road().PaletteCell(row, k)), bright);
-            if (f.paletteCells[k][j]->colour() != want)
+            const QColor want = ScreenColour(CellColour(window.road().PaletteCell(row, k)), bright);
+            if (window.paletteCells[k][j]->colour() != want)
                 return QStringLiteral("cell (%1, %2) shows %3, expected %4")
                     .arg(row)
                     .arg(k)
-                    .arg(f.paletteCells[k][j]->colour().name(), want.name());
+                    .arg(window.paletteCells[k][j]->colour().name(), want.name());
         }
     }
     for (int i = 0; i < kColourCount; ++i) {
-        const bool lowered = f.colourPanels[i]->bevelOuter() == Panel::Bevel::Lowered;
-        if (lowered != (i == f.view().SelectedColour))
+        const bool lowered = window.colourPanels[i]->bevelOuter() == Panel::Bevel::Lowered;
+        if (lowered != (i == window.view().SelectedColour))
             return QStringLiteral("colour panel %1 lowered %2").arg(i).arg(lowered);
     }
     return {};
@@ -186,23 +186,23 @@ void PaletteEditingTest::colourPanelSelectsColour_data() {
 void PaletteEditingTest::colourPanelSelectsColour() {
     QFETCH(Colour, colour);
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
-    const RoadImage before = f.road();
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    const RoadImage before = window.road();
 
     {
-        RefreshProbe probe(f);
-        Click(f.colourPanels[colour]);
+        RefreshProbe probe(window);
+        Click(window.colourPanels[colour]);
         // Choosing the colour already chosen (1 at start) only refreshes.
         QVERIFY(probe.Refreshed());
     }
-    QCOMPARE(f.view().SelectedColour, int(colour));
-    const QString mismatch = GridMismatch(f);
+    QCOMPARE(window.view().SelectedColour, int(colour));
+    const QString mismatch = GridMismatch(window);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(f.colourPanels[Black]->caption(), QString("-X-"));
-    QCOMPARE(f.colourPanels[Green]->caption(), QString("Slow"));
-    QCOMPARE(f.colourPanels[White]->caption(), QString("Jump"));
-    COMPARE_IMAGES(f.road(), before);
+    QCOMPARE(window.colourPanels[Black]->caption(), QString("-X-"));
+    QCOMPARE(window.colourPanels[Green]->caption(), QString("Slow"));
+    QCOMPARE(window.colourPanels[White]->caption(), QString("Jump"));
+    COMPARE_IMAGES(window.road(), before);
 }
 
 void PaletteEditingTest::boostRadioSetsBoostColour_data() {
@@ -214,32 +214,32 @@ void PaletteEditingTest::boostRadioSetsBoostColour_data() {
 void PaletteEditingTest::boostRadioSetsBoostColour() {
     QFETCH(Colour, colour);
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
-    QCOMPARE(f.boostRadios[Green], nullptr);
-    QCOMPARE(f.boostRadios[White], nullptr);
-    const auto* colourGroup = f.window().findChild<QGroupBox*>("colourGroup");
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    QCOMPARE(window.boostRadios[Green], nullptr);
+    QCOMPARE(window.boostRadios[White], nullptr);
+    const auto* colourGroup = window.editorWindow().findChild<QGroupBox*>("colourGroup");
     QVERIFY(colourGroup);
     QCOMPARE(colourGroup->findChildren<RadioButton*>().size(), 6);
 
     // Start from another radio so that the one under test really changes.
     const Colour first = colour == Black ? Blue : Black;
-    ClickRadio(f.boostRadios[first]);
-    QCOMPARE(int(f.road().BoostColour()), int(first));
+    ClickRadio(window.boostRadios[first]);
+    QCOMPARE(int(window.road().BoostColour()), int(first));
 
-    RoadImage expected = f.road();
+    RoadImage expected = window.road();
     expected.BoostColour() = static_cast<Byte>(colour);
     {
-        RefreshProbe probe(f);
-        ClickRadio(f.boostRadios[colour]);
+        RefreshProbe probe(window);
+        ClickRadio(window.boostRadios[colour]);
         QVERIFY(probe.Refreshed());
     }
-    QVERIFY(f.boostRadios[colour]->isChecked());
-    QVERIFY(!f.boostRadios[first]->isChecked());
+    QVERIFY(window.boostRadios[colour]->isChecked());
+    QVERIFY(!window.boostRadios[first]->isChecked());
     for (int i : {1, 2, 3, 5, 6})
-        QCOMPARE(f.colourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
-    QCOMPARE(f.colourPanels[Black]->caption(), QString("-X-"));
-    COMPARE_IMAGES(f.road(), expected);
+        QCOMPARE(window.colourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
+    QCOMPARE(window.colourPanels[Black]->caption(), QString("-X-"));
+    COMPARE_IMAGES(window.road(), expected);
 }
 
 void PaletteEditingTest::otherButtonsDoNothing_data() {
@@ -263,20 +263,21 @@ void PaletteEditingTest::otherButtonsDoNothing() {
     QFETCH(int, visualRow);
     QFETCH(Qt::MouseButton, button);
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
-    Click(f.colourPanels[Red]);
-    const RoadImage before = f.road();
-    const ViewState view = f.view();
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    Click(window.colourPanels[Red]);
+    const RoadImage before = window.road();
+    const ViewState view = window.view();
 
-    Panel* panel = onColourPanel ? f.colourPanels[column] : f.paletteCells[column][visualRow];
+    Panel* panel =
+        onColourPanel ? window.colourPanels[column] : window.paletteCells[column][visualRow];
     {
-        RefreshProbe probe(f);
+        RefreshProbe probe(window);
         Press(panel, button);
         QVERIFY(!probe.Refreshed());
     }
-    QCOMPARE(f.view(), view);
-    COMPARE_IMAGES(f.road(), before);
+    QCOMPARE(window.view(), view);
+    COMPARE_IMAGES(window.road(), before);
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted_data() {
@@ -292,18 +293,18 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
     QFETCH(Colour, colour);
     QFETCH(int, column);
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
-    Click(f.colourPanels[colour]);
-    const RoadImage before = f.road();
-    const int emptyRow = VisualRowOf(f, 0);
-    QCOMPARE(f.brightBoxes[emptyRow]->text(), QString("0"));
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    Click(window.colourPanels[colour]);
+    const RoadImage before = window.road();
+    const int emptyRow = VisualRowOf(window, 0);
+    QCOMPARE(window.brightBoxes[emptyRow]->text(), QString("0"));
     {
-        RefreshProbe probe(f);
-        Click(f.paletteCells[column][emptyRow]);
+        RefreshProbe probe(window);
+        Click(window.paletteCells[column][emptyRow]);
         QVERIFY(!probe.Refreshed());
     }
-    COMPARE_IMAGES(f.road(), before);
+    COMPARE_IMAGES(window.road(), before);
 }
 
 // The few paint cases marked for the window, one of each kind of rule, made and refused; the
@@ -318,21 +319,21 @@ void PaletteEditingTest::paintRules_data() {
 void PaletteEditingTest::paintRules() {
     QFETCH(PaintCase, paintCase);
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
-    f.SetRoadForTesting(WithBytes(f.road(), paintCase.setup));
-    f.UpdateDisplay();
-    const RoadImage expected = WithBytes(f.road(), paintCase.changes);
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    window.SetRoadForTesting(WithBytes(window.road(), paintCase.setup));
+    window.UpdateDisplay();
+    const RoadImage expected = WithBytes(window.road(), paintCase.changes);
 
     for (const Paint& paint : paintCase.paints) {
-        Click(f.colourPanels[paint.colour]);
-        QCOMPARE(f.view().SelectedColour, paint.colour);
-        RefreshProbe probe(f);
-        ClickCell(f, paint.row, paint.column);
+        Click(window.colourPanels[paint.colour]);
+        QCOMPARE(window.view().SelectedColour, paint.colour);
+        RefreshProbe probe(window);
+        ClickCell(window, paint.row, paint.column);
         QVERIFY2(probe.Refreshed(), "a paint must refresh, made or refused");
     }
-    COMPARE_IMAGES(f.road(), expected);
-    const QString mismatch = GridMismatch(f);
+    COMPARE_IMAGES(window.road(), expected);
+    const QString mismatch = GridMismatch(window);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -349,27 +350,28 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     const int offset = checkerCase.offset;
     const int row = checkerCase.row;
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
     // One arrow click reaches offset 1; farther offsets by dragging the thumb.
     if (offset == 1)
-        ClickArrow(f.paletteScrollBar, false);
+        ClickArrow(window.paletteScrollBar, false);
     else if (offset != 0)
-        ScrollTo(f, offset);
-    QCOMPARE(f.view().PaletteOffset, offset);
-    QCOMPARE(f.brightBoxes[VisualRowOf(f, row)]->text(), QString::number(row));
+        ScrollTo(window, offset);
+    QCOMPARE(window.view().PaletteOffset, offset);
+    QCOMPARE(window.brightBoxes[VisualRowOf(window, row)]->text(), QString::number(row));
 
-    const RoadImage expected = WithBytes(
-        f.road(), CheckerSetValues(checkerCase.paintedSet, EncodeCell(checkerCase.colour, true)));
+    const RoadImage expected =
+        WithBytes(window.road(),
+                  CheckerSetValues(checkerCase.paintedSet, EncodeCell(checkerCase.colour, true)));
 
-    Click(f.colourPanels[checkerCase.colour]);
+    Click(window.colourPanels[checkerCase.colour]);
     {
-        RefreshProbe probe(f);
-        ClickCell(f, row, checkerCase.column);
+        RefreshProbe probe(window);
+        ClickCell(window, row, checkerCase.column);
         QVERIFY(probe.Refreshed());
     }
-    COMPARE_IMAGES(f.road(), expected);
-    const QString mismatch = GridMismatch(f);
+    COMPARE_IMAGES(window.road(), expected);
+    const QString mismatch = GridMismatch(window);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -382,25 +384,25 @@ void PaletteEditingTest::topRowAtLastOffset_data() {
 void PaletteEditingTest::topRowAtLastOffset() {
     QFETCH(int, column);
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
-    ScrollTo(f, kPaletteOffsetMax);
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    ScrollTo(window, kPaletteOffsetMax);
     const int lastRow = kPaletteRowCount - 1;
-    QCOMPARE(f.brightBoxes[0]->text(), QString("43"));
-    QCOMPARE(f.brightBoxes[kPaletteGridRows - 1]->text(), QString("38"));
+    QCOMPARE(window.brightBoxes[0]->text(), QString("43"));
+    QCOMPARE(window.brightBoxes[kPaletteGridRows - 1]->text(), QString("38"));
 
     // A bright row, so that the flag shows in every written byte.
-    RoadImage expected = f.road();
+    RoadImage expected = window.road();
     for (int k = 0; k < kCellsPerRow; ++k)
         expected.at(PaletteCellAt(lastRow, k)) = EncodeCell(Black, true);
-    ClickBright(f, lastRow);
-    COMPARE_IMAGES(f.road(), expected);
+    ClickBright(window, lastRow);
+    COMPARE_IMAGES(window.road(), expected);
     expected.at(PaletteCellAt(lastRow, column)) = EncodeCell(Cyan, true);
-    Click(f.colourPanels[Cyan]);
-    Click(f.paletteCells[column][0]);
-    COMPARE_IMAGES(f.road(), expected);
-    QCOMPARE(f.paletteCells[column][0]->colour(), QColor(0, 255, 255));
-    const QString mismatch = GridMismatch(f);
+    Click(window.colourPanels[Cyan]);
+    Click(window.paletteCells[column][0]);
+    COMPARE_IMAGES(window.road(), expected);
+    QCOMPARE(window.paletteCells[column][0]->colour(), QColor(0, 255, 255));
+    const QString mismatch = GridMismatch(window);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -415,19 +417,19 @@ void PaletteEditingTest::brightToggle_data() {
 void PaletteEditingTest::brightToggle() {
     QFETCH(BrightCase, brightCase);
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
-    f.SetRoadForTesting(WithBytes(f.road(), brightCase.setup));
-    f.UpdateDisplay();
-    const RoadImage expected = WithBytes(f.road(), brightCase.changes);
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    window.SetRoadForTesting(WithBytes(window.road(), brightCase.setup));
+    window.UpdateDisplay();
+    const RoadImage expected = WithBytes(window.road(), brightCase.changes);
 
     {
-        RefreshProbe probe(f);
-        ClickBright(f, brightCase.row);
+        RefreshProbe probe(window);
+        ClickBright(window, brightCase.row);
         QVERIFY(probe.Refreshed());
     }
-    COMPARE_IMAGES(f.road(), expected);
-    const QString mismatch = GridMismatch(f);
+    COMPARE_IMAGES(window.road(), expected);
+    const QString mismatch = GridMismatch(window);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -440,25 +442,26 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked_data() {
 void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     QFETCH(int, firstCell);
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
-    ChangeRoad(f, [&](RoadImage& road) { road.PaletteCell(0, 0) = static_cast<Byte>(firstCell); });
-    f.UpdateDisplay();
-    CheckBox* box = f.brightBoxes[VisualRowOf(f, 0)];
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    ChangeRoad(window,
+               [&](RoadImage& road) { road.PaletteCell(0, 0) = static_cast<Byte>(firstCell); });
+    window.UpdateDisplay();
+    CheckBox* box = window.brightBoxes[VisualRowOf(window, 0)];
     QCOMPARE(box->text(), QString("0"));
     QCOMPARE(box->isChecked(), firstCell != 0);
-    const RoadImage before = f.road();
+    const RoadImage before = window.road();
     {
-        RefreshProbe probe(f);
+        RefreshProbe probe(window);
         ClickBox(box);
         QVERIFY2(!probe.Refreshed(), "the empty row's box must not refresh");
     }
     QVERIFY(!box->isChecked());
-    COMPARE_IMAGES(f.road(), before);
+    COMPARE_IMAGES(window.road(), before);
     // And again: the box still answers, and still stays unticked.
     ClickBox(box);
     QVERIFY(!box->isChecked());
-    COMPARE_IMAGES(f.road(), before);
+    COMPARE_IMAGES(window.road(), before);
 }
 
 // Thousands of random clicks of every kind the page offers, from the new road. After each the
@@ -473,12 +476,12 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
     };
 
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(f.palettePage);
-    const RoadImage start = f.road();
-    int selected = f.view().SelectedColour;
-    int boost = f.road().BoostColour();
-    const int boostTags[] = {0, 1, 2, 3, 5, 6};
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    const RoadImage start = window.road();
+    int selected = window.view().SelectedColour;
+    int boost = window.road().BoostColour();
+    const int boostColours[] = {0, 1, 2, 3, 5, 6};
 
     for (int step = 0; step < steps; ++step) {
         QString what;
@@ -487,47 +490,47 @@ void PaletteEditingTest::randomClicksKeepInvariants() {
             const int c = below(kCellsPerRow);
             const int j = below(kPaletteGridRows);
             what = QStringLiteral("cell %1 of visual row %2").arg(c).arg(j);
-            Click(f.paletteCells[c][j]);
+            Click(window.paletteCells[c][j]);
         } else if (kind < 60) {
             selected = below(kColourCount);
             what = QStringLiteral("colour %1").arg(selected);
-            Click(f.colourPanels[selected]);
+            Click(window.colourPanels[selected]);
         } else if (kind < 78) {
             const int j = below(kPaletteGridRows);
             what = QStringLiteral("bright box %1").arg(j);
-            ClickBox(f.brightBoxes[j]);
+            ClickBox(window.brightBoxes[j]);
         } else if (kind < 84) {
-            const int tag = boostTags[below(6)];
-            what = QStringLiteral("boost %1").arg(tag);
-            ClickRadio(f.boostRadios[tag]);
-            boost = tag;
+            const int colour = boostColours[below(6)];
+            what = QStringLiteral("boost %1").arg(colour);
+            ClickRadio(window.boostRadios[colour]);
+            boost = colour;
         } else if (kind < 92) {
             const bool down = below(2) == 1;
             what = QStringLiteral("arrow %1").arg(down ? "down" : "up");
-            ClickArrow(f.paletteScrollBar, down);
+            ClickArrow(window.paletteScrollBar, down);
         } else {
             // Mostly near the bottom, where the start and checker pairs are in view.
             const int offset = below(3) == 0 ? below(kPaletteOffsetMax + 1) : below(5);
             what = QStringLiteral("drag to offset %1").arg(offset);
-            DragThumbTo(f.paletteScrollBar, kPaletteOffsetMax - offset);
+            DragThumbTo(window.paletteScrollBar, kPaletteOffsetMax - offset);
         }
 
-        QString broken = BrokenInvariant(f.road());
+        QString broken = BrokenInvariant(window.road());
         if (broken.isEmpty())
             for (int i = 0; i < kImageSize; ++i)
                 if (i != kBoostColourAt && (i < kPaletteAt || i >= kRowsAt) &&
-                    f.road().at(i) != start.at(i)) {
+                    window.road().at(i) != start.at(i)) {
                     broken = QStringLiteral("byte %1 changed").arg(i);
                     break;
                 }
-        if (broken.isEmpty() && f.road().BoostColour() != boost)
+        if (broken.isEmpty() && window.road().BoostColour() != boost)
             broken = QStringLiteral("boost colour %1, expected %2")
-                         .arg(f.road().BoostColour())
+                         .arg(window.road().BoostColour())
                          .arg(boost);
-        if (broken.isEmpty() && f.view().SelectedColour != selected)
-            broken = QStringLiteral("selected colour %1").arg(f.view().SelectedColour);
+        if (broken.isEmpty() && window.view().SelectedColour != selected)
+            broken = QStringLiteral("selected colour %1").arg(window.view().SelectedColour);
         if (broken.isEmpty())
-            broken = GridMismatch(f);
+            broken = GridMismatch(window);
         QVERIFY2(
             broken.isEmpty(),
             qPrintable(

@@ -56,17 +56,17 @@ class RepaintTest : public QObject {
     void aScrollStepPaintsNothingBehindTheBarAndTheCells() {
         QFETCH(Grid, bar);
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
         ScrollBar* scrollBar = nullptr;
         QGroupBox* groupBox = nullptr;
         switch (bar) {
         case Grid::Palette:
-            scrollBar = f.paletteScrollBar;
-            groupBox = f.Find<QGroupBox>(QStringLiteral("paletteGroup"));
+            scrollBar = window.paletteScrollBar;
+            groupBox = window.Find<QGroupBox>(QStringLiteral("paletteGroup"));
             break;
         case Grid::Road:
-            scrollBar = f.roadScrollBar;
-            groupBox = f.Find<QGroupBox>(QStringLiteral("roadGroup"));
+            scrollBar = window.roadScrollBar;
+            groupBox = window.Find<QGroupBox>(QStringLiteral("roadGroup"));
             break;
         default:
             QFAIL("a bar this test does not scroll");
@@ -79,8 +79,9 @@ class RepaintTest : public QObject {
         const int offsetBefore = OffsetOfBar(scrollBar);
 
         PaintCounter behind;
-        for (QWidget* widget : {static_cast<QWidget*>(groupBox), groupBox->parentWidget(),
-                                static_cast<QWidget*>(f.pages), static_cast<QWidget*>(&f.window())})
+        for (QWidget* widget :
+             {static_cast<QWidget*>(groupBox), groupBox->parentWidget(),
+              static_cast<QWidget*>(window.pages), static_cast<QWidget*>(&window.editorWindow())})
             behind.Watch(widget);
         PaintCounter moved;
         moved.Watch(scrollBar);

@@ -3,6 +3,7 @@
 // grid, all through real presses on the real panels, buttons and scroll bars.
 
 #include "road_cases.h"
+#include "road_rules.h"
 #include "test_support.h"
 
 #include <QLabel>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <random>
-#include <vector>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -18,41 +18,43 @@ using namespace brevalt::testing;
 namespace {
 
 // What the pick and road grids show, one line a visual row.
-QStringList Shown(const Window& f) {
+QStringList Shown(const Window& window) {
     QStringList lines;
     for (int j = 0; j < kPickGridRows; ++j) {
         QString line = QStringLiteral("pick %1:").arg(j);
-        line += f.leftPickMarkers[j]->isVisible() ? QStringLiteral(" >>") : QStringLiteral(" --");
-        line += f.rightPickMarkers[j]->isVisible() ? QStringLiteral(" <<") : QStringLiteral(" --");
+        line +=
+            window.leftPickMarkers[j]->isVisible() ? QStringLiteral(" >>") : QStringLiteral(" --");
+        line +=
+            window.rightPickMarkers[j]->isVisible() ? QStringLiteral(" <<") : QStringLiteral(" --");
         for (int k = 0; k < kCellsPerRow; ++k)
-            line += ' ' + f.pickCells[k][j]->colour().name();
+            line += ' ' + window.pickCells[k][j]->colour().name();
         lines << line;
     }
     for (int j = 0; j < kRoadGridRows; ++j) {
         QString line = QStringLiteral("road %1:").arg(j);
         for (int k = 0; k < kCellsPerRow; ++k)
-            line += QStringLiteral(" %1[%2]").arg(f.roadCells[k][j]->colour().name(),
-                                                  f.roadCells[k][j]->caption());
+            line += QStringLiteral(" %1[%2]").arg(window.roadCells[k][j]->colour().name(),
+                                                  window.roadCells[k][j]->caption());
         lines << line;
     }
     return lines;
 }
 
 // What the two grids ought to show for the bars' positions, the picks and the bytes.
-QStringList Expected(const Window& f) {
-    const auto& bytes = f.road().bytes();
+QStringList Expected(const Window& window) {
+    const auto& bytes = window.road().bytes();
     QStringList lines;
-    const int pickOffset = OffsetOfBar(f.pickScrollBar);
+    const int pickOffset = OffsetOfBar(window.pickScrollBar);
     for (int j = 0; j < kPickGridRows; ++j) {
         const int p = RowAtVisualRow(pickOffset, kPickGridRows, j);
         QString line = QStringLiteral("pick %1:").arg(j);
-        line += p == f.view().LeftPick ? QStringLiteral(" >>") : QStringLiteral(" --");
-        line += p == f.view().RightPick ? QStringLiteral(" <<") : QStringLiteral(" --");
+        line += p == window.view().LeftPick ? QStringLiteral(" >>") : QStringLiteral(" --");
+        line += p == window.view().RightPick ? QStringLiteral(" <<") : QStringLiteral(" --");
         for (int k = 0; k < kCellsPerRow; ++k)
             line += ' ' + CellScreenColour(bytes[PaletteCellAt(p, k)]).name();
         lines << line;
     }
-    const int roadOffset = OffsetOfBar(f.roadScrollBar);
+    const int roadOffset = OffsetOfBar(window.roadScrollBar);
     for (int j = 0; j < kRoadGridRows; ++j) {
         const int i = RowAtVisualRow(roadOffset, kRoadGridRows, j);
         const int v = bytes[RoadRowAt(i)];
@@ -70,26 +72,26 @@ QStringList Expected(const Window& f) {
 // Gives every free palette row a look of its own (the new road leaves them all black), so
 // that the grids show which palette row each road row names: cell 0 is colour r mod 8,
 // bright, cell 1 colour r div 8, dim.
-void ColourPalette(Window& f) {
-    ChangeRoad(f, [](RoadImage& road) {
+void ColourPalette(Window& window) {
+    ChangeRoad(window, [](RoadImage& road) {
         for (int r = kFirstFreePaletteRow; r < kPaletteRowCount; ++r)
             for (int k = 0; k < kCellsPerRow; ++k)
                 road.PaletteCell(r, k) =
                     k == 1 ? EncodeCell(r / 8, false) : EncodeCell(r % 8, true);
     });
-    f.UpdateDisplay();
+    window.UpdateDisplay();
 }
 
 // The pattern road, whose neighbouring course rows all differ, with its palette coloured.
-void LayPattern(Window& f) {
-    f.SetRoadForTesting(PatternRoad());
-    ColourPalette(f);
+void LayPattern(Window& window) {
+    window.SetRoadForTesting(PatternRoad());
+    ColourPalette(window);
 }
 
 // Changes, behind the window's back, a cell that the road grid's top row shows.
-void ChangeShownCell(Window& f) {
-    const int row = RowAtVisualRow(OffsetOfBar(f.roadScrollBar), kRoadGridRows, 0);
-    ChangeRoad(f, [row](RoadImage& road) {
+void ChangeShownCell(Window& window) {
+    const int row = RowAtVisualRow(OffsetOfBar(window.roadScrollBar), kRoadGridRows, 0);
+    ChangeRoad(window, [row](RoadImage& road) {
         Byte& cell = road.PaletteCell(road.RoadRow(row) / kCellsPerRow, 2);
         cell = cell == 82 ? 109 : 82;
     });
@@ -100,34 +102,36 @@ enum class Target { PickPanel, RoadPanel, InsertButton, DeleteButton };
 
 // The window on the "Road" page.
 struct RoadPage : ShownWindow {
-    Window& f = window;
-
     RoadPage() { ShowPage(window.roadPage); }
 
-    void ScrollPicks(int offset) { MoveBarTo(f.pickScrollBar, BarMaximum(Grid::Pick) - offset); }
-    void ScrollRoad(int offset) { MoveBarTo(f.roadScrollBar, BarMaximum(Grid::Road) - offset); }
+    void ScrollPicks(int offset) {
+        MoveBarTo(window.pickScrollBar, BarMaximum(Grid::Pick) - offset);
+    }
+    void ScrollRoad(int offset) {
+        MoveBarTo(window.roadScrollBar, BarMaximum(Grid::Road) - offset);
+    }
 
     // Brings palette row p to the middle of the pick grid, or as near as the bar goes, and
     // presses the button on it.
     void PickRow(int p, Qt::MouseButton button) {
         const int offset = std::clamp(p - kPickGridRows / 2, 0, kPickOffsetMax);
         ScrollPicks(offset);
-        Press(f.pickCells[p % kCellsPerRow][offset + kPickGridRows - 1 - p], button);
+        Press(window.pickCells[p % kCellsPerRow][offset + kPickGridRows - 1 - p], button);
     }
 
     void Do(Target target, int visualRow, int column, Qt::MouseButton button) {
         switch (target) {
         case Target::PickPanel:
-            Press(f.pickCells[column][visualRow], button);
+            Press(window.pickCells[column][visualRow], button);
             break;
         case Target::RoadPanel:
-            Press(f.roadCells[column][visualRow], button);
+            Press(window.roadCells[column][visualRow], button);
             break;
         case Target::InsertButton:
-            Click(f.insertButton);
+            Click(window.insertButton);
             break;
         case Target::DeleteButton:
-            Click(f.deleteButton);
+            Click(window.deleteButton);
             break;
         }
     }
@@ -172,45 +176,45 @@ class RoadEditingTest : public QObject {
         QFETCH(int, leftMarker);
         QFETCH(int, rightMarker);
 
-        RoadPage w;
-        Window& f = w.f;
-        w.ScrollPicks(pickOffset);
-        QCOMPARE(f.view().PickOffset, pickOffset);
-        const RoadImage before = f.road();
+        RoadPage page;
+        Window& window = page.window;
+        page.ScrollPicks(pickOffset);
+        QCOMPARE(window.view().PickOffset, pickOffset);
+        const RoadImage before = window.road();
 
-        Press(f.pickCells[column][visualRow], button);
+        Press(window.pickCells[column][visualRow], button);
 
-        QCOMPARE(f.view().LeftPick, left);
-        QCOMPARE(f.view().RightPick, right);
-        QCOMPARE(f.view().PickOffset, pickOffset);
-        QCOMPARE(f.view().RoadOffset, 0);
-        COMPARE_IMAGES(f.road(), before);
+        QCOMPARE(window.view().LeftPick, left);
+        QCOMPARE(window.view().RightPick, right);
+        QCOMPARE(window.view().PickOffset, pickOffset);
+        QCOMPARE(window.view().RoadOffset, 0);
+        COMPARE_IMAGES(window.road(), before);
         for (int j = 0; j < kPickGridRows; ++j) {
-            QCOMPARE(f.leftPickMarkers[j]->isVisible(), j == leftMarker);
-            QCOMPARE(f.rightPickMarkers[j]->isVisible(), j == rightMarker);
+            QCOMPARE(window.leftPickMarkers[j]->isVisible(), j == leftMarker);
+            QCOMPARE(window.rightPickMarkers[j]->isVisible(), j == rightMarker);
         }
-        QCOMPARE(Shown(f), Expected(f));
+        QCOMPARE(Shown(window), Expected(window));
     }
 
     // Picks follow the palette row, not the visual row: scrolling moves the markers along.
     void markersFollowTheScrolledGrid() {
-        RoadPage w;
-        Window& f = w.f;
-        w.PickRow(43, Qt::RightButton);
-        w.PickRow(3, Qt::LeftButton);
+        RoadPage page;
+        Window& window = page.window;
+        page.PickRow(43, Qt::RightButton);
+        page.PickRow(3, Qt::LeftButton);
         for (int offset : {0, 3, 20, kPickOffsetMax}) {
-            w.ScrollPicks(offset);
-            QCOMPARE(f.view().PickOffset, offset);
+            page.ScrollPicks(offset);
+            QCOMPARE(window.view().PickOffset, offset);
             for (int j = 0; j < kPickGridRows; ++j) {
                 const int shown = RowAtVisualRow(offset, kPickGridRows, j);
-                QCOMPARE(f.leftPickMarkers[j]->isVisible(), shown == 3);
-                QCOMPARE(f.rightPickMarkers[j]->isVisible(), shown == 43);
+                QCOMPARE(window.leftPickMarkers[j]->isVisible(), shown == 3);
+                QCOMPARE(window.rightPickMarkers[j]->isVisible(), shown == 43);
             }
-            QCOMPARE(Shown(f), Expected(f));
+            QCOMPARE(Shown(window), Expected(window));
         }
-        QVERIFY(f.rightPickMarkers[0]->isVisible());
-        w.ScrollPicks(0);
-        QVERIFY(f.leftPickMarkers[7]->isVisible());
+        QVERIFY(window.rightPickMarkers[0]->isVisible());
+        page.ScrollPicks(0);
+        QVERIFY(window.leftPickMarkers[7]->isVisible());
     }
 
     // A press with each button, one at the top of the road and enough visual rows to show that
@@ -257,25 +261,25 @@ class RoadEditingTest : public QObject {
         QFETCH(int, paintedRow);
         QFETCH(int, value);
 
-        RoadPage w;
-        Window& f = w.f;
+        RoadPage page;
+        Window& window = page.window;
         if (pickRow != kNone)
-            w.PickRow(pickRow, pickButton);
-        w.ScrollRoad(roadOffset);
-        QCOMPARE(f.view().RoadOffset, roadOffset);
+            page.PickRow(pickRow, pickButton);
+        page.ScrollRoad(roadOffset);
+        QCOMPARE(window.view().RoadOffset, roadOffset);
         const int clickedRow = RowAtVisualRow(roadOffset, kRoadGridRows, visualRow);
         if (preset != kNone)
-            ChangeRoad(f, [&](RoadImage& road) { road.RoadRow(clickedRow) = Byte(preset); });
-        RoadImage expected = f.road();
+            ChangeRoad(window, [&](RoadImage& road) { road.RoadRow(clickedRow) = Byte(preset); });
+        RoadImage expected = window.road();
         if (paintedRow != kNone)
             expected.RoadRow(paintedRow) = Byte(value);
-        const ViewState view = f.view();
+        const ViewState view = window.view();
 
-        Press(f.roadCells[column][visualRow], button);
+        Press(window.roadCells[column][visualRow], button);
 
-        COMPARE_IMAGES(f.road(), expected);
-        QCOMPARE(f.view(), view);
-        QCOMPARE(Shown(f), Expected(f));
+        COMPARE_IMAGES(window.road(), expected);
+        QCOMPARE(window.view(), view);
+        QCOMPARE(Shown(window), Expected(window));
     }
 
     // An insert and a delete at the middle row, for the wiring; the rules' own table has every
@@ -294,35 +298,35 @@ class RoadEditingTest : public QObject {
         QFETCH(int, leftPick);
         const bool insert = edit == RowEdit::Insert;
 
-        RoadPage w;
-        Window& f = w.f;
-        LayPattern(f);
-        if (leftPick != f.view().LeftPick)
-            w.PickRow(leftPick, Qt::LeftButton);
-        QCOMPARE(f.view().LeftPick, leftPick);
-        w.ScrollRoad(roadOffset);
-        QCOMPARE(f.view().RoadOffset, roadOffset);
-        const RoadImage old = f.road();
-        const ViewState view = f.view();
+        RoadPage page;
+        Window& window = page.window;
+        LayPattern(window);
+        if (leftPick != window.view().LeftPick)
+            page.PickRow(leftPick, Qt::LeftButton);
+        QCOMPARE(window.view().LeftPick, leftPick);
+        page.ScrollRoad(roadOffset);
+        QCOMPARE(window.view().RoadOffset, roadOffset);
+        const RoadImage old = window.road();
+        const ViewState view = window.view();
 
-        Click(insert ? f.insertButton : f.deleteButton);
+        Click(insert ? window.insertButton : window.deleteButton);
 
         const int middle = kRoadGridRows / 2;
         const int r = RowAtVisualRow(roadOffset, kRoadGridRows, middle);
-        COMPARE_IMAGES(f.road(), AfterRowEdit(old, edit, r, leftPick));
-        QCOMPARE(f.view(), view);
-        QCOMPARE(Shown(f), Expected(f));
+        COMPARE_IMAGES(window.road(), AfterRowEdit(old, edit, r, leftPick));
+        QCOMPARE(window.view(), view);
+        QCOMPARE(Shown(window), Expected(window));
 
         if (!insert) {
             // The end rows A, B move down and the last row continues them: A, B, A.
-            QCOMPARE(int(f.road().RoadRow(kLastCourseRow)), 15);
-            QCOMPARE(int(f.road().RoadRow(kFirstEndRow)), 20);
-            QCOMPARE(int(f.road().RoadRow(kLastRoadRow)), 15);
+            QCOMPARE(int(window.road().RoadRow(kLastCourseRow)), 15);
+            QCOMPARE(int(window.road().RoadRow(kFirstEndRow)), 20);
+            QCOMPARE(int(window.road().RoadRow(kLastRoadRow)), 15);
         } else {
             // On screen the new row stands in the middle and the top half moved up a row.
-            QCOMPARE(f.roadCells[0][middle]->colour(),
-                     CellScreenColour(f.road().PaletteCell(leftPick, 0)));
-            QCOMPARE(f.roadCells[0][middle]->caption(), QString::number(CourseNumber(r)));
+            QCOMPARE(window.roadCells[0][middle]->colour(),
+                     CellScreenColour(window.road().PaletteCell(leftPick, 0)));
+            QCOMPARE(window.roadCells[0][middle]->caption(), QString::number(CourseNumber(r)));
         }
     }
 
@@ -352,42 +356,44 @@ class RoadEditingTest : public QObject {
         QFETCH(int, column);
         QFETCH(Qt::MouseButton, button);
 
-        RoadPage w;
-        Window& f = w.f;
-        w.ScrollRoad(roadOffset);
-        w.ScrollPicks(pickOffset);
-        QCOMPARE(f.view().RoadOffset, roadOffset);
-        QCOMPARE(f.view().PickOffset, pickOffset);
-        ChangeShownCell(f);
-        QVERIFY(Shown(f) != Expected(f));
-        const RoadImage before = f.road();
-        const ViewState view = f.view();
+        RoadPage page;
+        Window& window = page.window;
+        page.ScrollRoad(roadOffset);
+        page.ScrollPicks(pickOffset);
+        QCOMPARE(window.view().RoadOffset, roadOffset);
+        QCOMPARE(window.view().PickOffset, pickOffset);
+        ChangeShownCell(window);
+        QVERIFY(Shown(window) != Expected(window));
+        const RoadImage before = window.road();
+        const ViewState view = window.view();
 
-        w.Do(target, visualRow, column, button);
+        page.Do(target, visualRow, column, button);
 
-        COMPARE_IMAGES(f.road(), before);
-        QCOMPARE(f.view(), view);
-        QCOMPARE(Shown(f), Expected(f));
+        COMPARE_IMAGES(window.road(), before);
+        QCOMPARE(window.view(), view);
+        QCOMPARE(Shown(window), Expected(window));
     }
 
     // From the new road, random picks, paints, scrolls, inserts and deletes made with the
-    // mouse, held step by step against a plain model of the road rows and the picks.
+    // mouse, held step by step against the rules applied to a copy of the road and the picks,
+    // each at the row and with the button the test works out from the bars and the press: the
+    // rules have their own test, and this one the wiring of every control to them.
     void randomEditingKeepsTheRoadSound() {
         constexpr unsigned kSeed = 20240611;
         constexpr int kSteps = 5000;
-        RoadPage w;
-        Window& f = w.f;
-        ColourPalette(f);
-        const RoadImage start = f.road();
-        std::vector<int> rows(start.bytes().begin() + kRowsAt, start.bytes().end());
-        int left = f.view().LeftPick;
-        int right = f.view().RightPick;
+        RoadPage page;
+        Window& window = page.window;
+        ColourPalette(window);
+        const RoadImage start = window.road();
+        RoadImage expectedRoad = start;
+        ViewState picks = window.view(); // only its picks are followed
 
         std::mt19937 rng(kSeed);
         auto below = [&](int n) {
             return std::uniform_int_distribution<int>(0, n - 1)(rng);
         };
         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        const PickButton pickButtons[] = {PickButton::Left, PickButton::Right, PickButton::Middle};
         const char* buttonNames[] = {"left", "right", "middle"};
         // Bar positions near either end turn up more often than an even spread would give.
         auto barPosition = [&](int max) {
@@ -404,33 +410,28 @@ class RoadEditingTest : public QObject {
             const int dice = below(100);
             if (dice < 25) {
                 const int j = below(kPickGridRows), c = below(kCellsPerRow), b = below(3);
-                const int p = RowAtVisualRow(OffsetOfBar(f.pickScrollBar), kPickGridRows, j);
+                const int p = RowAtVisualRow(OffsetOfBar(window.pickScrollBar), kPickGridRows, j);
                 what = QStringLiteral("%1 press on pick panel %2,%3 (palette row %4)")
                            .arg(QLatin1String(buttonNames[b]))
                            .arg(c)
                            .arg(j)
                            .arg(p);
-                Press(f.pickCells[c][j], buttons[b]);
-                const bool pickable = KindOfPaletteRow(p) != PaletteRowKind::StartPair;
-                if (pickable && b == 0)
-                    left = p;
-                if (pickable && b == 1)
-                    right = p;
+                Press(window.pickCells[c][j], buttons[b]);
+                PickPaletteRow(picks, p, pickButtons[b]);
             } else if (dice < 60) {
                 const int j = below(kRoadGridRows), c = below(kCellsPerRow), b = below(3);
-                const int i = RowAtVisualRow(OffsetOfBar(f.roadScrollBar), kRoadGridRows, j);
+                const int i = RowAtVisualRow(OffsetOfBar(window.roadScrollBar), kRoadGridRows, j);
                 what = QStringLiteral("%1 press on road panel %2,%3 (road row %4)")
                            .arg(QLatin1String(buttonNames[b]))
                            .arg(c)
                            .arg(j)
                            .arg(i);
-                Press(f.roadCells[c][j], buttons[b]);
-                if (ZoneOfRoadRow(i) == RoadZone::Course && b < 2)
-                    rows[i] = RowOffsetOf(b == 0 ? left : right);
+                Press(window.roadCells[c][j], buttons[b]);
+                PaintRoadRow(expectedRoad, picks, i, pickButtons[b]);
             } else if (dice < 82) {
-                ScrollBar* bar = dice < 70 ? f.pickScrollBar : f.roadScrollBar;
+                ScrollBar* bar = dice < 70 ? window.pickScrollBar : window.roadScrollBar;
                 const QString name =
-                    bar == f.pickScrollBar ? QStringLiteral("pick") : QStringLiteral("road");
+                    bar == window.pickScrollBar ? QStringLiteral("pick") : QStringLiteral("road");
                 if (below(2) == 0) {
                     const int position = barPosition(bar->maximum());
                     what = QStringLiteral("%1 bar dragged towards %2").arg(name).arg(position);
@@ -442,51 +443,48 @@ class RoadEditingTest : public QObject {
                     ClickArrow(bar, down);
                 }
             } else if (dice < 91) {
-                const int r = OffsetOfBar(f.roadScrollBar) + kRoadGridRows / 2;
+                const int r = OffsetOfBar(window.roadScrollBar) + kRoadGridRows / 2;
                 what = QStringLiteral("insert at middle row %1").arg(r);
-                Click(f.insertButton);
-                if (r >= kFirstCourseRow) {
-                    rows.insert(rows.begin() + r, RowOffsetOf(left));
-                    rows.erase(rows.begin() + kFirstEndRow); // the old last course row
-                }
+                Click(window.insertButton);
+                InsertRoadRow(expectedRoad, picks, r);
             } else {
-                const int r = OffsetOfBar(f.roadScrollBar) + kRoadGridRows / 2;
+                const int r = OffsetOfBar(window.roadScrollBar) + kRoadGridRows / 2;
                 what = QStringLiteral("delete at middle row %1").arg(r);
-                Click(f.deleteButton);
-                if (r >= kFirstCourseRow) {
-                    rows.erase(rows.begin() + r);
-                    rows.push_back(rows[kLastCourseRow]);
-                }
+                Click(window.deleteButton);
+                DeleteRoadRow(expectedRoad, r);
             }
 
             QString problem;
             for (int b = 0; b < RoadRowAt(kFirstCourseRow) && problem.isEmpty(); ++b)
-                if (f.road().bytes()[b] != start.bytes()[b])
-                    problem =
-                        QStringLiteral("byte %1 changed to %2").arg(b).arg(f.road().bytes()[b]);
+                if (window.road().bytes()[b] != start.bytes()[b])
+                    problem = QStringLiteral("byte %1 changed to %2")
+                                  .arg(b)
+                                  .arg(window.road().bytes()[b]);
             for (int i = 0; i < kRoadRowCount && problem.isEmpty(); ++i) {
-                const int v = f.road().RoadRow(i);
+                const int v = window.road().RoadRow(i);
                 if (v % kCellsPerRow != 0 || v > RowOffsetOf(kPaletteRowCount - 1))
                     problem = QStringLiteral("road row %1 holds %2").arg(i).arg(v);
-                else if (v != rows[i])
+                else if (v != expectedRoad.RoadRow(i))
                     problem = QStringLiteral("road row %1 holds %2, expected %3")
                                   .arg(i)
                                   .arg(v)
-                                  .arg(rows[i]);
+                                  .arg(expectedRoad.RoadRow(i));
             }
-            if (problem.isEmpty() && (f.view().LeftPick != left || f.view().RightPick != right))
+            if (problem.isEmpty() && (window.view().LeftPick != picks.LeftPick ||
+                                      window.view().RightPick != picks.RightPick))
                 problem = QStringLiteral("picks %1/%2, expected %3/%4")
-                              .arg(f.view().LeftPick)
-                              .arg(f.view().RightPick)
-                              .arg(left)
-                              .arg(right);
-            if (problem.isEmpty() && (f.view().PickOffset != OffsetOfBar(f.pickScrollBar) ||
-                                      f.view().RoadOffset != OffsetOfBar(f.roadScrollBar)))
+                              .arg(window.view().LeftPick)
+                              .arg(window.view().RightPick)
+                              .arg(picks.LeftPick)
+                              .arg(picks.RightPick);
+            if (problem.isEmpty() &&
+                (window.view().PickOffset != OffsetOfBar(window.pickScrollBar) ||
+                 window.view().RoadOffset != OffsetOfBar(window.roadScrollBar)))
                 problem = QStringLiteral("offsets %1/%2 disagree with the bars")
-                              .arg(f.view().PickOffset)
-                              .arg(f.view().RoadOffset);
+                              .arg(window.view().PickOffset)
+                              .arg(window.view().RoadOffset);
             if (problem.isEmpty()) {
-                const QStringList shown = Shown(f), expected = Expected(f);
+                const QStringList shown = Shown(window), expected = Expected(window);
                 for (int line = 0; line < shown.size() && problem.isEmpty(); ++line)
                     if (shown[line] != expected[line])
                         problem = QStringLiteral("shows \"%1\", expected \"%2\"")

@@ -16,10 +16,6 @@ using namespace brevalt::testing;
 
 namespace {
 
-QPoint Centre(const QWidget* cell) {
-    return cell->rect().center();
-}
-
 // `point` of `from` in the coordinates of `to`, as the grabbing cell gets a move there.
 QPoint Mapped(const QWidget* from, QPoint point, const QWidget* to) {
     return to->mapFromGlobal(from->mapToGlobal(point));
@@ -37,15 +33,6 @@ QPoint PastTheRoadGrid(const Window& window, const QWidget* cell, int pastTop) {
     const int bottom = window.roadCells[0][kRoadGridRows - 1]->geometry().bottom();
     const int y = pastTop > 0 ? top - pastTop : bottom - pastTop;
     return cell->mapFromParent(QPoint(cell->geometry().center().x(), y));
-}
-
-// The road with course rows `first` to `last` painted with palette row `pick`.
-RoadImage PaintedRoad(int first, int last, int pick) {
-    RoadImage road = NewRoad();
-    for (int row = first; row <= last; ++row)
-        if (ZoneOfRoadRow(row) == RoadZone::Course)
-            road.RoadRow(row) = RowOffsetOf(pick);
-    return road;
 }
 
 // The window on the "Road" page with the left pick on palette row 7 and the right one on

@@ -2,6 +2,7 @@
 
 // The window as a user meets it, shown offscreen, with its dialogs answered by the test.
 
+#include "colour_support.h"
 #include "image_support.h"
 
 #include "controls/check_box.h"
@@ -71,25 +72,12 @@ class FakeDialogs : public Dialogs {
     }
 };
 
-// The screen colour of colour index `colour` (bits: 1 blue, 2 red, 4 green) in its dim shade,
-// 204 a lit channel, or its bright one, 255: worked out here, not taken from the window.
-inline QColor ScreenColour(int colour, bool bright) {
-    const int lit = bright ? 255 : 204;
-    return QColor(colour & 2 ? lit : 0, colour & 4 ? lit : 0, colour & 1 ? lit : 0);
-}
-
-// The screen colour of a cell byte shown by its own bright flag (bit 6), as the pick and road
-// grids show cells; bits 3-5 and 7 do not count.
-inline QColor CellScreenColour(Byte cell) {
-    return ScreenColour(cell & 7, (cell & 64) != 0);
-}
-
 // The window as a test meets it: its road, view and readiness through the window's own
 // accessors, and its controls found by their role names, as a screen reader or a stored
 // layout finds them. A control that is missing fails the test at once.
 class Window {
   public:
-    explicit Window(EditorWindow& window) : window_(window) {
+    explicit Window(EditorWindow& editorWindow) : editorWindow_(editorWindow) {
         for (int i = 0; i < kColourCount; ++i) {
             colourPanels[i] = Find<Panel>(Numbered("colourPanel", i));
             if (CanBeBoost(i))
@@ -113,16 +101,16 @@ class Window {
             stripes[t] = Find<Panel>(Numbered("stripe", t));
     }
 
-    EditorWindow& window() const { return window_; }
-    const RoadImage& road() const { return window_.road(); }
-    const ViewState& view() const { return window_.view(); }
-    void UpdateDisplay() { window_.UpdateDisplay(); }
-    void SetRoadForTesting(const RoadImage& road) { window_.SetRoadForTesting(road); }
-    void SetViewForTesting(const ViewState& view) { window_.SetViewForTesting(view); }
+    EditorWindow& editorWindow() const { return editorWindow_; }
+    const RoadImage& road() const { return editorWindow_.road(); }
+    const ViewState& view() const { return editorWindow_.view(); }
+    void UpdateDisplay() { editorWindow_.UpdateDisplay(); }
+    void SetRoadForTesting(const RoadImage& road) { editorWindow_.SetRoadForTesting(road); }
+    void SetViewForTesting(const ViewState& view) { editorWindow_.SetViewForTesting(view); }
 
     // Any control by its role name.
     template <typename Control = QWidget> Control* Find(const QString& name) const {
-        auto* control = window_.findChild<Control*>(name);
+        auto* control = editorWindow_.findChild<Control*>(name);
         if (!control)
             qFatal("the window has no %s named %s", Control::staticMetaObject.className(),
                    qPrintable(name));
@@ -137,7 +125,7 @@ class Window {
     }
 
   private:
-    EditorWindow& window_;
+    EditorWindow& editorWindow_;
 
   public:
     QTabWidget* pages = Find<QTabWidget>(QStringLiteral("pages"));
@@ -173,27 +161,27 @@ class Window {
 // Changes the window's road or view behind its back, as a loaded file or a scroll bar could
 // leave them: `change` edits a copy, which then takes the place of the window's own. Nothing
 // is refreshed.
-template <typename Change> void ChangeRoad(Window& f, Change&& change) {
-    RoadImage road = f.road();
+template <typename Change> void ChangeRoad(Window& window, Change&& change) {
+    RoadImage road = window.road();
     change(road);
-    f.SetRoadForTesting(road);
+    window.SetRoadForTesting(road);
 }
-template <typename Change> void ChangeView(Window& f, Change&& change) {
-    ViewState view = f.view();
+template <typename Change> void ChangeView(Window& window, Change&& change) {
+    ViewState view = window.view();
     change(view);
-    f.SetViewForTesting(view);
+    window.SetViewForTesting(view);
 }
 
 // A shown, active window on the new road.
 struct ShownWindow {
     FakeDialogs dialogs;
-    std::unique_ptr<EditorWindow> form = std::make_unique<EditorWindow>(dialogs);
-    Window window{*form};
+    std::unique_ptr<EditorWindow> editorWindow = std::make_unique<EditorWindow>(dialogs);
+    Window window{*editorWindow};
 
     ShownWindow() {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        (void)QTest::qWaitForWindowActive(form.get());
+        editorWindow->show();
+        QApplication::setActiveWindow(editorWindow.get());
+        (void)QTest::qWaitForWindowActive(editorWindow.get());
     }
 
     void ShowPage(QWidget* page) {
@@ -202,13 +190,18 @@ struct ShownWindow {
     }
 };
 
+// Where a user aims at a cell or a button, in its own coordinates.
+inline QPoint Centre(const QWidget* widget) {
+    return widget->rect().center();
+}
+
 // A left click (press and release) or a press of another button at the panel's centre.
 inline void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
+    QTest::mouseClick(widget, button, Qt::NoModifier, Centre(widget));
 }
 inline void Press(QWidget* widget, Qt::MouseButton button) {
-    QTest::mousePress(widget, button, Qt::NoModifier, widget->rect().center());
-    QTest::mouseRelease(widget, button, Qt::NoModifier, widget->rect().center());
+    QTest::mousePress(widget, button, Qt::NoModifier, Centre(widget));
+    QTest::mouseRelease(widget, button, Qt::NoModifier, Centre(widget));
 }
 
 // The offset a bar stands for, worked out from the bar alone: its grid's lowest row is the

@@ -35,8 +35,8 @@ enum class TypedInto { Title, Author, Minutes };
 // How the focus comes to a box.
 enum class Enter { Click, TabFromPrevious, ShiftTabFromNext, ClickInInactiveWindow };
 
-EditBox* EditOf(Window& f, TextField field) {
-    return field == TextField::RoadName ? f.titleEdit : f.authorEdit;
+EditBox* EditOf(Window& window, TextField field) {
+    return field == TextField::RoadName ? window.titleEdit : window.authorEdit;
 }
 
 // Types `text` into the focused control, one key per character. QTest::keyClicks aborts on a
@@ -76,8 +76,8 @@ void ClickAndClear(QLineEdit* box) {
 // The three digits of the game time, in the order of their boxes and image bytes.
 enum class Digit { Minutes, Tens, Seconds };
 
-QLineEdit* TimeBox(Window& f, Digit digit) {
-    SpinBox* boxes[] = {f.minutesBox, f.tensBox, f.secondsBox};
+QLineEdit* TimeBox(Window& window, Digit digit) {
+    SpinBox* boxes[] = {window.minutesBox, window.tensBox, window.secondsBox};
     return boxes[int(digit)]->lineEdit();
 }
 
@@ -89,7 +89,7 @@ int TimeByte(const RoadImage& image, Digit digit) {
     return image.bytes()[TimeAt(digit)];
 }
 
-void LeaveBox(Window& f, QWidget* box, Leave how) {
+void LeaveBox(Window& window, QWidget* box, Leave how) {
     switch (how) {
     case Leave::Tab:
         QTest::keyClick(box, Qt::Key_Tab);
@@ -98,28 +98,28 @@ void LeaveBox(Window& f, QWidget* box, Leave how) {
         QTest::keyClick(box, Qt::Key_Tab, Qt::ShiftModifier);
         break;
     case Leave::ClickOtherBox:
-        Click(box == f.titleEdit ? f.authorEdit : f.titleEdit);
+        Click(box == window.titleEdit ? window.authorEdit : window.titleEdit);
         break;
     case Leave::ClickTimeBox:
-        Click(TimeBox(f, Digit::Tens));
+        Click(TimeBox(window, Digit::Tens));
         break;
     case Leave::ClickTimeArrow: // the seconds box's up arrow, at its top right corner
-        QTest::mouseClick(f.secondsBox, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(f.secondsBox->width() - 4, 4));
-        QCOMPARE(f.secondsBox->text(), QString("1"));
+        QTest::mouseClick(window.secondsBox, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(window.secondsBox->width() - 4, 4));
+        QCOMPARE(window.secondsBox->text(), QString("1"));
         break;
     case Leave::ClickLoad:
-        Click(f.loadButton); // the dialog is cancelled
+        Click(window.loadButton); // the dialog is cancelled
         break;
     case Leave::ClickTab: {
-        QTabBar* bar = f.pages->tabBar();
+        QTabBar* bar = window.pages->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
-        QCOMPARE(f.pages->currentWidget(), f.palettePage);
+        QCOMPARE(window.pages->currentWidget(), window.palettePage);
         break;
     }
     case Leave::CtrlTab:
         QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(f.pages->currentWidget(), f.palettePage);
+        QCOMPARE(window.pages->currentWidget(), window.palettePage);
         break;
     }
     QVERIFY(QApplication::focusWidget() != box);
@@ -127,15 +127,15 @@ void LeaveBox(Window& f, QWidget* box, Leave how) {
 
 // Brings the focus to the box the way a user does; from a neighbour in the tab order for
 // the keys: the title box before the author box, the minutes box after it.
-void EnterBox(Window& f, EditBox* box, Enter how) {
+void EnterBox(Window& window, EditBox* box, Enter how) {
     switch (how) {
     case Enter::Click:
         Click(box);
         break;
     case Enter::TabFromPrevious:
-        QVERIFY(box == f.authorEdit);
-        Click(f.titleEdit);
-        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
+        QVERIFY(box == window.authorEdit);
+        Click(window.titleEdit);
+        QTest::keyClick(window.titleEdit, Qt::Key_Tab);
         break;
     case Enter::ClickInInactiveWindow: {
         QWidget elsewhere;
@@ -144,13 +144,13 @@ void EnterBox(Window& f, EditBox* box, Enter how) {
         QApplication::setActiveWindow(&elsewhere);
         QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
         Click(box);
-        QApplication::setActiveWindow(&f.window());
-        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        QApplication::setActiveWindow(&window.editorWindow());
+        QVERIFY(QTest::qWaitForWindowActive(&window.editorWindow()));
         break;
     }
     case Enter::ShiftTabFromNext: {
-        QWidget* next =
-            box == f.titleEdit ? static_cast<QWidget*>(f.authorEdit) : f.minutesBox->lineEdit();
+        QWidget* next = box == window.titleEdit ? static_cast<QWidget*>(window.authorEdit)
+                                                : window.minutesBox->lineEdit();
         Click(next);
         QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
         break;
@@ -198,21 +198,21 @@ class TextEditingTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        Window& f = w.window;
-        EditBox* edit = EditOf(f, field);
-        const RoadImage before = f.road();
+        Window& window = w.window;
+        EditBox* edit = EditOf(window, field);
+        const RoadImage before = window.road();
 
         ClickAndClear(edit);
         Type(typed);
         QCOMPARE(edit->text(), typed);
         QTest::keyClick(edit, Qt::Key_Return); // neither leaves the box nor presses a button
         QCOMPARE(QApplication::focusWidget(), edit);
-        COMPARE_IMAGES(f.road(), before);
+        COMPARE_IMAGES(window.road(), before);
         QCOMPARE(w.dialogs.outcomes, QStringList());
 
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.road(), field), stored);
-        COMPARE_IMAGES(f.road(), WithField(before, field, stored));
+        QCOMPARE(Field(window.road(), field), stored);
+        COMPARE_IMAGES(window.road(), WithField(before, field, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -220,13 +220,13 @@ class TextEditingTest : public QObject {
     // trimmed at both ends, and inside the text they become ".".
     void pastedControlCharacters() {
         ShownWindow w;
-        Window& f = w.window;
-        ClickAndClear(f.titleEdit);
+        Window& window = w.window;
+        ClickAndClear(window.titleEdit);
         QApplication::clipboard()->setText(QString::fromUtf8("\t\x01 a\x7f\x02z \x1f"));
-        QTest::keyClick(f.titleEdit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f.titleEdit->text().size(), 9);
-        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.road(), TextField::RoadName), QByteArray("   A..Z    "));
+        QTest::keyClick(window.titleEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window.titleEdit->text().size(), 9);
+        QTest::keyClick(window.titleEdit, Qt::Key_Tab);
+        QCOMPARE(Field(window.road(), TextField::RoadName), QByteArray("   A..Z    "));
     }
 
     // A paste longer than the box keeps the characters that fit, as typing does, and leaving
@@ -252,28 +252,28 @@ class TextEditingTest : public QObject {
         QFETCH(QString, shown);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        Window& f = w.window;
-        EditBox* edit = EditOf(f, field);
+        Window& window = w.window;
+        EditBox* edit = EditOf(window, field);
         ClickAndClear(edit);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), shown);
         QTest::keyClick(edit, Qt::Key_Tab);
-        COMPARE_IMAGES(f.road(), WithField(NewRoad(), field, stored));
+        COMPARE_IMAGES(window.road(), WithField(NewRoad(), field, stored));
     }
 
     // A loaded field may hold bytes the editor never writes; the box shows them as they
     // stand and leaving it stores them by the same rule.
     void aLoadedFieldIsStoredByTheRule() {
         ShownWindow w;
-        Window& f = w.window;
-        f.SetRoadForTesting(
-            WithField(f.road(), TextField::RoadName, QByteArray(" ab\xE9\x7F_     ")));
-        f.UpdateDisplay();
-        QCOMPARE(f.titleEdit->text(), QString::fromUtf8(" ab\u00E9\u007F_     "));
-        Click(f.titleEdit);
-        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.road(), TextField::RoadName), QByteArray("   AB.._   "));
+        Window& window = w.window;
+        window.SetRoadForTesting(
+            WithField(window.road(), TextField::RoadName, QByteArray(" ab\xE9\x7F_     ")));
+        window.UpdateDisplay();
+        QCOMPARE(window.titleEdit->text(), QString::fromUtf8(" ab\u00E9\u007F_     "));
+        Click(window.titleEdit);
+        QTest::keyClick(window.titleEdit, Qt::Key_Tab);
+        QCOMPARE(Field(window.road(), TextField::RoadName), QByteArray("   AB.._   "));
     }
 
     // The box takes as many characters as its field has bytes, however many UTF-16 units
@@ -287,14 +287,14 @@ class TextEditingTest : public QObject {
     void tooManyEmoji() {
         QFETCH(TextField, field);
         ShownWindow w;
-        Window& f = w.window;
-        EditBox* edit = EditOf(f, field);
+        Window& window = w.window;
+        EditBox* edit = EditOf(window, field);
         const int width = FieldWidth(field);
         ClickAndClear(edit);
         Type(kEmoji.repeated(width + 1));
         QCOMPARE(edit->text(), kEmoji.repeated(width));
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(Field(f.road(), field), QByteArray(width, '.'));
+        QCOMPARE(Field(window.road(), field), QByteArray(width, '.'));
     }
 
     // While the user is in a box it shows the stored field without its centring spaces,
@@ -332,18 +332,18 @@ class TextEditingTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        Window& f = w.window;
-        EditBox* edit = EditOf(f, field);
-        EnterBox(f, edit, how);
+        Window& window = w.window;
+        EditBox* edit = EditOf(window, field);
+        EnterBox(window, edit, how);
 
         QCOMPARE(edit->text(), shown);
         QCOMPARE(edit->cursorPosition(), shown.size());
         QVERIFY(!edit->hasSelectedText());
-        COMPARE_IMAGES(f.road(), NewRoad());
+        COMPARE_IMAGES(window.road(), NewRoad());
         Type(typed);
         QCOMPARE(edit->text(), shown + typed);
         QTest::keyClick(edit, Qt::Key_Tab);
-        COMPARE_IMAGES(f.road(), WithField(NewRoad(), field, stored));
+        COMPARE_IMAGES(window.road(), WithField(NewRoad(), field, stored));
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -359,13 +359,13 @@ class TextEditingTest : public QObject {
     void theFocusComingBackKeepsWhatWasTyped() {
         QFETCH(bool, popup);
         ShownWindow w;
-        Window& f = w.window;
-        ClickAndClear(f.titleEdit);
+        Window& window = w.window;
+        ClickAndClear(window.titleEdit);
         Type("typed");
         if (popup) {
             QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                      f.titleEdit->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(f.titleEdit, &request);
+                                      window.titleEdit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(window.titleEdit, &request);
             QWidget* menu = QApplication::activePopupWidget();
             QVERIFY(menu);
             QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -376,15 +376,15 @@ class TextEditingTest : public QObject {
             elsewhere.show();
             QApplication::setActiveWindow(&elsewhere);
             QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-            QVERIFY(!f.titleEdit->hasFocus());
-            QApplication::setActiveWindow(&f.window());
-            QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+            QVERIFY(!window.titleEdit->hasFocus());
+            QApplication::setActiveWindow(&window.editorWindow());
+            QVERIFY(QTest::qWaitForWindowActive(&window.editorWindow()));
         }
-        QTRY_VERIFY(f.titleEdit->hasFocus());
-        QCOMPARE(f.titleEdit->text(), QString("typed"));
-        COMPARE_IMAGES(f.road(), NewRoad());
-        QTest::keyClick(f.titleEdit, Qt::Key_Tab);
-        QCOMPARE(Field(f.road(), TextField::RoadName), QByteArray("   TYPED   "));
+        QTRY_VERIFY(window.titleEdit->hasFocus());
+        QCOMPARE(window.titleEdit->text(), QString("typed"));
+        COMPARE_IMAGES(window.road(), NewRoad());
+        QTest::keyClick(window.titleEdit, Qt::Key_Tab);
+        QCOMPARE(Field(window.road(), TextField::RoadName), QByteArray("   TYPED   "));
     }
 
     // Every way of leaving the box stores the text before anything else happens.
@@ -413,16 +413,16 @@ class TextEditingTest : public QObject {
         QFETCH(Leave, how);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        Window& f = w.window;
-        EditBox* edit = EditOf(f, field);
+        Window& window = w.window;
+        EditBox* edit = EditOf(window, field);
         ClickAndClear(edit);
         Type("Hi 5");
-        LeaveBox(f, edit, how);
+        LeaveBox(window, edit, how);
 
         RoadImage expected = WithField(NewRoad(), field, stored);
         if (how == Leave::ClickTimeArrow)
             expected.TimeUnits() = 1;
-        COMPARE_IMAGES(f.road(), expected);
+        COMPARE_IMAGES(window.road(), expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
         if (how == Leave::ClickLoad)
             QCOMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
@@ -442,14 +442,14 @@ class TextEditingTest : public QObject {
         file.close();
 
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
         w.dialogs.loadAnswers.push_back(path);
-        ClickAndClear(f.titleEdit);
+        ClickAndClear(window.titleEdit);
         Type("typed");
-        Click(f.loadButton);
+        Click(window.loadButton);
         QCOMPARE(w.dialogs.outcomes, QStringList{"Loaded OK"});
-        QCOMPARE(Field(f.road(), TextField::RoadName), QByteArray("  LOADED   "));
-        QCOMPARE(f.titleEdit->text(), QString("  LOADED   "));
+        QCOMPARE(Field(window.road(), TextField::RoadName), QByteArray("  LOADED   "));
+        QCOMPARE(window.titleEdit->text(), QString("  LOADED   "));
     }
 
     // The click on Save takes the focus first, so what is typed in the box that has it
@@ -478,26 +478,26 @@ class TextEditingTest : public QObject {
         QVERIFY(dir.isValid());
         const QString path = dir.filePath("road.bin");
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
         w.dialogs.saveAnswers.push_back(path);
 
         QLineEdit* line = nullptr;
         switch (box) {
         case TypedInto::Title:
-            line = f.titleEdit;
+            line = window.titleEdit;
             break;
         case TypedInto::Author:
-            line = f.authorEdit;
+            line = window.authorEdit;
             break;
         case TypedInto::Minutes:
-            line = f.minutesBox->lineEdit();
+            line = window.minutesBox->lineEdit();
             break;
         default:
             QFAIL("a box this test does not know");
         }
         ClickAndSelectAll(line);
         Type(typed);
-        Click(f.saveButton);
+        Click(window.saveButton);
 
         QCOMPARE(w.dialogs.outcomes, QStringList{"Saved OK"});
         QFile file(path);
@@ -505,20 +505,20 @@ class TextEditingTest : public QObject {
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.size(), kImageSize);
         QCOMPARE(bytes.mid(at, saved.size()), saved);
-        QCOMPARE(bytes,
-                 QByteArray(reinterpret_cast<const char*>(f.road().bytes().data()), kImageSize));
+        QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(window.road().bytes().data()),
+                                   kImageSize));
         QCOMPARE(line->text(), shown);
     }
 
     // Successive clicks on a stripe run through the colours 1 to 7 and round again.
     void stripeClicksCycle() {
         ShownWindow w;
-        Window& f = w.window;
-        QCOMPARE(f.road().TextColour(0), Byte{66});
+        Window& window = w.window;
+        QCOMPARE(window.road().TextColour(0), Byte{66});
         for (int expected : {67, 68, 69, 70, 71, 65, 66}) {
-            Click(f.stripes[0]);
-            QCOMPARE(int(f.road().TextColour(0)), expected);
-            QCOMPARE(f.stripes[0]->colour(), ScreenColour(expected & 7, true));
+            Click(window.stripes[0]);
+            QCOMPARE(int(window.road().TextColour(0)), expected);
+            QCOMPARE(window.stripes[0]->colour(), ScreenColour(expected & 7, true));
         }
     }
 
@@ -538,29 +538,30 @@ class TextEditingTest : public QObject {
         QFETCH(int, before);
         QFETCH(int, after);
         ShownWindow w;
-        Window& f = w.window;
-        ChangeRoad(f, [&](RoadImage& road) { road.TextColour(stripe) = Byte(before); });
-        f.UpdateDisplay();
-        RoadImage expected = f.road();
+        Window& window = w.window;
+        ChangeRoad(window, [&](RoadImage& road) { road.TextColour(stripe) = Byte(before); });
+        window.UpdateDisplay();
+        RoadImage expected = window.road();
         expected.TextColour(stripe) = Byte(after);
 
-        Click(f.stripes[stripe]);
-        COMPARE_IMAGES(f.road(), expected);
+        Click(window.stripes[stripe]);
+        COMPARE_IMAGES(window.road(), expected);
         for (int t = 0; t < kTextColourCount; ++t)
-            QCOMPARE(f.stripes[t]->colour(), ScreenColour(f.road().TextColour(t) & 7, true));
+            QCOMPARE(window.stripes[t]->colour(),
+                     ScreenColour(window.road().TextColour(t) & 7, true));
     }
 
     void otherButtonsOnAStripeDoNothing() {
         ShownWindow w;
-        Window& f = w.window;
-        ClickAndClear(f.titleEdit);
+        Window& window = w.window;
+        ClickAndClear(window.titleEdit);
         Type("pending");
-        for (Panel* panel : f.stripes) {
+        for (Panel* panel : window.stripes) {
             Press(panel, Qt::RightButton);
             Press(panel, Qt::MiddleButton);
         }
-        COMPARE_IMAGES(f.road(), NewRoad());
-        QCOMPARE(f.titleEdit->text(), QString("pending"));
+        COMPARE_IMAGES(window.road(), NewRoad());
+        QCOMPARE(window.titleEdit->text(), QString("pending"));
     }
 
     // A stripe takes no focus, so the box being typed in is not left; what was typed is
@@ -585,15 +586,15 @@ class TextEditingTest : public QObject {
         QFETCH(int, colour);
         QFETCH(QByteArray, stored);
         ShownWindow w;
-        Window& f = w.window;
-        EditBox* edit = EditOf(f, field);
+        Window& window = w.window;
+        EditBox* edit = EditOf(window, field);
         ClickAndClear(edit);
         Type("abc");
-        Click(f.stripes[stripe]);
+        Click(window.stripes[stripe]);
 
         RoadImage expected = WithField(NewRoad(), field, stored);
         expected.TextColour(stripe) = Byte(colour);
-        COMPARE_IMAGES(f.road(), expected);
+        COMPARE_IMAGES(window.road(), expected);
         // Still in the box: the stored field without its centring spaces, cursor at the end.
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->text(), QString("ABC"));
@@ -601,7 +602,7 @@ class TextEditingTest : public QObject {
 
         // Leaving afterwards stores the same field.
         QTest::keyClick(edit, Qt::Key_Tab);
-        COMPARE_IMAGES(f.road(), expected);
+        COMPARE_IMAGES(window.road(), expected);
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
@@ -610,14 +611,14 @@ class TextEditingTest : public QObject {
     // leaving the box would.
     void stripeClickWhileTypingATime() {
         ShownWindow w;
-        Window& f = w.window;
-        ClickAndSelectAll(TimeBox(f, Digit::Tens));
+        Window& window = w.window;
+        ClickAndSelectAll(TimeBox(window, Digit::Tens));
         Type("8");
-        QCOMPARE(TimeByte(f.road(), Digit::Tens), 8);
-        Click(f.stripes[0]);
-        QCOMPARE(TimeBox(f, Digit::Tens)->text(), QString("5"));
-        QCOMPARE(TimeByte(f.road(), Digit::Tens), 5);
-        QCOMPARE(int(f.road().TextColour(0)), 67);
+        QCOMPARE(TimeByte(window.road(), Digit::Tens), 8);
+        Click(window.stripes[0]);
+        QCOMPARE(TimeBox(window, Digit::Tens)->text(), QString("5"));
+        QCOMPARE(TimeByte(window.road(), Digit::Tens), 5);
+        QCOMPARE(int(window.road().TextColour(0)), 67);
     }
 
     // A digit is stored as it is typed, beyond the maximum too; leaving the box brings it
@@ -639,20 +640,20 @@ class TextEditingTest : public QObject {
         QFETCH(int, atOnce);
         QFETCH(int, afterLeaving);
         ShownWindow w;
-        Window& f = w.window;
-        QLineEdit* box = TimeBox(f, digit);
+        Window& window = w.window;
+        QLineEdit* box = TimeBox(window, digit);
         RoadImage expected = NewRoad();
 
         ClickAndSelectAll(box);
         Type(typed);
         QCOMPARE(box->text(), typed);
         expected.bytes()[TimeAt(digit)] = Byte(atOnce);
-        COMPARE_IMAGES(f.road(), expected);
+        COMPARE_IMAGES(window.road(), expected);
 
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(box->text(), QString::number(afterLeaving));
         expected.bytes()[TimeAt(digit)] = Byte(afterLeaving);
-        COMPARE_IMAGES(f.road(), expected);
+        COMPARE_IMAGES(window.road(), expected);
     }
 
     void emptyingATimeBoxShowsAndStoresZero_data() {
@@ -665,26 +666,26 @@ class TextEditingTest : public QObject {
     void emptyingATimeBoxShowsAndStoresZero() {
         QFETCH(Digit, digit);
         ShownWindow w;
-        Window& f = w.window;
-        QLineEdit* box = TimeBox(f, digit);
+        Window& window = w.window;
+        QLineEdit* box = TimeBox(window, digit);
         ClickAndSelectAll(box);
         Type("1");
-        QCOMPARE(TimeByte(f.road(), digit), 1);
+        QCOMPARE(TimeByte(window.road(), digit), 1);
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QString("0"));
         RoadImage expected = NewRoad();
         expected.bytes()[TimeAt(digit)] = 0;
-        COMPARE_IMAGES(f.road(), expected);
+        COMPARE_IMAGES(window.road(), expected);
     }
 
     void arrowKeysStepAndStore() {
         ShownWindow w;
-        Window& f = w.window;
-        QLineEdit* seconds = TimeBox(f, Digit::Seconds);
+        Window& window = w.window;
+        QLineEdit* seconds = TimeBox(window, Digit::Seconds);
         Click(seconds);
         QTest::keyClick(seconds, Qt::Key_Up);
         QTest::keyClick(seconds, Qt::Key_Up);
-        QLineEdit* minutes = TimeBox(f, Digit::Minutes);
+        QLineEdit* minutes = TimeBox(window, Digit::Minutes);
         Click(minutes);
         QTest::keyClick(minutes, Qt::Key_Up); // already at its maximum
         QCOMPARE(minutes->text(), QString("2"));
@@ -692,7 +693,7 @@ class TextEditingTest : public QObject {
         RoadImage expected = NewRoad();
         expected.TimeMinutes() = 1;
         expected.TimeUnits() = 2;
-        COMPARE_IMAGES(f.road(), expected);
+        COMPARE_IMAGES(window.road(), expected);
     }
 
     // The wheel over a time box steps it as its arrows do, a notch up counting up, and the
@@ -715,65 +716,65 @@ class TextEditingTest : public QObject {
         QFETCH(QList<int>, deltas);
         QFETCH(int, stored);
         ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.informationPage);
+        Window& window = w.window;
+        w.ShowPage(window.informationPage);
         for (int delta : deltas)
-            TurnWheel(TimeBox(f, digit), delta);
-        QCOMPARE(TimeBox(f, digit)->text(), QString::number(stored));
+            TurnWheel(TimeBox(window, digit), delta);
+        QCOMPARE(TimeBox(window, digit)->text(), QString::number(stored));
         RoadImage expected = NewRoad();
         expected.bytes()[TimeAt(digit)] = Byte(stored);
-        COMPARE_IMAGES(f.road(), expected);
+        COMPARE_IMAGES(window.road(), expected);
     }
 
     // A loaded digit above its box's maximum is shown as the maximum; the road keeps it
     // until any of the three boxes changes.
     void aDigitAboveItsMaximum() {
         ShownWindow w;
-        Window& f = w.window;
-        ChangeRoad(f, [](RoadImage& road) {
+        Window& window = w.window;
+        ChangeRoad(window, [](RoadImage& road) {
             road.TimeMinutes() = 9;
             road.TimeTens() = 7;
             road.TimeUnits() = 200;
         });
-        f.UpdateDisplay();
-        QCOMPARE(TimeBox(f, Digit::Minutes)->text(), QString("2"));
-        QCOMPARE(TimeBox(f, Digit::Tens)->text(), QString("5"));
-        QCOMPARE(TimeBox(f, Digit::Seconds)->text(), QString("9"));
-        QCOMPARE(TimeByte(f.road(), Digit::Minutes), 9);
-        QCOMPARE(TimeByte(f.road(), Digit::Tens), 7);
-        QCOMPARE(TimeByte(f.road(), Digit::Seconds), 200);
+        window.UpdateDisplay();
+        QCOMPARE(TimeBox(window, Digit::Minutes)->text(), QString("2"));
+        QCOMPARE(TimeBox(window, Digit::Tens)->text(), QString("5"));
+        QCOMPARE(TimeBox(window, Digit::Seconds)->text(), QString("9"));
+        QCOMPARE(TimeByte(window.road(), Digit::Minutes), 9);
+        QCOMPARE(TimeByte(window.road(), Digit::Tens), 7);
+        QCOMPARE(TimeByte(window.road(), Digit::Seconds), 200);
 
         // Neither other edits nor entering and leaving a box without a change touch them.
-        Click(f.stripes[0]);
-        Click(TimeBox(f, Digit::Minutes));
-        QTest::keyClick(TimeBox(f, Digit::Minutes), Qt::Key_Tab);
-        QCOMPARE(TimeByte(f.road(), Digit::Minutes), 9);
-        QCOMPARE(TimeByte(f.road(), Digit::Tens), 7);
+        Click(window.stripes[0]);
+        Click(TimeBox(window, Digit::Minutes));
+        QTest::keyClick(TimeBox(window, Digit::Minutes), Qt::Key_Tab);
+        QCOMPARE(TimeByte(window.road(), Digit::Minutes), 9);
+        QCOMPARE(TimeByte(window.road(), Digit::Tens), 7);
 
-        Click(TimeBox(f, Digit::Seconds));
-        QTest::keyClick(TimeBox(f, Digit::Seconds), Qt::Key_Down);
-        QCOMPARE(TimeByte(f.road(), Digit::Minutes), 2);
-        QCOMPARE(TimeByte(f.road(), Digit::Tens), 5);
-        QCOMPARE(TimeByte(f.road(), Digit::Seconds), 8);
+        Click(TimeBox(window, Digit::Seconds));
+        QTest::keyClick(TimeBox(window, Digit::Seconds), Qt::Key_Down);
+        QCOMPARE(TimeByte(window.road(), Digit::Minutes), 2);
+        QCOMPARE(TimeByte(window.road(), Digit::Tens), 5);
+        QCOMPARE(TimeByte(window.road(), Digit::Seconds), 8);
     }
 
     // The boxes are not rewritten while the user works in them, and nothing else is shown
     // anew either.
     void aTimeChangeDoesNotRefresh() {
         ShownWindow w;
-        Window& f = w.window;
-        ChangeRoad(f, [](RoadImage& road) {
+        Window& window = w.window;
+        ChangeRoad(window, [](RoadImage& road) {
             road = WithField(road, TextField::RoadName, "  CHANGED  ");
             road.TextColour(0) = 71;
             road.TimeTens() = 3; // not shown yet
         });
-        QLineEdit* seconds = TimeBox(f, Digit::Seconds);
+        QLineEdit* seconds = TimeBox(window, Digit::Seconds);
         ClickAndSelectAll(seconds);
         Type("5");
-        QCOMPARE(TimeByte(f.road(), Digit::Seconds), 5);
-        QCOMPARE(TimeByte(f.road(), Digit::Tens), 0); // copied from its box, which shows 0
-        QCOMPARE(f.stripes[0]->colour(), ScreenColour(Red, true));
-        QCOMPARE(f.titleEdit->text(), QString("  MY ROAD  "));
+        QCOMPARE(TimeByte(window.road(), Digit::Seconds), 5);
+        QCOMPARE(TimeByte(window.road(), Digit::Tens), 0); // copied from its box, which shows 0
+        QCOMPARE(window.stripes[0]->colour(), ScreenColour(Red, true));
+        QCOMPARE(window.titleEdit->text(), QString("  MY ROAD  "));
     }
 };
 

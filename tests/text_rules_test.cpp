@@ -190,17 +190,18 @@ class TextRulesTest : public QObject {
         QTest::addColumn<int>("minutes");
         QTest::addColumn<int>("tens");
         QTest::addColumn<int>("units");
-        QTest::newRow("7 minutes") << 7 << 0 << 0;
-        QTest::newRow("7 minutes, after leaving the box") << 2 << 0 << 0;
-        QTest::newRow("1 minute") << 1 << 0 << 0;
-        QTest::newRow("9 tens") << 2 << 9 << 0;
-        QTest::newRow("9 tens, after leaving the box") << 2 << 5 << 0;
-        QTest::newRow("12 seconds") << 2 << 0 << 12;
-        QTest::newRow("12 seconds, after leaving the box") << 2 << 0 << 9;
-        QTest::newRow("4 seconds") << 2 << 0 << 4;
-        QTest::newRow("minutes emptied") << 0 << 0 << 0;
-        QTest::newRow("seconds up twice, minutes down once") << 1 << 0 << 2;
-        QTest::newRow("digits above their maximum replaced") << 2 << 5 << 8;
+        QTest::newRow("minutes 7, above the box's maximum 2") << 7 << 0 << 0;
+        QTest::newRow("2:00, the new road's time") << 2 << 0 << 0;
+        QTest::newRow("1:00") << 1 << 0 << 0;
+        QTest::newRow("tens 9, above the box's maximum 5") << 2 << 9 << 0;
+        QTest::newRow("2:50, minutes and tens at their boxes' maxima") << 2 << 5 << 0;
+        QTest::newRow("seconds 12, above the box's maximum 9") << 2 << 0 << 12;
+        QTest::newRow("2:09, seconds at the box's maximum") << 2 << 0 << 9;
+        QTest::newRow("2:04") << 2 << 0 << 4;
+        QTest::newRow("0:00, every digit at its minimum") << 0 << 0 << 0;
+        QTest::newRow("1:02") << 1 << 0 << 2;
+        QTest::newRow("2:58, three different digits, each in its own byte") << 2 << 5 << 8;
+        QTest::newRow("255 in every digit, the most a byte holds") << 255 << 255 << 255;
     }
 
     void storeTime() {
@@ -213,6 +214,11 @@ class TextRulesTest : public QObject {
             image, {{kTimeMinutesAt, minutes}, {kTimeTensAt, tens}, {kTimeUnitsAt, units}});
 
         StoreTime(image, minutes, tens, units);
+        // Read back as numbers as well: the expected image is made of bytes, so a value that
+        // no byte holds would be cut there just as the rule might cut it, proving nothing.
+        QCOMPARE(int(image.TimeMinutes()), minutes);
+        QCOMPARE(int(image.TimeTens()), tens);
+        QCOMPARE(int(image.TimeUnits()), units);
         COMPARE_IMAGES(image, expected);
     }
 };

@@ -19,65 +19,66 @@ using namespace brevalt::testing;
 
 namespace {
 
-QStringList PaletteCaptions(const Window& f) {
+QStringList PaletteCaptions(const Window& window) {
     QStringList captions;
-    for (CheckBox* check : f.brightBoxes)
+    for (CheckBox* check : window.brightBoxes)
         captions << check->text();
     return captions;
 }
 
-QStringList RoadCaptions(const Window& f) {
+QStringList RoadCaptions(const Window& window) {
     QStringList captions;
     for (int j = 0; j < kRoadGridRows; ++j)
-        captions << f.roadCells[0][j]->caption();
+        captions << window.roadCells[0][j]->caption();
     return captions;
 }
 
 // The three grids that scroll, each with its scroll bar.
 enum class Wheeled { PaletteGrid, PickGrid, RoadGrid };
 
-QWidget* PageOf(const Window& f, Wheeled grid) {
-    return grid == Wheeled::PaletteGrid ? f.palettePage : f.roadPage;
+QWidget* PageOf(const Window& window, Wheeled grid) {
+    return grid == Wheeled::PaletteGrid ? window.palettePage : window.roadPage;
 }
 
-ScrollBar* BarOf(const Window& f, Wheeled grid) {
+ScrollBar* BarOf(const Window& window, Wheeled grid) {
     switch (grid) {
     case Wheeled::PaletteGrid:
-        return f.paletteScrollBar;
+        return window.paletteScrollBar;
     case Wheeled::PickGrid:
-        return f.pickScrollBar;
+        return window.pickScrollBar;
     case Wheeled::RoadGrid:
         break;
     }
-    return f.roadScrollBar;
+    return window.roadScrollBar;
 }
 
-Panel* PanelOf(const Window& f, Wheeled grid, int column, int visualRow) {
+Panel* PanelOf(const Window& window, Wheeled grid, int column, int visualRow) {
     switch (grid) {
     case Wheeled::PaletteGrid:
-        return f.paletteCells[column][visualRow];
+        return window.paletteCells[column][visualRow];
     case Wheeled::PickGrid:
-        return f.pickCells[column][visualRow];
+        return window.pickCells[column][visualRow];
     case Wheeled::RoadGrid:
         break;
     }
-    return f.roadCells[column][visualRow];
+    return window.roadCells[column][visualRow];
 }
 
 // The grid's offset in the view and what the grid shows of it.
-QString GridState(const Window& f, Wheeled grid) {
+QString GridState(const Window& window, Wheeled grid) {
     QStringList shown;
     switch (grid) {
     case Wheeled::PaletteGrid:
-        return QString::number(f.view().PaletteOffset) + ": " + PaletteCaptions(f).join(' ');
+        return QString::number(window.view().PaletteOffset) + ": " +
+               PaletteCaptions(window).join(' ');
     case Wheeled::PickGrid:
         for (int j = 0; j < kPickGridRows; ++j)
-            shown << (f.leftPickMarkers[j]->isVisible() ? ">>" : "--");
-        return QString::number(f.view().PickOffset) + ": " + shown.join(' ');
+            shown << (window.leftPickMarkers[j]->isVisible() ? ">>" : "--");
+        return QString::number(window.view().PickOffset) + ": " + shown.join(' ');
     case Wheeled::RoadGrid:
         break;
     }
-    return QString::number(f.view().RoadOffset) + ": " + RoadCaptions(f).join(' ');
+    return QString::number(window.view().RoadOffset) + ": " + RoadCaptions(window).join(' ');
 }
 
 // Turns the wheel over a fresh window's grid panel or over the grid's bar, and tells what
@@ -91,16 +92,18 @@ struct WheelRun {
 WheelRun TurnOver(Wheeled grid, bool overGrid, int column, int visualRow, const QList<int>& deltas,
                   Qt::KeyboardModifiers modifiers) {
     ShownWindow w;
-    Window& f = w.window;
-    w.ShowPage(PageOf(f, grid));
-    ScrollBar* bar = BarOf(f, grid);
-    QWidget* over = overGrid ? static_cast<QWidget*>(PanelOf(f, grid, column, visualRow)) : bar;
+    Window& window = w.window;
+    w.ShowPage(PageOf(window, grid));
+    ScrollBar* bar = BarOf(window, grid);
+    QWidget* over =
+        overGrid ? static_cast<QWidget*>(PanelOf(window, grid, column, visualRow)) : bar;
     QSignalSpy changes(bar, &ScrollBar::valueChanged);
     WheelRun run;
     for (int delta : deltas) {
         TurnWheel(over, delta, modifiers);
-        run.afterEachTurn
-            << QStringLiteral("bar at %1, grid at %2").arg(bar->value()).arg(GridState(f, grid));
+        run.afterEachTurn << QStringLiteral("bar at %1, grid at %2")
+                                 .arg(bar->value())
+                                 .arg(GridState(window, grid));
     }
     for (const QList<QVariant>& change : changes)
         run.changes << change.at(0).toInt();
@@ -116,131 +119,132 @@ class WindowTest : public QObject {
   private slots:
     void theWindowIsAFixedDialogCalledBrevalt() {
         ShownWindow w;
-        Window& f = w.window;
-        QCOMPARE(f.window().objectName(), QString("editorWindow"));
-        QCOMPARE(f.window().windowTitle(), QString("Brevalt"));
-        QCOMPARE(f.window().size(), QSize(644, 476));
-        QCOMPARE(f.window().minimumSize(), f.window().maximumSize());
-        QVERIFY(f.window().windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(f.window().windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(f.window().windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(f.window().font().pointSize(), 8);
+        Window& window = w.window;
+        QCOMPARE(window.editorWindow().objectName(), QString("editorWindow"));
+        QCOMPARE(window.editorWindow().windowTitle(), QString("Brevalt"));
+        QCOMPARE(window.editorWindow().size(), QSize(644, 476));
+        QCOMPARE(window.editorWindow().minimumSize(), window.editorWindow().maximumSize());
+        QVERIFY(window.editorWindow().windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(window.editorWindow().windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(window.editorWindow().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.editorWindow().font().pointSize(), 8);
     }
 
     void firstShowOfTheNewRoad() {
         ShownWindow w;
-        Window& f = w.window;
-        QCOMPARE(f.pages->currentWidget(), f.informationPage);
-        QCOMPARE(f.pages->tabText(0), QString("Palette"));
-        QCOMPARE(f.pages->tabText(1), QString("Road"));
-        QCOMPARE(f.pages->tabText(2), QString("Information"));
-        QCOMPARE(f.view(), ViewState{});
-        COMPARE_IMAGES(f.road(), NewRoad());
+        Window& window = w.window;
+        QCOMPARE(window.pages->currentWidget(), window.informationPage);
+        QCOMPARE(window.pages->tabText(0), QString("Palette"));
+        QCOMPARE(window.pages->tabText(1), QString("Road"));
+        QCOMPARE(window.pages->tabText(2), QString("Information"));
+        QCOMPARE(window.view(), ViewState{});
+        COMPARE_IMAGES(window.road(), NewRoad());
 
-        QCOMPARE(f.titleEdit->text(), QString("  MY ROAD  "));
-        QCOMPARE(f.authorEdit->text(), QString("       ME        "));
+        QCOMPARE(window.titleEdit->text(), QString("  MY ROAD  "));
+        QCOMPARE(window.authorEdit->text(), QString("       ME        "));
         // The layout stores 1, 3 and 5 in the spin boxes; the road's 2:00 replaces them.
-        QCOMPARE(f.minutesBox->text(), QString("2"));
-        QCOMPARE(f.tensBox->text(), QString("0"));
-        QCOMPARE(f.secondsBox->text(), QString("0"));
+        QCOMPARE(window.minutesBox->text(), QString("2"));
+        QCOMPARE(window.tensBox->text(), QString("0"));
+        QCOMPARE(window.secondsBox->text(), QString("0"));
 
         for (int i = 0; i < kColourCount; ++i) {
-            QCOMPARE(f.colourPanels[i]->colour(), ScreenColour(i, true));
-            QCOMPARE(f.colourPanels[i]->bevelOuter(),
+            QCOMPARE(window.colourPanels[i]->colour(), ScreenColour(i, true));
+            QCOMPARE(window.colourPanels[i]->bevelOuter(),
                      i == 1 ? Panel::Bevel::Lowered : Panel::Bevel::Raised);
         }
         const QStringList colourCaptions = {"-X-", "", "", "", "Slow", "", "Boost", "Jump"};
         for (int i = 0; i < kColourCount; ++i)
-            QCOMPARE(f.colourPanels[i]->caption(), colourCaptions[i]);
-        QVERIFY(f.boostRadios[Yellow]->isChecked());
+            QCOMPARE(window.colourPanels[i]->caption(), colourCaptions[i]);
+        QVERIFY(window.boostRadios[Yellow]->isChecked());
 
-        QCOMPARE(PaletteCaptions(f), QStringList({"5", "4", "3", "2", "1", "0"}));
+        QCOMPARE(PaletteCaptions(window), QStringList({"5", "4", "3", "2", "1", "0"}));
         const bool checked[] = {false, true, true, false, true, false};
         for (int j = 0; j < kPaletteGridRows; ++j)
-            QCOMPARE(f.brightBoxes[j]->isChecked(), checked[j]);
-        QCOMPARE(f.paletteCells[2][4]->colour(), ScreenColour(Yellow, true)); // row 1
-        QCOMPARE(f.paletteCells[0][3]->colour(), ScreenColour(Cyan, false));  // row 2
+            QCOMPARE(window.brightBoxes[j]->isChecked(), checked[j]);
+        QCOMPARE(window.paletteCells[2][4]->colour(), ScreenColour(Yellow, true)); // row 1
+        QCOMPARE(window.paletteCells[0][3]->colour(), ScreenColour(Cyan, false));  // row 2
 
-        w.ShowPage(f.roadPage);
+        w.ShowPage(window.roadPage);
         for (int j = 0; j < kPickGridRows; ++j) {
-            QCOMPARE(f.leftPickMarkers[j]->isVisible(), j == 5);
-            QCOMPARE(f.rightPickMarkers[j]->isVisible(), j == 10);
+            QCOMPARE(window.leftPickMarkers[j]->isVisible(), j == 5);
+            QCOMPARE(window.rightPickMarkers[j]->isVisible(), j == 10);
         }
-        QCOMPARE(RoadCaptions(f), QStringList({"1", "", "", "", "", "", "", "", "", "", ""}));
-        QCOMPARE(f.roadCells[0][10]->colour(), ScreenColour(White, true)); // road row 0
-        QCOMPARE(f.roadCells[1][1]->colour(), ScreenColour(White, true));  // road row 9: row 4
-        QCOMPARE(f.roadCells[0][1]->colour(), ScreenColour(Blue, true));
+        QCOMPARE(RoadCaptions(window), QStringList({"1", "", "", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(window.roadCells[0][10]->colour(), ScreenColour(White, true)); // road row 0
+        QCOMPARE(window.roadCells[1][1]->colour(), ScreenColour(White, true));  // road row 9: row 4
+        QCOMPARE(window.roadCells[0][1]->colour(), ScreenColour(Blue, true));
 
-        for (ScrollBar* bar : {f.paletteScrollBar, f.pickScrollBar, f.roadScrollBar}) {
+        for (ScrollBar* bar :
+             {window.paletteScrollBar, window.pickScrollBar, window.roadScrollBar}) {
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->value(), bar->maximum());
         }
-        QCOMPARE(f.paletteScrollBar->maximum(), BarMaximum(Grid::Palette));
-        QCOMPARE(f.pickScrollBar->maximum(), BarMaximum(Grid::Pick));
-        QCOMPARE(f.roadScrollBar->maximum(), BarMaximum(Grid::Road));
+        QCOMPARE(window.paletteScrollBar->maximum(), BarMaximum(Grid::Palette));
+        QCOMPARE(window.pickScrollBar->maximum(), BarMaximum(Grid::Pick));
+        QCOMPARE(window.roadScrollBar->maximum(), BarMaximum(Grid::Road));
     }
 
     void roadThumbToTheTopThenOneArrowDown() {
         ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.roadPage);
-        DragThumbTo(f.roadScrollBar, 0);
-        QCOMPARE(f.roadScrollBar->value(), 0);
-        QCOMPARE(f.view().RoadOffset, kRoadOffsetMax);
+        Window& window = w.window;
+        w.ShowPage(window.roadPage);
+        DragThumbTo(window.roadScrollBar, 0);
+        QCOMPARE(window.roadScrollBar->value(), 0);
+        QCOMPARE(window.view().RoadOffset, kRoadOffsetMax);
         // Rows 761 and 760 (the end rows) on top, uncaptioned; then 759 = course row 750.
-        QCOMPARE(RoadCaptions(f), QStringList({"", "", "750", "749", "748", "747", "746", "745",
-                                               "744", "743", "742"}));
-        QCOMPARE(f.roadCells[0][0]->colour(), ScreenColour(Blue, true));  // 761: palette row 4
-        QCOMPARE(f.roadCells[0][1]->colour(), ScreenColour(White, true)); // 760: palette row 3
+        QCOMPARE(RoadCaptions(window), QStringList({"", "", "750", "749", "748", "747", "746",
+                                                    "745", "744", "743", "742"}));
+        QCOMPARE(window.roadCells[0][0]->colour(), ScreenColour(Blue, true));  // 761: palette row 4
+        QCOMPARE(window.roadCells[0][1]->colour(), ScreenColour(White, true)); // 760: palette row 3
 
-        ClickArrow(f.roadScrollBar, /*down=*/true);
-        QCOMPARE(f.roadScrollBar->value(), 1);
-        QCOMPARE(f.view().RoadOffset, kRoadOffsetMax - 1);
-        QCOMPARE(RoadCaptions(f), QStringList({"", "750", "749", "748", "747", "746", "745", "744",
-                                               "743", "742", "741"}));
+        ClickArrow(window.roadScrollBar, /*down=*/true);
+        QCOMPARE(window.roadScrollBar->value(), 1);
+        QCOMPARE(window.view().RoadOffset, kRoadOffsetMax - 1);
+        QCOMPARE(RoadCaptions(window), QStringList({"", "750", "749", "748", "747", "746", "745",
+                                                    "744", "743", "742", "741"}));
 
-        DragThumbTo(f.roadScrollBar, f.roadScrollBar->maximum());
-        QCOMPARE(f.view().RoadOffset, 0);
-        QCOMPARE(RoadCaptions(f).first(), QString("1"));
+        DragThumbTo(window.roadScrollBar, window.roadScrollBar->maximum());
+        QCOMPARE(window.view().RoadOffset, 0);
+        QCOMPARE(RoadCaptions(window).first(), QString("1"));
     }
 
     void paletteThumbToTheTop() {
         ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.palettePage);
-        DragThumbTo(f.paletteScrollBar, 0);
-        QCOMPARE(f.view().PaletteOffset, kPaletteOffsetMax);
-        QCOMPARE(PaletteCaptions(f), QStringList({"43", "42", "41", "40", "39", "38"}));
-        ClickArrow(f.paletteScrollBar, /*down=*/true);
-        QCOMPARE(f.view().PaletteOffset, kPaletteOffsetMax - 1);
-        QCOMPARE(PaletteCaptions(f).first(), QString("42"));
+        Window& window = w.window;
+        w.ShowPage(window.palettePage);
+        DragThumbTo(window.paletteScrollBar, 0);
+        QCOMPARE(window.view().PaletteOffset, kPaletteOffsetMax);
+        QCOMPARE(PaletteCaptions(window), QStringList({"43", "42", "41", "40", "39", "38"}));
+        ClickArrow(window.paletteScrollBar, /*down=*/true);
+        QCOMPARE(window.view().PaletteOffset, kPaletteOffsetMax - 1);
+        QCOMPARE(PaletteCaptions(window).first(), QString("42"));
     }
 
     void pickGridScrollsAndItsMarkersFollow() {
         ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.roadPage);
-        StepTo(f.pickScrollBar, BarMaximum(Grid::Pick) - 3); // three arrow clicks up
-        QCOMPARE(f.view().PickOffset, 3);
+        Window& window = w.window;
+        w.ShowPage(window.roadPage);
+        StepTo(window.pickScrollBar, BarMaximum(Grid::Pick) - 3); // three arrow clicks up
+        QCOMPARE(window.view().PickOffset, 3);
         // Palette row 5 (the left pick) now stands in visual row 8, row 0 below the grid.
         for (int j = 0; j < kPickGridRows; ++j) {
-            QCOMPARE(f.leftPickMarkers[j]->isVisible(), j == 8);
-            QVERIFY(!f.rightPickMarkers[j]->isVisible());
+            QCOMPARE(window.leftPickMarkers[j]->isVisible(), j == 8);
+            QVERIFY(!window.rightPickMarkers[j]->isVisible());
         }
     }
 
     void troughClicksAndKeysStepByOne() {
         ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.roadPage);
-        const QRect trough = SubControl(f.roadScrollBar, QStyle::SC_ScrollBarSubPage);
-        QTest::mouseClick(f.roadScrollBar, Qt::LeftButton, Qt::NoModifier, trough.center());
-        QCOMPARE(f.view().RoadOffset, 1);
-        f.roadScrollBar->setFocus();
-        QTest::keyClick(f.roadScrollBar, Qt::Key_Up);
-        QCOMPARE(f.view().RoadOffset, 2);
-        QTest::keyClick(f.roadScrollBar, Qt::Key_Down);
-        QCOMPARE(f.view().RoadOffset, 1);
+        Window& window = w.window;
+        w.ShowPage(window.roadPage);
+        const QRect trough = SubControl(window.roadScrollBar, QStyle::SC_ScrollBarSubPage);
+        QTest::mouseClick(window.roadScrollBar, Qt::LeftButton, Qt::NoModifier, trough.center());
+        QCOMPARE(window.view().RoadOffset, 1);
+        window.roadScrollBar->setFocus();
+        QTest::keyClick(window.roadScrollBar, Qt::Key_Up);
+        QCOMPARE(window.view().RoadOffset, 2);
+        QTest::keyClick(window.roadScrollBar, Qt::Key_Down);
+        QCOMPARE(window.view().RoadOffset, 1);
     }
 
     // A wheel turned over a grid does what the same turn does over the grid's scroll bar:
@@ -293,10 +297,10 @@ class WindowTest : public QObject {
 
     void noBoostRadioBesideSlowAndJump() {
         ShownWindow w;
-        Window& f = w.window;
-        QVERIFY(!f.boostRadios[Green]);
-        QVERIFY(!f.boostRadios[White]);
-        const auto* colourGroup = f.window().findChild<QGroupBox*>("colourGroup");
+        Window& window = w.window;
+        QVERIFY(!window.boostRadios[Green]);
+        QVERIFY(!window.boostRadios[White]);
+        const auto* colourGroup = window.editorWindow().findChild<QGroupBox*>("colourGroup");
         QVERIFY(colourGroup);
         const auto radios = colourGroup->findChildren<QRadioButton*>();
         QCOMPARE(radios.size(), 6);
@@ -310,8 +314,8 @@ class WindowTest : public QObject {
     // of them may reach the road or the view.
     void eventsRaisedByTheRefreshChangeNothing() {
         ShownWindow w;
-        Window& f = w.window;
-        ChangeRoad(f, [](RoadImage& road) {
+        Window& window = w.window;
+        ChangeRoad(window, [](RoadImage& road) {
             road.BoostColour() = Red;
             road.TimeMinutes() = 9;
             road.TimeUnits() = 0;
@@ -319,15 +323,15 @@ class WindowTest : public QObject {
             for (int k = 0; k < kCellsPerRow; ++k)
                 road.PaletteCell(2, k) |= 64; // row 2 bright: its box gets ticked
         });
-        const RoadImage before = f.road();
-        const ViewState view = f.view();
-        f.UpdateDisplay();
-        QVERIFY(f.boostRadios[Red]->isChecked());
-        QVERIFY(f.brightBoxes[3]->isChecked());
-        QCOMPARE(f.minutesBox->text(), QString("2"));
-        QCOMPARE(f.tensBox->text(), QString("5"));
-        COMPARE_IMAGES(f.road(), before);
-        QCOMPARE(f.view(), view);
+        const RoadImage before = window.road();
+        const ViewState view = window.view();
+        window.UpdateDisplay();
+        QVERIFY(window.boostRadios[Red]->isChecked());
+        QVERIFY(window.brightBoxes[3]->isChecked());
+        QCOMPARE(window.minutesBox->text(), QString("2"));
+        QCOMPARE(window.tensBox->text(), QString("5"));
+        COMPARE_IMAGES(window.road(), before);
+        QCOMPARE(window.view(), view);
     }
 
     // An error thrown while a refresh runs cannot leave the window deaf: the next click acts.
@@ -335,14 +339,14 @@ class WindowTest : public QObject {
     // turns away.
     void aRefreshThatFailsLeavesTheWindowWorking() {
         ShownWindow w;
-        Window& f = w.window;
-        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 100; });
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, f.UpdateDisplay());
+        Window& window = w.window;
+        ChangeView(window, [](ViewState& view) { view.PaletteOffset = 100; });
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.UpdateDisplay());
 
-        ChangeView(f, [](ViewState& view) { view.PaletteOffset = 0; });
-        w.ShowPage(f.palettePage);
-        Click(f.colourPanels[Red]);
-        QCOMPARE(f.view().SelectedColour, int(Red));
+        ChangeView(window, [](ViewState& view) { view.PaletteOffset = 0; });
+        w.ShowPage(window.palettePage);
+        Click(window.colourPanels[Red]);
+        QCOMPARE(window.view().SelectedColour, int(Red));
     }
 
     // A window just made shows the start of the new road already: every bar at its bottom
@@ -350,46 +354,46 @@ class WindowTest : public QObject {
     void aNewWindowStandsAtTheStart() {
         FakeDialogs dialogs;
         EditorWindow editor(dialogs);
-        Window f(editor);
-        for (auto [bar, grid] :
-             {std::pair{f.paletteScrollBar, Grid::Palette}, std::pair{f.pickScrollBar, Grid::Pick},
-              std::pair{f.roadScrollBar, Grid::Road}}) {
+        Window window(editor);
+        for (auto [bar, grid] : {std::pair{window.paletteScrollBar, Grid::Palette},
+                                 std::pair{window.pickScrollBar, Grid::Pick},
+                                 std::pair{window.roadScrollBar, Grid::Road}}) {
             QCOMPARE(bar->maximum(), BarMaximum(grid));
             QCOMPARE(bar->value(), BarMaximum(grid));
         }
-        QCOMPARE(f.view(), ViewState{});
-        COMPARE_IMAGES(f.road(), NewRoad());
-        QCOMPARE(f.minutesBox->text(), QString("2"));
-        QCOMPARE(f.titleEdit->text(), QString("  MY ROAD  "));
+        QCOMPARE(window.view(), ViewState{});
+        COMPARE_IMAGES(window.road(), NewRoad());
+        QCOMPARE(window.minutesBox->text(), QString("2"));
+        QCOMPARE(window.titleEdit->text(), QString("  MY ROAD  "));
     }
 
     void rightClicksOnClickPanelsDoNothing() {
         ShownWindow w;
-        Window& f = w.window;
-        const RoadImage image = f.road();
-        w.ShowPage(f.palettePage);
-        Press(f.colourPanels[Red], Qt::RightButton);
-        Press(f.paletteCells[1][0], Qt::RightButton);
-        Press(f.paletteCells[1][0], Qt::MiddleButton);
-        w.ShowPage(f.informationPage);
-        Press(f.stripes[0], Qt::RightButton);
-        COMPARE_IMAGES(f.road(), image);
-        QCOMPARE(f.view(), ViewState{});
-        QCOMPARE(f.colourPanels[Blue]->bevelOuter(), Panel::Bevel::Lowered);
+        Window& window = w.window;
+        const RoadImage image = window.road();
+        w.ShowPage(window.palettePage);
+        Press(window.colourPanels[Red], Qt::RightButton);
+        Press(window.paletteCells[1][0], Qt::RightButton);
+        Press(window.paletteCells[1][0], Qt::MiddleButton);
+        w.ShowPage(window.informationPage);
+        Press(window.stripes[0], Qt::RightButton);
+        COMPARE_IMAGES(window.road(), image);
+        QCOMPARE(window.view(), ViewState{});
+        QCOMPARE(window.colourPanels[Blue]->bevelOuter(), Panel::Bevel::Lowered);
     }
 
     void escapeDoesNotCloseTheWindow() {
         ShownWindow w;
-        QTest::keyClick(w.form.get(), Qt::Key_Escape);
-        QVERIFY(w.form->isVisible());
+        QTest::keyClick(w.editorWindow.get(), Qt::Key_Escape);
+        QVERIFY(w.editorWindow->isVisible());
     }
 
     void tabKeyOrderOnTheInformationPage() {
         ShownWindow w;
-        Window& f = w.window;
-        f.titleEdit->setFocus();
-        const QList<QWidget*> order = {f.authorEdit, f.minutesBox, f.tensBox,
-                                       f.secondsBox, f.loadButton, f.saveButton};
+        Window& window = w.window;
+        window.titleEdit->setFocus();
+        const QList<QWidget*> order = {window.authorEdit, window.minutesBox, window.tensBox,
+                                       window.secondsBox, window.loadButton, window.saveButton};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
@@ -400,12 +404,12 @@ class WindowTest : public QObject {
 
     void tabKeyOrderOnTheRoadPage() {
         ShownWindow w;
-        Window& f = w.window;
-        w.ShowPage(f.roadPage);
-        f.pickScrollBar->setFocus();
-        for (QWidget* next :
-             {static_cast<QWidget*>(f.insertButton), static_cast<QWidget*>(f.deleteButton),
-              static_cast<QWidget*>(f.roadScrollBar)}) {
+        Window& window = w.window;
+        w.ShowPage(window.roadPage);
+        window.pickScrollBar->setFocus();
+        for (QWidget* next : {static_cast<QWidget*>(window.insertButton),
+                              static_cast<QWidget*>(window.deleteButton),
+                              static_cast<QWidget*>(window.roadScrollBar)}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -487,7 +491,7 @@ class WindowTest : public QObject {
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         ShownWindow w;
-        auto* control = w.form->findChild<QWidget*>(name);
+        auto* control = w.editorWindow->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
         auto* label = qobject_cast<QLabel*>(control);
@@ -507,50 +511,51 @@ class WindowTest : public QObject {
 
     void panelsAreSetUp() {
         ShownWindow w;
-        Window& f = w.window;
+        Window& window = w.window;
         for (int i = 0; i < kColourCount; ++i)
-            QCOMPARE(f.colourPanels[i]->bevelWidth(), 2);
-        QCOMPARE(f.colourPanels[Black]->captionColour(), QColor(Qt::red));
+            QCOMPARE(window.colourPanels[i]->bevelWidth(), 2);
+        QCOMPARE(window.colourPanels[Black]->captionColour(), QColor(Qt::red));
         // Every grid cell stands in its own column and visual row, which is what its events
         // report: the palette's 57-pixel cells 56 apart, the others 33 pixels 32 apart.
         for (int c = 0; c < kCellsPerRow; ++c) {
             for (int j = 0; j < kPaletteGridRows; ++j) {
-                Panel* p = f.paletteCells[c][j];
+                Panel* p = window.paletteCells[c][j];
                 QCOMPARE(p->geometry(), QRect(112 + 56 * c, 32 + 56 * j, 57, 57));
                 QCOMPARE(p->bevelOuter(), Panel::Bevel::Lowered);
             }
             for (int j = 0; j < kRoadGridRows; ++j) {
-                QCOMPARE(f.pickCells[c][j]->geometry(), QRect(32 + 32 * c, 24 + 32 * j, 33, 33));
-                QCOMPARE(f.roadCells[c][j]->geometry(), QRect(48 + 32 * c, 32 * j, 33, 33));
+                QCOMPARE(window.pickCells[c][j]->geometry(),
+                         QRect(32 + 32 * c, 24 + 32 * j, 33, 33));
+                QCOMPARE(window.roadCells[c][j]->geometry(), QRect(48 + 32 * c, 32 * j, 33, 33));
             }
         }
-        QCOMPARE(f.roadCells[0][0]->captionColour(), QColor(Qt::gray));
-        const auto* roadPanel = f.window().findChild<Panel*>("roadFrame");
-        const auto* filePanel = f.window().findChild<Panel*>("filePanel");
+        QCOMPARE(window.roadCells[0][0]->captionColour(), QColor(Qt::gray));
+        const auto* roadPanel = window.editorWindow().findChild<Panel*>("roadFrame");
+        const auto* filePanel = window.editorWindow().findChild<Panel*>("filePanel");
         QVERIFY(roadPanel && filePanel);
         QCOMPARE(roadPanel->colour(), QColor(Qt::black));
         QCOMPARE(filePanel->bevelOuter(), Panel::Bevel::Lowered);
         QCOMPARE(filePanel->bevelInner(), Panel::Bevel::Raised);
-        QCOMPARE(f.titleEdit->maxLength(), kRoadNameWidth);
-        QCOMPARE(f.authorEdit->maxLength(), kAuthorWidth);
-        QCOMPARE(f.minutesBox->maximum(), kTimeMinutesMax);
-        QCOMPARE(f.tensBox->maximum(), kTimeTensMax);
-        QCOMPARE(f.secondsBox->maximum(), kTimeUnitsMax);
+        QCOMPARE(window.titleEdit->maxLength(), kRoadNameWidth);
+        QCOMPARE(window.authorEdit->maxLength(), kAuthorWidth);
+        QCOMPARE(window.minutesBox->maximum(), kTimeMinutesMax);
+        QCOMPARE(window.tensBox->maximum(), kTimeTensMax);
+        QCOMPARE(window.secondsBox->maximum(), kTimeUnitsMax);
     }
 
     void everyCaptionFitsItsControl() {
         ShownWindow w;
-        for (QLabel* label : w.form->findChildren<QLabel*>()) {
+        for (QLabel* label : w.editorWindow->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width() + 1,
                      qPrintable(label->objectName()));
         }
-        for (QPushButton* button : w.form->findChildren<QPushButton*>()) {
+        for (QPushButton* button : w.editorWindow->findChildren<QPushButton*>()) {
             const QFontMetrics metrics(button->font());
             QVERIFY2(metrics.horizontalAdvance(button->text()) <= button->width() - 4,
                      qPrintable(button->objectName()));
         }
-        for (QGroupBox* group : w.form->findChildren<QGroupBox*>()) {
+        for (QGroupBox* group : w.editorWindow->findChildren<QGroupBox*>()) {
             const QFontMetrics metrics(group->font());
             QVERIFY2(metrics.horizontalAdvance(group->title()) <= group->width() - 16,
                      qPrintable(group->objectName()));
