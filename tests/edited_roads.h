@@ -75,8 +75,8 @@ inline RoadImage EditedRoad(unsigned seed, int steps = 400) {
             editor.StepStripe(below(kTextColourCount));
             break;
         case 10:
-            editor.StoreTime(below(kTimeMinutesMax + 1), below(kTimeTensMax + 1),
-                             below(kTimeUnitsMax + 1));
+            editor.StoreTime(below(kTimeDigits[0].max + 1), below(kTimeDigits[1].max + 1),
+                             below(kTimeDigits[2].max + 1));
             editor.ChooseBoostColour(boostColours[below(6)]);
             break;
         case 11:

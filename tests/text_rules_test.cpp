@@ -186,39 +186,47 @@ class TextRulesTest : public QObject {
 
     // The three digits are stored as given, beyond a box's maximum too; the image starts from
     // a loaded road whose digits differ from every stored one, so each written byte shows.
+    // The three boxes' numbers, each stored in its own byte as it is: also beyond its box's
+    // maximum, which a box holds while it is typed in. A number no byte can hold (a box
+    // takes up to nine digits, and a minus) is stored as the nearest a byte holds.
     void storeTime_data() {
-        QTest::addColumn<int>("minutes");
-        QTest::addColumn<int>("tens");
-        QTest::addColumn<int>("units");
-        QTest::newRow("minutes 7, above the box's maximum 2") << 7 << 0 << 0;
-        QTest::newRow("2:00, the new road's time") << 2 << 0 << 0;
-        QTest::newRow("1:00") << 1 << 0 << 0;
-        QTest::newRow("tens 9, above the box's maximum 5") << 2 << 9 << 0;
-        QTest::newRow("2:50, minutes and tens at their boxes' maxima") << 2 << 5 << 0;
-        QTest::newRow("seconds 12, above the box's maximum 9") << 2 << 0 << 12;
-        QTest::newRow("2:09, seconds at the box's maximum") << 2 << 0 << 9;
-        QTest::newRow("2:04") << 2 << 0 << 4;
-        QTest::newRow("0:00, every digit at its minimum") << 0 << 0 << 0;
-        QTest::newRow("1:02") << 1 << 0 << 2;
-        QTest::newRow("2:58, three different digits, each in its own byte") << 2 << 5 << 8;
-        QTest::newRow("255 in every digit, the most a byte holds") << 255 << 255 << 255;
+        QTest::addColumn<QList<int>>("typed"); // minutes, tens, seconds
+        QTest::addColumn<QList<int>>("stored");
+        const auto row = [](const char* name, QList<int> typed, QList<int> stored = {}) {
+            QTest::newRow(name) << typed << (stored.isEmpty() ? typed : stored);
+        };
+        row("minutes 7, above the box's maximum 2", {7, 0, 0});
+        row("2:00, the new road's time", {2, 0, 0});
+        row("1:00", {1, 0, 0});
+        row("tens 9, above the box's maximum 5", {2, 9, 0});
+        row("2:50, minutes and tens at their boxes' maxima", {2, 5, 0});
+        row("seconds 12, above the box's maximum 9", {2, 0, 12});
+        row("2:09, seconds at the box's maximum", {2, 0, 9});
+        row("2:04", {2, 0, 4});
+        row("0:00, every digit at its minimum", {0, 0, 0});
+        row("1:02", {1, 0, 2});
+        row("2:58, three different digits, each in its own byte", {2, 5, 8});
+        row("255 in every digit, the most a byte holds", {255, 255, 255});
+        row("256, 300 and nine digits: the most a byte holds", {256, 300, 999'999'999},
+            {255, 255, 255});
+        row("a minus: the least a byte holds", {-5, -1, -999'999'999}, {0, 0, 0});
     }
 
     void storeTime() {
-        QFETCH(int, minutes);
-        QFETCH(int, tens);
-        QFETCH(int, units);
+        QFETCH(QList<int>, typed);
+        QFETCH(QList<int>, stored);
         RoadImage image =
             WithBytes(NewRoad(), {{kTimeMinutesAt, 9}, {kTimeTensAt, 7}, {kTimeUnitsAt, 200}});
         const RoadImage expected = WithBytes(
-            image, {{kTimeMinutesAt, minutes}, {kTimeTensAt, tens}, {kTimeUnitsAt, units}});
+            image,
+            {{kTimeMinutesAt, stored[0]}, {kTimeTensAt, stored[1]}, {kTimeUnitsAt, stored[2]}});
 
-        StoreTime(image, minutes, tens, units);
+        StoreTime(image, typed[0], typed[1], typed[2]);
         // Read back as numbers as well: the expected image is made of bytes, so a value that
         // no byte holds would be cut there just as the rule might cut it, proving nothing.
-        QCOMPARE(int(image.TimeMinutes()), minutes);
-        QCOMPARE(int(image.TimeTens()), tens);
-        QCOMPARE(int(image.TimeUnits()), units);
+        QCOMPARE(int(image.TimeMinutes()), stored[0]);
+        QCOMPARE(int(image.TimeTens()), stored[1]);
+        QCOMPARE(int(image.TimeUnits()), stored[2]);
         COMPARE_IMAGES(image, expected);
     }
 };

@@ -538,9 +538,9 @@ class WindowTest : public QObject {
         QCOMPARE(filePanel->bevelInner(), Panel::Bevel::Raised);
         QCOMPARE(window.titleEdit->maxLength(), kRoadNameWidth);
         QCOMPARE(window.authorEdit->maxLength(), kAuthorWidth);
-        QCOMPARE(window.minutesBox->maximum(), kTimeMinutesMax);
-        QCOMPARE(window.tensBox->maximum(), kTimeTensMax);
-        QCOMPARE(window.secondsBox->maximum(), kTimeUnitsMax);
+        QCOMPARE(window.minutesBox->maximum(), 2);
+        QCOMPARE(window.tensBox->maximum(), 5);
+        QCOMPARE(window.secondsBox->maximum(), 9);
     }
 
     void everyCaptionFitsItsControl() {

@@ -55,10 +55,6 @@ inline constexpr std::array<TimeDigit, 3> kTimeDigits = {{
     {kTimeUnitsAt, 9, "seconds"},
 }};
 static_assert(kTimeTensAt == kTimeMinutesAt + 1 && kTimeUnitsAt == kTimeTensAt + 1);
-// The digits' maxima under the names they had before the table.
-inline constexpr int kTimeMinutesMax = kTimeDigits[0].max;
-inline constexpr int kTimeTensMax = kTimeDigits[1].max;
-inline constexpr int kTimeUnitsMax = kTimeDigits[2].max;
 
 // Road row zones.
 inline constexpr int kFirstCourseRow = 10;

@@ -1,5 +1,7 @@
 #include "text_rules.h"
 
+#include <algorithm>
+
 namespace brevalt {
 
 void StepStripeColour(RoadImage& image, int stripe) {
@@ -12,9 +14,14 @@ void StepStripeColour(RoadImage& image, int stripe) {
 }
 
 void StoreTime(RoadImage& image, int minutes, int tens, int units) {
-    image.TimeMinutes() = static_cast<Byte>(minutes);
-    image.TimeTens() = static_cast<Byte>(tens);
-    image.TimeUnits() = static_cast<Byte>(units);
+    // A box being typed in holds any number of up to nine digits; a byte holds 0 to 255, and
+    // a number beyond is stored as the nearest of those, not cut to its low eight bits.
+    const auto digit = [](int value) {
+        return static_cast<Byte>(std::clamp(value, 0, 255));
+    };
+    image.TimeMinutes() = digit(minutes);
+    image.TimeTens() = digit(tens);
+    image.TimeUnits() = digit(units);
 }
 
 } // namespace brevalt
