@@ -2,11 +2,11 @@
 // process, its exit status, its output and what it leaves on disk. It runs with neither
 // DISPLAY nor QT_QPA_PLATFORM in its environment.
 
+#include "colour_support.h"
 #include "edited_roads.h"
 #include "file_support.h"
 #include "image_support.h"
 #include "new_road.h"
-#include "render_support.h"
 #include "road_diff.h"
 #include "road_text.h"
 #include "tool_files.h"
@@ -1050,7 +1050,7 @@ class RoadToolCliTest : public QObject {
         const auto& b = image.bytes();
         for (int row = 0; row < 762; ++row) {
             for (int k = 0; k < 5; ++k) {
-                const QRgb expected = ExpectedColour(b[42 + b[262 + row] + k]);
+                const QRgb expected = CellScreenColour(b[42 + b[262 + row] + k]).rgb();
                 // Row 0 at the bottom.
                 const int top = (761 - row) * scale;
                 for (int y = top; y < top + scale; ++y)

@@ -1,13 +1,13 @@
 // The command-line tool's work on road images, without files: what `check` finds, what
 // `info` says and how it prints it, the picture `render` draws, and the command line.
 
+#include "colour_support.h"
 #include "command_line.h"
 #include "edited_roads.h"
 #include "finish.h"
 #include "image_support.h"
 #include "info_output.h"
 #include "new_road.h"
-#include "render_support.h"
 #include "road_check.h"
 #include "road_info.h"
 #include "road_render.h"
@@ -570,7 +570,7 @@ class RoadToolTest : public QObject {
         for (int y = 0; y < picture.height(); ++y) {
             const int row = 761 - y / scale;
             for (int x = 0; x < picture.width(); ++x) {
-                const QRgb expected = ExpectedColour(b[42 + b[262 + row] + x / scale]);
+                const QRgb expected = CellScreenColour(b[42 + b[262 + row] + x / scale]).rgb();
                 if (picture.pixel(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2), road row %3: %4, not %5")
                                          .arg(x)
