@@ -77,13 +77,6 @@ int StretchLength(const RoadImage& a, const RoadImage& b, int row) {
     return best;
 }
 
-std::string StretchValues(const RoadImage& image, int first, int last) {
-    std::string values = RoadRowText(image.RoadRow(first));
-    if (last > first && image.RoadRow(first + 1) != image.RoadRow(first))
-        values += "/" + RoadRowText(image.RoadRow(first + 1));
-    return values;
-}
-
 void DiffRoadRows(Differences& differences, const RoadImage& a, const RoadImage& b) {
     for (int row = 0; row < kRoadRowCount;) {
         if (a.RoadRow(row) == b.RoadRow(row)) {
@@ -91,8 +84,8 @@ void DiffRoadRows(Differences& differences, const RoadImage& a, const RoadImage&
             continue;
         }
         const int last = row + StretchLength(a, b, row) - 1;
-        differences.push_back({DiffItem::RoadRows, row, last, StretchValues(a, row, last),
-                               StretchValues(b, row, last)});
+        differences.push_back(
+            {DiffItem::RoadRows, row, last, StretchText(a, row, last), StretchText(b, row, last)});
         row = last + 1;
     }
 }

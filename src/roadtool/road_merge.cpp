@@ -53,10 +53,7 @@ std::vector<std::string> RoadRowConflicts(const std::vector<int>& rows, const Ro
         const std::size_t length = StretchLength(rows, at, base, ours, theirs);
         const int first = rows[at];
         const int last = first + static_cast<int>(length) - 1;
-        std::string baseValues = RoadRowText(base.RoadRow(first));
-        if (last > first && base.RoadRow(first + 1) != base.RoadRow(first))
-            baseValues += "/" + RoadRowText(base.RoadRow(first + 1));
-        lines.push_back(ConflictLine(RoadRowsName(first, last), baseValues,
+        lines.push_back(ConflictLine(RoadRowsName(first, last), StretchText(base, first, last),
                                      RoadRowText(ours.RoadRow(first)),
                                      RoadRowText(theirs.RoadRow(first))));
         at += length;

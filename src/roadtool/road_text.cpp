@@ -24,20 +24,15 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
-// "5" or "5-9".
-std::string Range(int first, int last) {
-    return first == last ? Number(first) : Number(first) + "-" + Number(last);
-}
-
 // "road row 5" or "road rows 5-9", as the text numbers them.
 std::string RoadRows(int first, int last) {
-    return (first == last ? "road row " : "road rows ") + Range(first, last);
+    return (first == last ? "road row " : "road rows ") + NumberRange(first, last);
 }
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& word : words)
-        text += (text.empty() ? "" : " ") + word;
+        AppendWord(text, word);
     return text;
 }
 
@@ -313,8 +308,8 @@ class RoadTextReader {
             const int earliest = roadLine_[row];
             const int latest = roadLine_[end];
             Error(line, RoadRows(row, end) + " given again (first on " +
-                            (earliest == latest ? "line " : "lines ") + Range(earliest, latest) +
-                            ")");
+                            (earliest == latest ? "line " : "lines ") +
+                            NumberRange(earliest, latest) + ")");
             row = end + 1;
         }
     }
@@ -329,8 +324,8 @@ class RoadTextReader {
             int end = row;
             while (end + 1 < static_cast<int>(N) && given[end + 1] == 0)
                 ++end;
-            Error(line, std::string(what) + (row == end ? " row " : " rows ") + Range(row, end) +
-                            (row == end ? " is missing" : " are missing"));
+            Error(line, std::string(what) + (row == end ? " row " : " rows ") +
+                            NumberRange(row, end) + (row == end ? " is missing" : " are missing"));
             row = end + 1;
         }
     }

@@ -115,10 +115,26 @@ ByteReading ReadBoost(std::string_view word) {
                           [](int colour) { return static_cast<Byte>(colour); });
 }
 
+void AppendWord(std::string& line, std::string_view word) {
+    // In two steps: GCC 12 warns falsely on " " + a temporary string (-Wrestrict).
+    if (!line.empty())
+        line += ' ';
+    line += word;
+}
+
+std::string NumberRange(int first, int last) {
+    std::string range = std::to_string(first);
+    if (last != first) {
+        range += '-';
+        range += std::to_string(last);
+    }
+    return range;
+}
+
 std::string GameTimeText(const RoadImage& image) {
     std::string text;
     for (const TimeDigit& digit : kTimeDigits)
-        text += (text.empty() ? "" : " ") + TimeDigitText(image.at(digit.at), digit);
+        AppendWord(text, TimeDigitText(image.at(digit.at), digit));
     return text;
 }
 
@@ -144,6 +160,16 @@ std::string RoadRowText(Byte value) {
     if (const std::optional<int> row = PaletteRowOf(value))
         return std::to_string(*row);
     return RawByteText(value);
+}
+
+std::string StretchText(const RoadImage& image, int first, int last) {
+    std::string text = RoadRowText(image.RoadRow(first));
+    if (last > first && image.RoadRow(first + 1) != image.RoadRow(first)) {
+        // Appended in two steps: GCC 12 warns falsely on "/" + a temporary string (-Wrestrict).
+        text += '/';
+        text += RoadRowText(image.RoadRow(first + 1));
+    }
+    return text;
 }
 
 ByteReading ReadRoadRow(std::string_view word) {

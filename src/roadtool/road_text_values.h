@@ -39,12 +39,20 @@ ByteReading ReadBoost(std::string_view word);
 std::string TimeDigitText(Byte value, const TimeDigit& digit);
 ByteReading ReadTimeDigit(std::string_view word, const TimeDigit& digit);
 
+// Appends `word` to a line of words, one space between each two.
+void AppendWord(std::string& line, std::string_view word);
+// "5", or "5-9" for numbers 5 to 9.
+std::string NumberRange(int first, int last);
+
 // The game time's three digits as above, minutes first, separated by spaces ("2 0 0").
 std::string GameTimeText(const RoadImage& image);
 
 // A road row value that names a palette row (a multiple of 5 up to 215): that row's number.
 std::string RoadRowText(Byte value);
 ByteReading ReadRoadRow(std::string_view word);
+// What a stretch of road rows `first` to `last` holds, told in one value: its first row's,
+// or the first two rows' when they differ, as "3/4", for a stretch that alternates them.
+std::string StretchText(const RoadImage& image, int first, int last);
 
 // The bytes in double quotes: printable ASCII (32-126) as itself, except `"` and `\` written
 // `\"` and `\\`; any other byte as `\x` and two lowercase hex digits.

@@ -17,21 +17,17 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
-std::string Range(int first, int last) {
-    return first == last ? Number(first) : Number(first) + "-" + Number(last);
-}
-
 std::string StripesText(const RoadImage& image, TextField field) {
     std::string text;
     for (int number = 1; number <= kStripesPerText; ++number)
-        text += (number > 1 ? " " : "") + StripeText(image.TextColour(StripeOf(field, number)));
+        AppendWord(text, StripeText(image.TextColour(StripeOf(field, number))));
     return text;
 }
 
 std::string PaletteRowText(const RoadImage& image, int row) {
     std::string text;
     for (int k = 0; k < kCellsPerRow; ++k)
-        text += (k > 0 ? " " : "") + CellText(image.PaletteCell(row, k));
+        AppendWord(text, CellText(image.PaletteCell(row, k)));
     return text;
 }
 
@@ -156,11 +152,12 @@ std::string PaletteCellName(int row, int cell) {
 }
 
 std::string RoadRowsName(int first, int last) {
-    std::string name = (first == last ? "road row " : "road rows ") + Range(first, last);
+    std::string name = (first == last ? "road row " : "road rows ") + NumberRange(first, last);
     const int courseFirst = std::max(first, kFirstCourseRow);
     const int courseLast = std::min(last, kLastCourseRow);
     if (courseFirst <= courseLast)
-        name += " (course " + Range(CourseNumber(courseFirst), CourseNumber(courseLast)) + ")";
+        name +=
+            " (course " + NumberRange(CourseNumber(courseFirst), CourseNumber(courseLast)) + ")";
     return name;
 }
 
