@@ -196,6 +196,22 @@ void MeasurePaletteScroll(EditorWindow& form) {
                 Median(micros));
 }
 
+int CourseRowsHolding(const RoadImage& road, int paletteRow) {
+    int holding = 0;
+    for (int row = kFirstCourseRow; row <= kLastCourseRow; ++row)
+        holding += road.RoadRow(row) == RowOffsetOf(paletteRow);
+    return holding;
+}
+
+// The road page's floor, a figure a round.
+std::vector<double> RoadPageFloors(EditorWindow& form) {
+    std::vector<double> floor;
+    const Shown alternatives[2] = {Alternative(0), Alternative(1)};
+    for (int round = 0; round < kRounds; ++round)
+        floor.push_back(MeasureFloor(form, Find(form, "roadPage"), alternatives));
+    return floor;
+}
+
 // A stroke over the whole course: the left button held on the road grid's bottom row, the
 // pointer moved to its top row, and the road scrolled on under it to the end, as the pointer
 // held past the grid's top edge makes it scroll. Each step moves the bar, whose change
@@ -235,13 +251,8 @@ void MeasureRoadStroke(EditorWindow& form) {
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(pressed, &release);
 
-    int painted = 0;
-    for (int row = kFirstCourseRow; row <= kLastCourseRow; ++row)
-        painted += form.road().RoadRow(row) == RowOffsetOf(form.view().LeftPick);
-    std::vector<double> floor;
-    const Shown alternatives[2] = {Alternative(0), Alternative(1)};
-    for (int round = 0; round < kRounds; ++round)
-        floor.push_back(MeasureFloor(form, Find(form, "roadPage"), alternatives));
+    const int painted = CourseRowsHolding(form.road(), form.view().LeftPick);
+    const std::vector<double> floor = RoadPageFloors(form);
     std::printf("road stroke over the course: %d course rows painted, %zu scroll steps, median "
                 "%.1f us a painted row (floor %.1f us, ratio %.1f)\n",
                 painted, micros.size(), Median(micros), Median(floor),
@@ -295,14 +306,9 @@ void MeasureStrokeUndo(EditorWindow& form) {
         Repaint();
         redo.push_back(timer.nsecsElapsed() / 1000.0);
     }
-    int painted = 0;
-    for (int row = kFirstCourseRow; row <= kLastCourseRow; ++row)
-        painted += stroked.RoadRow(row) == RowOffsetOf(form.view().LeftPick);
+    const int painted = CourseRowsHolding(stroked, form.view().LeftPick);
     const bool redid = form.road() == stroked;
-    std::vector<double> floor;
-    const Shown alternatives[2] = {Alternative(0), Alternative(1)};
-    for (int round = 0; round < kRounds; ++round)
-        floor.push_back(MeasureFloor(form, Find(form, "roadPage"), alternatives));
+    const std::vector<double> floor = RoadPageFloors(form);
     std::printf("undo of a stroke of %d rows, with its refresh and repaint: median %.1f us, "
                 "redo %.1f us (floor %.1f us, ratios %.1f and %.1f)%s\n",
                 painted, Median(undo), Median(redo), Median(floor), Median(undo) / Median(floor),
