@@ -69,9 +69,9 @@ bool Editor::StartStroke(Grid grid, GridPoint point, PickButton button, StrokeTi
     const int visualRow = VisualRowNearest(grid, point);
     switch (grid) {
     case Grid::Road:
-        anchor_ = RoadRowAt(visualRow);
-        PaintRoadRow(road_, view_, RoadRowAt(visualRow), button);
         stroke.row = RoadRowAt(visualRow);
+        anchor_ = stroke.row;
+        PaintRoadRow(road_, view_, stroke.row, button);
         break;
     case Grid::Pick:
         if (button != PickButton::Middle)

@@ -24,11 +24,6 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
-// "road row 5" or "road rows 5-9", as the text numbers them.
-std::string RoadRows(int first, int last) {
-    return (first == last ? "road row " : "road rows ") + NumberRange(first, last);
-}
-
 std::string Joined(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& word : words)
@@ -307,7 +302,7 @@ class RoadTextReader {
                 ++end;
             const int earliest = roadLine_[row];
             const int latest = roadLine_[end];
-            Error(line, RoadRows(row, end) + " given again (first on " +
+            Error(line, RoadRowsText(row, end) + " given again (first on " +
                             (earliest == latest ? "line " : "lines ") +
                             NumberRange(earliest, latest) + ")");
             row = end + 1;

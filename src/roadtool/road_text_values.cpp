@@ -131,6 +131,12 @@ std::string NumberRange(int first, int last) {
     return range;
 }
 
+std::string RoadRowsText(int first, int last) {
+    std::string text = first == last ? "road row " : "road rows ";
+    text += NumberRange(first, last);
+    return text;
+}
+
 std::string GameTimeText(const RoadImage& image) {
     std::string text;
     for (const TimeDigit& digit : kTimeDigits)

@@ -43,6 +43,8 @@ ByteReading ReadTimeDigit(std::string_view word, const TimeDigit& digit);
 void AppendWord(std::string& line, std::string_view word);
 // "5", or "5-9" for numbers 5 to 9.
 std::string NumberRange(int first, int last);
+// "road row 5", or "road rows 5-9", as the text numbers them.
+std::string RoadRowsText(int first, int last);
 
 // The game time's three digits as above, minutes first, separated by spaces ("2 0 0").
 std::string GameTimeText(const RoadImage& image);

@@ -152,7 +152,7 @@ std::string PaletteCellName(int row, int cell) {
 }
 
 std::string RoadRowsName(int first, int last) {
-    std::string name = (first == last ? "road row " : "road rows ") + NumberRange(first, last);
+    std::string name = RoadRowsText(first, last);
     const int courseFirst = std::max(first, kFirstCourseRow);
     const int courseLast = std::min(last, kLastCourseRow);
     if (courseFirst <= courseLast)
