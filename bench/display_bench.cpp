@@ -1,24 +1,26 @@
 // How fast the window feels: one refresh with its repaint, with and without an assistive
 // technology listening, against the floor of painting the same page in one widget; the road
 // scrolled end to end; a stroke over the course, and its undo and redo; and the time from
-// starting the program to its window on screen. It drives the window as a user does: its public
-// calls, its scroll bars and pages by their role names, keys, and the mouse at points of the
-// window. Run it offscreen:
+// starting the program to its window on screen, and the memory it then holds, against a bare
+// Qt dialog. It drives the window as a user does: its public calls, its scroll bars and pages by
+// their role names, keys, and the mouse at points of the window. Run it offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/display_bench
 
 #include "cell_floor.h"
 #include "editor_window.h"
 #include "new_road.h"
 #include "page_floors.h"
+#include "program_start.h"
 #include "qt_dialogs.h"
 #include "window_grids.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -36,8 +38,8 @@ namespace {
 // program busy on the machine for a while slows all three alike and the ratios hold.
 constexpr int kRounds = 10;
 constexpr int kRunsPerRound = 200;
-constexpr int kStartupRuns = 10;
-const char* const kStartupChild = "--startup-child";
+// The editor and the bare dialog start in turns, too.
+constexpr int kStartupPairs = 20;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -454,33 +456,42 @@ void MeasureStrokeUndo(EditorWindow& form, const WindowGrids& grids) {
     form.UpdateDisplay();
 }
 
-void MeasureStartup(const QString& program) {
-    std::vector<double> millis;
-    for (int run = 0; run < kStartupRuns; ++run) {
-        QProcess child;
-        QElapsedTimer timer;
-        timer.start();
-        child.start(program, {kStartupChild});
-        if (!child.waitForReadyRead(10000)) {
-            std::printf("startup: the child did not answer\n");
-            return;
-        }
-        millis.push_back(timer.nsecsElapsed() / 1e6);
-        child.waitForFinished(10000);
-    }
-    std::printf("process start to window shown: median %.1f ms  (%d runs)\n", Median(millis),
-                kStartupRuns);
+// A program the benchmark starts: beside it, where a run's programs are kept together, or else
+// where this build made it.
+QString Program(const char* name, const char* built) {
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    return QFileInfo::exists(beside) ? beside : QString::fromLocal8Bit(built);
 }
 
-int StartupChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QtDialogs dialogs;
-    EditorWindow form(dialogs);
-    form.show();
-    Repaint();
-    std::printf("shown\n");
-    std::fflush(stdout);
-    return 0;
+// The editor, as a user starts it, and the bare dialog, in turns: from the process's start to
+// its window shown, and its resident memory then.
+void MeasureStartup() {
+    const QString editor = Program("brevalt", BREVALT_PROGRAM);
+    const QString bare = Program("bare_dialog", BARE_DIALOG_PROGRAM);
+    const QString probe = Program("libstartup_probe.so", STARTUP_PROBE);
+    std::printf("start-up of %s against %s\n", qPrintable(editor), qPrintable(bare));
+    std::vector<double> millis[2], kb[2], timeRatio, memoryRatio;
+    for (int pair = 0; pair < kStartupPairs; ++pair) {
+        const std::optional<ProgramStart> started[2] = {StartToWindowShown(editor, probe),
+                                                        StartToWindowShown(bare, probe)};
+        if (!started[0] || !started[1]) {
+            std::printf("start-up: %s did not show its window\n",
+                        qPrintable(started[0] ? bare : editor));
+            return;
+        }
+        for (int p = 0; p < 2; ++p) {
+            millis[p].push_back(started[p]->millis);
+            kb[p].push_back(static_cast<double>(started[p]->residentKb));
+        }
+        timeRatio.push_back(millis[0].back() / millis[1].back());
+        memoryRatio.push_back(kb[0].back() / kb[1].back());
+    }
+    std::printf("process start to window shown: median %.1f ms, bare dialog %.1f ms (ratio "
+                "%.2f; %d runs each)\n",
+                Median(millis[0]), Median(millis[1]), Median(timeRatio), kStartupPairs);
+    std::printf("resident memory (VmRSS) once shown: median %.1f MiB, bare dialog %.1f MiB "
+                "(ratio %.2f)\n",
+                Median(kb[0]) / 1024, Median(kb[1]) / 1024, Median(memoryRatio));
 }
 
 // The processors this run may use, as the system lists them.
@@ -496,9 +507,6 @@ QByteArray AllowedProcessors() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && qstrcmp(argv[1], kStartupChild) == 0)
-        return StartupChild(argc, argv);
-
     QApplication app(argc, argv);
     QtDialogs dialogs;
     EditorWindow form(dialogs);
@@ -513,6 +521,6 @@ int main(int argc, char** argv) {
     MeasureRoadScroll(form);
     MeasureRoadStroke(form, grids);
     MeasureStrokeUndo(form, grids);
-    MeasureStartup(QCoreApplication::applicationFilePath());
+    MeasureStartup();
     return 0;
 }
