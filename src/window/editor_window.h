@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 class QLabel;
@@ -50,6 +51,13 @@ class EditorWindow : public QDialog {
     // Sets every control anew from the road and the view state.
     void UpdateDisplay();
 
+    // Loads a road as the Load button does, from the file at `path` (nothing: none was chosen,
+    // which fails): stores what a focused title, author or time box holds, as leaving it
+    // would, reads the file, hands it to the editor, shows "Loaded OK" or "Load failed." and
+    // refreshes. The Load button, the file named on the command line and a file dropped on the
+    // window all load through here (editor_window_files.cpp).
+    void LoadRoadFile(const std::optional<QString>& path);
+
     // What the window holds, for reading.
     const RoadImage& road() const { return editor_.road(); }
     const ViewState& view() const { return editor_.view(); }
@@ -62,6 +70,10 @@ class EditorWindow : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A road file dragged from a file manager (editor_window_files.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Building the pages (editor_window_layout.cpp). Each page's controls get their fixed

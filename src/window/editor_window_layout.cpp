@@ -162,6 +162,9 @@ EditorWindow::EditorWindow(Dialogs& dialogs, QWidget* parent)
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
+    // A road file dropped anywhere on the window is loaded (editor_window_files.cpp); text
+    // dropped on a text box is the box's own.
+    setAcceptDrops(true);
 
     CreatePages();
     SetTabOrder();
