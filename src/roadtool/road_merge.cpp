@@ -94,8 +94,7 @@ MergeResult MergeRoads(const RoadImage& base, const RoadImage& ours, const RoadI
     for (std::string& line : RoadRowConflicts(conflictingRows, base, ours, theirs))
         result.conflicts.push_back(std::move(line));
     if (lengthOnBothSides)
-        result.road.SetRoadLength(
-            static_cast<std::uint16_t>(FinishRowOf(result.road) - kFirstCourseRow));
+        result.road.SetRoadLength(RoadLengthOfFinish(FinishRowOf(result.road)));
     return result;
 }
 
