@@ -8,10 +8,9 @@
 // more.
 
 #include "check.h"
-#include "finish.h"
 #include "new_road.h"
-#include "palette_normalisation.h"
 #include "road_image.h"
+#include "road_load_save.h"
 #include "roadtool_properties.h"
 #include "scratch_road_file.h"
 
@@ -33,9 +32,9 @@ void Session(std::string_view text) {
     CheckRoadDiff(NewRoad(), *road);
     // As the editor saves it after a load: the file it writes, read back, and what info says
     // of it.
-    RoadImage saved = *road;
-    NormalisePalette(saved);
-    CompleteFinish(saved);
+    RoadImage saved;
+    LoadRoad(saved, road->bytes());
+    CompleteRoadForSave(saved);
     static const ScratchRoadFile file;
     file.CheckRoundTrip(saved);
     CheckRoadInfoAfterSave(saved);

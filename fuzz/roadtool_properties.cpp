@@ -1,12 +1,11 @@
 #include "roadtool_properties.h"
 
 #include "check.h"
-#include "finish.h"
 #include "info_output.h"
-#include "palette_normalisation.h"
 #include "road_check.h"
 #include "road_diff.h"
 #include "road_info.h"
+#include "road_load_save.h"
 #include "road_text.h"
 
 #include <QJsonDocument>
@@ -87,7 +86,7 @@ void CheckInfo(const RoadImage& image) {
     CheckInfoText(info);
     CheckInfoJson(info);
     RoadImage saved = image;
-    const int finishRow = CompleteFinish(saved);
+    const int finishRow = CompleteRoadForSave(saved);
     FUZZ_CHECK(info.finishRow == finishRow, "info gives finish row %d, a save places it at %d",
                info.finishRow, finishRow);
 }
@@ -155,15 +154,15 @@ void CheckRoadTool(const RoadImage& file) {
     CheckFindingsAreListed(findings);
     const std::bitset<kImageSize> named = Named(findings);
 
-    RoadImage loaded = file;
-    NormalisePalette(loaded);
+    RoadImage loaded;
+    LoadRoad(loaded, file.bytes());
     for (int b = kPaletteAt; b < kRowsAt; ++b) {
         const bool changes = loaded.bytes()[b] != file.bytes()[b];
         FUZZ_CHECK(named[b] == changes, "check %s palette byte %d (%d), which a load %s",
                    changes ? "misses" : "names", b, file.bytes()[b], changes ? "changes" : "keeps");
     }
     RoadImage saved = file;
-    CompleteFinish(saved);
+    CompleteRoadForSave(saved);
     const bool lengthChanges = saved.RoadLength() != file.RoadLength();
     FUZZ_CHECK(AnyNamed(named, kRoadLengthAt, kRoadLengthAt + 1) == lengthChanges,
                "check %s the road length %d, which a save %s", lengthChanges ? "misses" : "names",

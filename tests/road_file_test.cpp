@@ -1,4 +1,4 @@
-// The finish completion, the palette normalisation, and reading and writing road files.
+// The finish completion, the palette normalisation, the load, and reading and writing road files.
 
 #include "file_support.h"
 #include "finish.h"
@@ -6,6 +6,7 @@
 #include "palette_normalisation.h"
 #include "road_file.h"
 #include "road_image.h"
+#include "road_load_save.h"
 
 #include <QDir>
 #include <QFile>
@@ -318,6 +319,35 @@ class RoadFileTest : public QObject {
 
         NormalisePalette(image);
         QCOMPARE(ImageBytes(image), ImageBytes(expected));
+    }
+
+    // A load: the bytes read take the road's place, odd values and all, and their palette is
+    // normalised; after a failed read the road keeps what it held, its palette normalised too.
+    void loadReplacesTheRoadAndNormalisesItsPalette_data() {
+        QTest::addColumn<bool>("readGiven");
+        QTest::newRow("a road read") << true;
+        QTest::newRow("a failed read") << false;
+    }
+
+    void loadReplacesTheRoadAndNormalisesItsPalette() {
+        QFETCH(bool, readGiven);
+        RoadImage before = NewRoad();
+        before.PaletteCell(5, 0) = 200;
+        before.RoadRow(200) = 35;
+        RoadImage read = NewRoad();
+        read.PaletteCell(7, 1) = 138;
+        read.RoadRow(300) = 7;
+        read.SetRoadLength(0xFFFF);
+
+        RoadImage road = before;
+        LoadRoad(road, readGiven ? std::optional(read.bytes()) : std::nullopt);
+
+        RoadImage expected = readGiven ? read : before;
+        if (readGiven)
+            expected.PaletteCell(7, 1) = 18;
+        else
+            expected.PaletteCell(5, 0) = 64;
+        QCOMPARE(ImageBytes(road), ImageBytes(expected));
     }
 
     // ---- Reading -----------------------------------------------------------------------
