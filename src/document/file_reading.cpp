@@ -120,6 +120,16 @@ FileRead ReadStream(int descriptor, SizeLimit limit) {
 
 #else
 
+// Reads from the open file, with POSIX read()'s answers.
+ReadFunction FileReader(QFile& file) {
+    return [&file](char* buffer, std::size_t size) -> std::ptrdiff_t {
+        const qint64 n = file.read(buffer, static_cast<qint64>(size));
+        if (n < 0)
+            errno = EIO;
+        return static_cast<std::ptrdiff_t>(n);
+    };
+}
+
 // Without POSIX calls (Windows) the path is checked before it is opened and the open file's
 // size again afterwards. What could slip in between is harmless there: its file systems hold
 // no FIFO that an open would wait on and no device node that an open would set off.
@@ -134,15 +144,7 @@ FileRead ReadPath(const QString& path, SizeLimit limit, bool) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failed(FileError::Unreadable, info.size(), file.errorString());
-    return Judged(GatherBytes(
-                      [&file](char* buffer, std::size_t size) -> std::ptrdiff_t {
-                          const qint64 n = file.read(buffer, static_cast<qint64>(size));
-                          if (n < 0)
-                              errno = EIO;
-                          return static_cast<std::ptrdiff_t>(n);
-                      },
-                      limit.bytes + 1),
-                  limit, file.size());
+    return Judged(GatherBytes(FileReader(file), limit.bytes + 1), limit, file.size());
 }
 
 } // namespace
@@ -152,15 +154,7 @@ FileRead ReadStream(int descriptor, SizeLimit limit) {
     if (!stream.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
                      QFileDevice::DontCloseHandle))
         return Failed(FileError::Unreadable, -1, stream.errorString());
-    return Judged(GatherBytes(
-                      [&stream](char* buffer, std::size_t size) -> std::ptrdiff_t {
-                          const qint64 n = stream.read(buffer, static_cast<qint64>(size));
-                          if (n < 0)
-                              errno = EIO;
-                          return static_cast<std::ptrdiff_t>(n);
-                      },
-                      limit.bytes + 1),
-                  limit, -1);
+    return Judged(GatherBytes(FileReader(stream), limit.bytes + 1), limit, -1);
 }
 
 #endif
