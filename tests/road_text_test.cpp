@@ -4,6 +4,7 @@
 #include "image_support.h"
 #include "new_road.h"
 #include "road_diff.h"
+#include "road_row_lines.h"
 #include "road_text.h"
 
 #include <QDir>
@@ -422,6 +423,27 @@ class RoadTextTest : public QObject {
             const QString fault = RoundTripFault(EditedRoad(seed, 200));
             QVERIFY2(fault.isEmpty(),
                      qPrintable(QStringLiteral("edited road %1: %2").arg(seed).arg(fault)));
+        }
+    }
+
+    // A whole dump read for its road lines, as a paste reads it: every road row as the road
+    // holds it, every other line passed over.
+    void roadLinesOfAWholeDumpAreItsRoadsRows() {
+        std::mt19937 random(5);
+        for (int n = 0; n < 60; ++n) {
+            const RoadImage image = n == 0 ? NewRoad() : RandomImage(random, n % 2 == 1);
+            const RoadRowsRead read = ReadRoadRowLines(DumpRoad(image));
+            QVERIFY2(read.errors.empty(), read.errors.empty() ? "" : read.errors[0].what.c_str());
+            QCOMPARE(static_cast<int>(read.rows.size()), kRoadRowCount);
+            for (int row = 0; row < kRoadRowCount; ++row) {
+                const RoadRowValue& given = read.rows[static_cast<std::size_t>(row)];
+                QVERIFY2(given.row == row && given.value == image.RoadRow(row),
+                         qPrintable(QStringLiteral("road %1: road row %2 read as %3=%4")
+                                        .arg(n)
+                                        .arg(row)
+                                        .arg(given.row)
+                                        .arg(given.value)));
+            }
         }
     }
 
