@@ -11,9 +11,9 @@ namespace brevalt {
 // The highest course row (10-759) that is not empty, if any.
 std::optional<int> LastPaintedCourseRow(const RoadImage& image);
 
-// The road row where CompleteFinish would begin the finish now: the first course row holding
-// a checker-pair row, else the row above the last painted course row, else the first course
-// row. Never below the first course row.
+// The road row where CompleteFinish begins the finish of the road as it stands: the first
+// course row holding a checker-pair row, else the row above the last painted course row, else
+// the first course row. Never below the first course row.
 int FinishRowOf(const RoadImage& image);
 
 // The row value CompleteFinish writes at road row `row`: the checker pair by road-row parity.

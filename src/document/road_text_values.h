@@ -1,6 +1,6 @@
 #pragma once
 
-// How each kind of road byte is written in the road text (road_text.h), and read back. Every
+// How each kind of road byte is written in the road text (road_text_form.h), and read back. Every
 // byte has exactly one written form: the friendly one (a colour word, a number) when the byte
 // is one the editor itself writes, else its raw value "0x" and two lowercase hex digits.
 // Reading takes the friendly form, or a raw value of any byte with the hex digits in either

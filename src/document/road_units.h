@@ -2,8 +2,8 @@
 
 // A road as its text divides it: the units that take one line each, with their keys, their
 // bytes, their values as the text writes them and the names every message of the tool gives
-// them. The dump, the merge and the lines of diff and check take them from here, so that every
-// command says a thing as the text does.
+// them. The reading of the text, the dump, the merge and the lines of diff and check take them
+// from here, so that every command says a thing as the text does.
 
 #include "road_image.h"
 #include "text_fields.h"
