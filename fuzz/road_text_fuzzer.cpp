@@ -1,7 +1,8 @@
 // libFuzzer target: brevalt-road's work on road texts as a user may hand them to `build`, any
-// bytes at all, and on the roads they describe: the build's errors, the road text of the road
-// built and its build back, `info` and `check`, the diff against the new road, and the file
-// the editor's save writes of it, read back.
+// bytes at all, and on the roads they describe: the build's errors, the road rows a paste
+// reads from the text, the road text of the road built and its build back, `info` and
+// `check`, the diff against the new road, and the file the editor's save writes of it, read
+// back.
 //
 // Input: the text. Most texts a fuzzer makes do not build, and cost only their own lines; a
 // text that builds has its road's whole text dumped and built back, which costs a good deal
@@ -25,6 +26,7 @@ namespace {
 
 void Session(std::string_view text) {
     const std::optional<RoadImage> road = CheckBuild(text);
+    CheckRoadRowLines(text, road);
     if (!road)
         return;
     CheckRoadText(*road);
