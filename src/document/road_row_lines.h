@@ -13,9 +13,10 @@
 
 namespace brevalt {
 
-// The `road` lines of road rows `first` to `last` (0 <= first <= last <= 761), exactly as
-// brevalt-road's dump writes them: one line a row, lowest row first, each "road I: P" and a
-// line break ("road 120: 7\n", "road 5: 0xdc\n").
+// The `road` lines of road rows `first` to `last`, exactly as brevalt-road's dump writes them:
+// one line a row, lowest row first, each "road I: P" and a line break ("road 120: 7\n",
+// "road 5: 0xdc\n"). None when first > last; a row outside 0-761 throws std::out_of_range, as
+// the image's accessors do.
 std::string RoadRowLines(const RoadImage& image, int first, int last);
 
 struct RoadRowValue {

@@ -49,7 +49,7 @@ struct NumberWords {
     std::string_view what; // what a word is not when it is no number: "a road length"
     std::string_view name; // what a number above the maximum is: "length"
     int max = 0;
-    bool orRaw = false;        // a raw byte may stand in its place, as the errors say
+    bool orRaw = false;        // the errors say that a raw byte may stand in its place
     std::string_view orElse{}; // what else the word may be, after the range it may take
 };
 
