@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <random>
+#include <stdexcept>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -75,6 +76,14 @@ class RoadRowLinesTest : public QObject {
         RoadImage road = NewRoad();
         change(road);
         QCOMPARE(QByteArray::fromStdString(RoadRowLines(road, first, last)), lines);
+    }
+
+    // An empty range has no lines; a row off the road is refused, not read past the image.
+    void linesOfNoRowsAndOfRowsOffTheRoad() {
+        const RoadImage road = NewRoad();
+        QCOMPARE(RoadRowLines(road, 5, 4), std::string());
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, RoadRowLines(road, 760, kRoadRowCount));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, RoadRowLines(road, -1, 0));
     }
 
     // A text and the rows it gives, or the errors it gives instead, each "LINE: what".
