@@ -1,17 +1,17 @@
 // libFuzzer target: brevalt-road's work on road texts as a user may hand them to `build`, any
-// bytes at all, and on the roads they describe: the build's errors, the road text of the road
-// built and its build back, `info` and `check`, the diff against the new road, and the file
-// the editor's save writes of it, read back.
+// bytes at all, and on the roads they describe: the build's errors, the road rows a paste
+// reads from the text, the road text of the road built and its build back, `info` and
+// `check`, the diff against the new road, and the file the editor's save writes of it, read
+// back.
 //
 // Input: the text. Most texts a fuzzer makes do not build, and cost only their own lines; a
 // text that builds has its road's whole text dumped and built back, which costs a good deal
 // more.
 
 #include "check.h"
-#include "finish.h"
 #include "new_road.h"
-#include "palette_normalisation.h"
 #include "road_image.h"
+#include "road_load_save.h"
 #include "roadtool_properties.h"
 #include "scratch_road_file.h"
 
@@ -26,6 +26,7 @@ namespace {
 
 void Session(std::string_view text) {
     const std::optional<RoadImage> road = CheckBuild(text);
+    CheckRoadRowLines(text, road);
     if (!road)
         return;
     CheckRoadText(*road);
@@ -33,9 +34,9 @@ void Session(std::string_view text) {
     CheckRoadDiff(NewRoad(), *road);
     // As the editor saves it after a load: the file it writes, read back, and what info says
     // of it.
-    RoadImage saved = *road;
-    NormalisePalette(saved);
-    CompleteFinish(saved);
+    RoadImage saved;
+    LoadRoad(saved, road->bytes());
+    CompleteRoadForSave(saved);
     static const ScratchRoadFile file;
     file.CheckRoundTrip(saved);
     CheckRoadInfoAfterSave(saved);

@@ -1,12 +1,12 @@
 #include "roadtool_properties.h"
 
 #include "check.h"
-#include "finish.h"
 #include "info_output.h"
-#include "palette_normalisation.h"
 #include "road_check.h"
 #include "road_diff.h"
 #include "road_info.h"
+#include "road_load_save.h"
+#include "road_row_lines.h"
 #include "road_text.h"
 
 #include <QJsonDocument>
@@ -87,7 +87,7 @@ void CheckInfo(const RoadImage& image) {
     CheckInfoText(info);
     CheckInfoJson(info);
     RoadImage saved = image;
-    const int finishRow = CompleteFinish(saved);
+    const int finishRow = CompleteRoadForSave(saved);
     FUZZ_CHECK(info.finishRow == finishRow, "info gives finish row %d, a save places it at %d",
                info.finishRow, finishRow);
 }
@@ -125,27 +125,52 @@ void CheckDiff(const RoadImage& a, const RoadImage& b) {
                    "a diff line is empty or holds a byte outside printable ASCII");
 }
 
+// Every error names a line of the text, in order, in one line of printable text.
+void CheckErrors(std::string_view text, const std::vector<BuildError>& errors) {
+    // A last line without a line break is a line too.
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                      (text.empty() || text.back() == '\n' ? 0 : 1);
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        const BuildError& error = errors[i];
+        FUZZ_CHECK(Within(error.line, 1, std::max(lines, 1)), "an error on line %d of %d",
+                   error.line, lines);
+        FUZZ_CHECK(i == 0 || errors[i - 1].line <= error.line, "errors out of order at line %d",
+                   error.line);
+        FUZZ_CHECK(!error.what.empty() && std::all_of(error.what.begin(), error.what.end(),
+                                                      [](char c) { return c >= 32 && c <= 126; }),
+                   "the error on line %d is empty or holds a byte outside printable ASCII",
+                   error.line);
+    }
+}
+
 } // namespace
 
 std::optional<RoadImage> CheckBuild(std::string_view text) {
     const BuildResult built = BuildRoad(text);
     FUZZ_CHECK(built.road.has_value() == built.errors.empty(),
                "build gave %s a road with %zu errors", built.road ? "" : "no", built.errors.size());
-    // A last line without a line break is a line too.
-    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
-                      (text.empty() || text.back() == '\n' ? 0 : 1);
-    for (std::size_t i = 0; i < built.errors.size(); ++i) {
-        const BuildError& error = built.errors[i];
-        FUZZ_CHECK(Within(error.line, 1, std::max(lines, 1)), "an error on line %d of %d",
-                   error.line, lines);
-        FUZZ_CHECK(i == 0 || built.errors[i - 1].line <= error.line,
-                   "errors out of order at line %d", error.line);
-        FUZZ_CHECK(!error.what.empty() && std::all_of(error.what.begin(), error.what.end(),
-                                                      [](char c) { return c >= 32 && c <= 126; }),
-                   "the error on line %d is empty or holds a byte outside printable ASCII",
-                   error.line);
-    }
+    CheckErrors(text, built.errors);
     return built.road;
+}
+
+void CheckRoadRowLines(std::string_view text, const std::optional<RoadImage>& built) {
+    const RoadRowsRead read = ReadRoadRowLines(text);
+    CheckErrors(text, read.errors);
+    FUZZ_CHECK(read.errors.empty() || read.rows.empty(), "%zu rows read with %zu errors",
+               read.rows.size(), read.errors.size());
+    for (std::size_t i = 0; i < read.rows.size(); ++i)
+        FUZZ_CHECK(Within(read.rows[i].row, 0, kLastRoadRow) &&
+                       (i == 0 || read.rows[i - 1].row < read.rows[i].row),
+                   "road row %d read out of order or outside the road", read.rows[i].row);
+    if (!built)
+        return;
+    FUZZ_CHECK(read.errors.empty() && read.rows.size() == std::size_t(kRoadRowCount),
+               "a text that builds gives %zu road rows and %zu errors as road lines",
+               read.rows.size(), read.errors.size());
+    for (const RoadRowValue& row : read.rows)
+        FUZZ_CHECK(row.value == built->RoadRow(row.row),
+                   "road row %d read as %d from the road lines, built as %d", row.row, row.value,
+                   built->RoadRow(row.row));
 }
 
 void CheckRoadTool(const RoadImage& file) {
@@ -155,15 +180,15 @@ void CheckRoadTool(const RoadImage& file) {
     CheckFindingsAreListed(findings);
     const std::bitset<kImageSize> named = Named(findings);
 
-    RoadImage loaded = file;
-    NormalisePalette(loaded);
+    RoadImage loaded;
+    LoadRoad(loaded, file.bytes());
     for (int b = kPaletteAt; b < kRowsAt; ++b) {
         const bool changes = loaded.bytes()[b] != file.bytes()[b];
         FUZZ_CHECK(named[b] == changes, "check %s palette byte %d (%d), which a load %s",
                    changes ? "misses" : "names", b, file.bytes()[b], changes ? "changes" : "keeps");
     }
     RoadImage saved = file;
-    CompleteFinish(saved);
+    CompleteRoadForSave(saved);
     const bool lengthChanges = saved.RoadLength() != file.RoadLength();
     FUZZ_CHECK(AnyNamed(named, kRoadLengthAt, kRoadLengthAt + 1) == lengthChanges,
                "check %s the road length %d, which a save %s", lengthChanges ? "misses" : "names",

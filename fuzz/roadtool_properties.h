@@ -29,6 +29,11 @@ void CheckRoadText(const RoadImage& file);
 // road.
 std::optional<RoadImage> CheckBuild(std::string_view text);
 
+// For any text, as a paste of road rows reads it: the errors as CheckBuild's, no rows where
+// there is an error, the rows given lowest first, each once; and for a text that builds into
+// `built`, no error and every road row as `built` holds it.
+void CheckRoadRowLines(std::string_view text, const std::optional<RoadImage>& built);
+
 // For a road as loaded and the road after the user's actions on it: their diff is empty
 // exactly when their bytes are equal, and otherwise has no more lines than differing bytes,
 // each one line of printable text.

@@ -1,11 +1,13 @@
-// The finish completion, the palette normalisation, and reading and writing road files.
+// The finish completion, the palette normalisation, the load, and reading and writing road files.
 
+#include "file_reading.h"
 #include "file_support.h"
 #include "finish.h"
 #include "new_road.h"
 #include "palette_normalisation.h"
 #include "road_file.h"
 #include "road_image.h"
+#include "road_load_save.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -178,6 +181,33 @@ char* toString(FileError error) {
 
 } // namespace brevalt
 
+// The limit of the reads of a text here: any size up to it.
+constexpr qint64 kTextLimit = 4096;
+
+// Stands between the reading and the file at `path`: lets the first `readFirst` bytes through,
+// in as many reads as the reading makes, then sets the file's size to `changedSize`, cutting
+// it or filling it out with zeros, and lets the rest of the reads through as they come. The
+// reading sees the file change between two of its reads, always at the same byte.
+ReadThrough ChangedAfter(const QString& path, qint64 readFirst, qint64 changedSize) {
+    return [=](ReadFunction file) -> ReadFunction {
+        auto passed = std::make_shared<qint64>(0);
+        auto changed = std::make_shared<bool>(false);
+        return [=](char* buffer, std::size_t size) -> std::ptrdiff_t {
+            if (!*changed && *passed >= readFirst) {
+                if (::truncate(QFile::encodeName(path).constData(), changedSize) != 0)
+                    return -1;
+                *changed = true;
+            }
+            const std::size_t asked =
+                *changed ? size : std::min(size, static_cast<std::size_t>(readFirst - *passed));
+            const std::ptrdiff_t n = file(buffer, asked);
+            if (n > 0)
+                *passed += n;
+            return n;
+        };
+    };
+}
+
 Q_DECLARE_METATYPE(QList<RowRun>)
 Q_DECLARE_METATYPE(Target)
 Q_DECLARE_METATYPE(brevalt::FileError)
@@ -318,6 +348,35 @@ class RoadFileTest : public QObject {
 
         NormalisePalette(image);
         QCOMPARE(ImageBytes(image), ImageBytes(expected));
+    }
+
+    // A load: the bytes read take the road's place, odd values and all, and their palette is
+    // normalised; after a failed read the road keeps what it held, its palette normalised too.
+    void loadReplacesTheRoadAndNormalisesItsPalette_data() {
+        QTest::addColumn<bool>("readGiven");
+        QTest::newRow("a road read") << true;
+        QTest::newRow("a failed read") << false;
+    }
+
+    void loadReplacesTheRoadAndNormalisesItsPalette() {
+        QFETCH(bool, readGiven);
+        RoadImage before = NewRoad();
+        before.PaletteCell(5, 0) = 200;
+        before.RoadRow(200) = 35;
+        RoadImage read = NewRoad();
+        read.PaletteCell(7, 1) = 138;
+        read.RoadRow(300) = 7;
+        read.SetRoadLength(0xFFFF);
+
+        RoadImage road = before;
+        LoadRoad(road, readGiven ? std::optional(read.bytes()) : std::nullopt);
+
+        RoadImage expected = readGiven ? read : before;
+        if (readGiven)
+            expected.PaletteCell(7, 1) = 18;
+        else
+            expected.PaletteCell(5, 0) = 64;
+        QCOMPARE(ImageBytes(road), ImageBytes(expected));
     }
 
     // ---- Reading -----------------------------------------------------------------------
@@ -478,6 +537,67 @@ class RoadFileTest : public QObject {
         QVERIFY(PutFile(path, Pattern(kImageSize)));
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
         QVERIFY(!ReadRoadFile(path));
+    }
+
+    // A regular file that changes between two reads of the loop, as when another program
+    // saves over it in place: shrunk, emptied, or grown, before the loop has reached its end
+    // or once it has. Its bytes are no version of the file, so nothing of it is taken, cut
+    // short or run on, and the reason says what happened, with the size it told when it was
+    // opened. Read with a road's limit and with a text's, through both readers.
+    void readOfAFileThatChangesWhileItIsRead_data() {
+        QTest::addColumn<bool>("text"); // at most kTextLimit bytes, else exactly a road's 1024
+        QTest::addColumn<int>("size");  // when it is opened
+        QTest::addColumn<int>("readFirst");
+        QTest::addColumn<int>("changedSize");
+        QTest::addColumn<FileError>("error");
+        QTest::addColumn<QString>("reason");
+
+        const QString shrank = "it shrank while being read";
+        const QString grew = "it grew while being read";
+        const auto row = [](const char* name, bool text, int size, int readFirst, int changed,
+                            FileError error, const QString& reason) {
+            QTest::newRow(name) << text << size << readFirst << changed << error << reason;
+        };
+        row("a road that shrinks", false, kImageSize, 100, 600, FileError::Unreadable, shrank);
+        row("a road emptied", false, kImageSize, 100, 0, FileError::Unreadable, shrank);
+        row("a road that grows", false, kImageSize, 100, 2000, FileError::Unreadable, grew);
+        row("a road that grows by a byte once read whole", false, kImageSize, kImageSize,
+            kImageSize + 1, FileError::Unreadable, grew);
+        row("a road unchanged, read in two pieces", false, kImageSize, 100, kImageSize,
+            FileError::None, {});
+        row("a text that shrinks", true, 3000, 500, 1000, FileError::Unreadable, shrank);
+        row("a text that grows", true, 3000, 500, 3500, FileError::Unreadable, grew);
+        row("a text that grows past the limit", true, 3000, 500, kTextLimit + 1000,
+            FileError::Unreadable, grew);
+        row("a text unchanged, read in two pieces", true, 3000, 500, 3000, FileError::None, {});
+    }
+
+    void readOfAFileThatChangesWhileItIsRead() {
+        QFETCH(bool, text);
+        QFETCH(int, size);
+        QFETCH(int, readFirst);
+        QFETCH(int, changedSize);
+        QFETCH(FileError, error);
+        QFETCH(QString, reason);
+        const SizeLimit limit = text ? SizeLimit{SizeRule::AtMost, kTextLimit}
+                                     : SizeLimit{SizeRule::Exactly, kImageSize};
+        for (const bool pipesToo : {false, true}) {
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            const QString path = dir.filePath("x.bin");
+            const QByteArray content = Pattern(size, 5);
+            QVERIFY(PutFile(path, content));
+
+            const ReadThrough through = ChangedAfter(path, readFirst, changedSize);
+            const FileRead read = pipesToo ? ReadRegularFileOrPipe(path, limit, through)
+                                           : ReadRegularFile(path, limit, through);
+            QCOMPARE(read.error, error);
+            QCOMPARE(read.reason, reason);
+            QCOMPARE(read.size, qint64(size));
+            QCOMPARE(read.bytes.has_value(), error == FileError::None);
+            if (read.bytes)
+                QCOMPARE(*read.bytes, content);
+        }
     }
 
     // ---- Writing -----------------------------------------------------------------------

@@ -1,7 +1,6 @@
 // The three-way merge of roads by meaning, without files: which side each unit of the text
 // takes, the conflicts and how they are told, and the length by the finish rule.
 
-#include "finish.h"
 #include "image_support.h"
 #include "road_merge.h"
 
@@ -150,6 +149,11 @@ class RoadMergeTest : public QObject {
             "the same length on both sides: a save's of the merged road",
             [](RoadImage& i) { i.SetRoadLength(5); }, [](RoadImage& i) { i.SetRoadLength(5); },
             kNothing);
+        // Both painted the course to row 300 alike and stored a length of their own.
+        row("the same painted course and length on both sides: a save's length",
+            Both(Rows(10, 300, 45), [](RoadImage& i) { i.SetRoadLength(7); }),
+            Both(Rows(10, 300, 45), [](RoadImage& i) { i.SetRoadLength(7); }),
+            Both(Rows(10, 300, 45), [](RoadImage& i) { i.SetRoadLength(291); }));
         // Ours painted the course to row 300 and saved, theirs to row 500: the merged road
         // keeps ours where both painted, theirs beyond, and a save of it finishes at row 501.
         row("roads painted and saved on both sides: the merged road's finish",
@@ -183,7 +187,9 @@ class RoadMergeTest : public QObject {
     }
 
     // Merging with nothing changed on one side gives the other side; with the same change on
-    // both sides, that change. Random bytes, so every unit has its turn.
+    // both sides, that change. Random bytes, so every unit has its turn. The change made on
+    // both sides leaves the length as the base has it: where both sides change the length, the
+    // finish rule gives it, as the table's cases state.
     void mergeWithAnUnchangedSideGivesTheOther() {
         std::mt19937 random(77);
         for (int n = 0; n < 50; ++n) {
@@ -193,16 +199,12 @@ class RoadMergeTest : public QObject {
                 base.at(b) = static_cast<Byte>(random());
                 changed.at(b) = random() % 8 == 0 ? static_cast<Byte>(random()) : base.at(b);
             }
-            // Only the length falls to the finish rule, where both sides changed it.
             COMPARE_IMAGES(MergeRoads(base, base, changed, std::nullopt).road, changed);
             COMPARE_IMAGES(MergeRoads(base, changed, base, std::nullopt).road, changed);
+            changed.SetRoadLength(base.RoadLength());
             const MergeResult alike = MergeRoads(base, changed, changed, std::nullopt);
             QVERIFY(alike.conflicts.empty());
-            RoadImage expected = changed;
-            if (changed.RoadLength() != base.RoadLength())
-                expected.SetRoadLength(
-                    static_cast<std::uint16_t>(FinishRowOf(changed) - kFirstCourseRow));
-            COMPARE_IMAGES(alike.road, expected);
+            COMPARE_IMAGES(alike.road, changed);
         }
     }
 };

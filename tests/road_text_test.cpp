@@ -4,6 +4,7 @@
 #include "image_support.h"
 #include "new_road.h"
 #include "road_diff.h"
+#include "road_row_lines.h"
 #include "road_text.h"
 
 #include <QDir>
@@ -422,6 +423,27 @@ class RoadTextTest : public QObject {
             const QString fault = RoundTripFault(EditedRoad(seed, 200));
             QVERIFY2(fault.isEmpty(),
                      qPrintable(QStringLiteral("edited road %1: %2").arg(seed).arg(fault)));
+        }
+    }
+
+    // A whole dump read for its road lines, as a paste reads it: every road row as the road
+    // holds it, every other line passed over.
+    void roadLinesOfAWholeDumpAreItsRoadsRows() {
+        std::mt19937 random(5);
+        for (int n = 0; n < 60; ++n) {
+            const RoadImage image = n == 0 ? NewRoad() : RandomImage(random, n % 2 == 1);
+            const RoadRowsRead read = ReadRoadRowLines(DumpRoad(image));
+            QVERIFY2(read.errors.empty(), read.errors.empty() ? "" : read.errors[0].what.c_str());
+            QCOMPARE(static_cast<int>(read.rows.size()), kRoadRowCount);
+            for (int row = 0; row < kRoadRowCount; ++row) {
+                const RoadRowValue& given = read.rows[static_cast<std::size_t>(row)];
+                QVERIFY2(given.row == row && given.value == image.RoadRow(row),
+                         qPrintable(QStringLiteral("road %1: road row %2 read as %3=%4")
+                                        .arg(n)
+                                        .arg(row)
+                                        .arg(given.row)
+                                        .arg(given.value)));
+            }
         }
     }
 
@@ -1050,6 +1072,53 @@ class RoadTextTest : public QObject {
                  (QStringList{"first_row", "item", "last_row", "new", "old", "what"}));
         QCOMPARE(QByteArray::fromStdString(DiffJson(DiffRoads(before, before))),
                  QByteArray("{\"differences\":[]}\n"));
+    }
+
+    // The road rows of a difference for scripts: their numbers, and the course numbers of
+    // those on the course, for a single row as for a stretch, in each zone and across them.
+    void diffJsonNumbersTheRoadRows_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<int>("firstCourse"); // -1: no course numbers
+        QTest::addColumn<int>("lastCourse");
+
+        QTest::newRow("one course row") << SetRoadRows(300, 300, 45) << 300 << 300 << 291 << 291;
+        QTest::newRow("the first course row") << SetRoadRows(10, 10, 45) << 10 << 10 << 1 << 1;
+        QTest::newRow("the last course row")
+            << SetRoadRows(759, 759, 45) << 759 << 759 << 750 << 750;
+        QTest::newRow("a stretch of the course")
+            << SetRoadRows(100, 399, 45) << 100 << 399 << 91 << 390;
+        QTest::newRow("one start row") << SetRoadRows(3, 3, 0) << 3 << 3 << -1 << -1;
+        QTest::newRow("one end row") << SetRoadRows(761, 761, 45) << 761 << 761 << -1 << -1;
+        QTest::newRow("a stretch from the start zone into the course")
+            << SetRoadRows(8, 12, 45) << 8 << 12 << 1 << 3;
+        QTest::newRow("a stretch from the course into the end rows")
+            << SetRoadRows(755, 761, 45) << 755 << 761 << 746 << 750;
+    }
+
+    void diffJsonNumbersTheRoadRows() {
+        QFETCH(Change, change);
+        QFETCH(int, firstRow);
+        QFETCH(int, lastRow);
+        QFETCH(int, firstCourse);
+        QFETCH(int, lastCourse);
+        const RoadImage before = SavedNewRoad();
+        RoadImage after = before;
+        change(after);
+        const QJsonArray list =
+            QJsonDocument::fromJson(QByteArray::fromStdString(DiffJson(DiffRoads(before, after))))
+                .object()["differences"]
+                .toArray();
+        QCOMPARE(list.size(), 1);
+        const QJsonObject rows = list[0].toObject();
+        QCOMPARE(rows["item"].toString(), "road rows");
+        QCOMPARE(rows["first_row"].toInt(-1), firstRow);
+        QCOMPARE(rows["last_row"].toInt(-1), lastRow);
+        QCOMPARE(rows.contains("first_course"), firstCourse >= 0);
+        QCOMPARE(rows.contains("last_course"), lastCourse >= 0);
+        QCOMPARE(rows["first_course"].toInt(-1), firstCourse);
+        QCOMPARE(rows["last_course"].toInt(-1), lastCourse);
     }
 
     // Every byte counts: one changed byte, wherever and whatever, is one line; equal images

@@ -13,7 +13,7 @@ enum class FileError {
     NotRegularFile, // a folder, a FIFO, a device, a socket: never opened, never replaced
     WrongSize,      // not the one size the reader takes
     TooLarge,       // more bytes than the reader takes at most
-    Unreadable,     // the system refused or failed a read, or the file shrank while read
+    Unreadable,     // the system refused or failed a read, or the file shrank or grew while read
     Unwritable,     // the system refused or failed a write
 };
 

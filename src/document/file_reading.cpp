@@ -42,18 +42,25 @@ bool RefusedBySize(SizeLimit limit, qint64 told) {
 }
 
 // What came of a read of one byte past the limit, judged by the limit. `told` is the size a
-// regular file told beforehand, -1 for a stream.
+// regular file told beforehand, 0 for one that tells none, -1 for a stream.
 FileRead Judged(const Gathered& gathered, SizeLimit limit, qint64 told) {
     if (gathered.error != 0)
         return Failed(FileError::Unreadable, told, SystemErrorText(gathered.error));
     const qint64 got = gathered.bytes.size();
     if (got < told)
         return Failed(FileError::Unreadable, told, QStringLiteral("it shrank while being read"));
+    if (told > 0 && got > told)
+        return Failed(FileError::Unreadable, told, QStringLiteral("it grew while being read"));
     if (got > limit.bytes)
         return WrongSize(limit, limit.bytes, true);
     if (!Fits(limit, got))
         return WrongSize(limit, got);
     return FileRead{gathered.bytes, FileError::None, got, false, {}};
+}
+
+// The read that the reading of an open file makes its calls through.
+ReadFunction Through(const ReadThrough& through, ReadFunction file) {
+    return through ? through(std::move(file)) : file;
 }
 
 #ifdef Q_OS_UNIX
@@ -73,7 +80,7 @@ ReadFunction DescriptorReader(int descriptor) {
     };
 }
 
-FileRead ReadPath(const QString& path, SizeLimit limit, bool pipes) {
+FileRead ReadPath(const QString& path, SizeLimit limit, bool pipes, const ReadThrough& through) {
     const QByteArray name = QFile::encodeName(path);
 
     // What is not to be read is turned away before it is opened...
@@ -106,8 +113,8 @@ FileRead ReadPath(const QString& path, SizeLimit limit, bool pipes) {
     else if (S_ISREG(info.st_mode) && RefusedBySize(limit, info.st_size))
         read = WrongSize(limit, info.st_size);
     else
-        read = Judged(GatherBytes(DescriptorReader(descriptor), limit.bytes + 1), limit,
-                      S_ISREG(info.st_mode) ? info.st_size : -1);
+        read = Judged(GatherBytes(Through(through, DescriptorReader(descriptor)), limit.bytes + 1),
+                      limit, S_ISREG(info.st_mode) ? info.st_size : -1);
     ::close(descriptor);
     return read;
 }
@@ -120,10 +127,20 @@ FileRead ReadStream(int descriptor, SizeLimit limit) {
 
 #else
 
+// Reads from the open file, with POSIX read()'s answers.
+ReadFunction FileReader(QFile& file) {
+    return [&file](char* buffer, std::size_t size) -> std::ptrdiff_t {
+        const qint64 n = file.read(buffer, static_cast<qint64>(size));
+        if (n < 0)
+            errno = EIO;
+        return static_cast<std::ptrdiff_t>(n);
+    };
+}
+
 // Without POSIX calls (Windows) the path is checked before it is opened and the open file's
 // size again afterwards. What could slip in between is harmless there: its file systems hold
 // no FIFO that an open would wait on and no device node that an open would set off.
-FileRead ReadPath(const QString& path, SizeLimit limit, bool) {
+FileRead ReadPath(const QString& path, SizeLimit limit, bool, const ReadThrough& through) {
     const QFileInfo info(path);
     if (!info.exists())
         return Failed(FileError::Missing, -1, QStringLiteral("No such file or directory"));
@@ -134,15 +151,8 @@ FileRead ReadPath(const QString& path, SizeLimit limit, bool) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failed(FileError::Unreadable, info.size(), file.errorString());
-    return Judged(GatherBytes(
-                      [&file](char* buffer, std::size_t size) -> std::ptrdiff_t {
-                          const qint64 n = file.read(buffer, static_cast<qint64>(size));
-                          if (n < 0)
-                              errno = EIO;
-                          return static_cast<std::ptrdiff_t>(n);
-                      },
-                      limit.bytes + 1),
-                  limit, file.size());
+    return Judged(GatherBytes(Through(through, FileReader(file)), limit.bytes + 1), limit,
+                  file.size());
 }
 
 } // namespace
@@ -152,25 +162,17 @@ FileRead ReadStream(int descriptor, SizeLimit limit) {
     if (!stream.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
                      QFileDevice::DontCloseHandle))
         return Failed(FileError::Unreadable, -1, stream.errorString());
-    return Judged(GatherBytes(
-                      [&stream](char* buffer, std::size_t size) -> std::ptrdiff_t {
-                          const qint64 n = stream.read(buffer, static_cast<qint64>(size));
-                          if (n < 0)
-                              errno = EIO;
-                          return static_cast<std::ptrdiff_t>(n);
-                      },
-                      limit.bytes + 1),
-                  limit, -1);
+    return Judged(GatherBytes(FileReader(stream), limit.bytes + 1), limit, -1);
 }
 
 #endif
 
-FileRead ReadRegularFile(const QString& path, SizeLimit limit) {
-    return ReadPath(path, limit, false);
+FileRead ReadRegularFile(const QString& path, SizeLimit limit, const ReadThrough& through) {
+    return ReadPath(path, limit, false, through);
 }
 
-FileRead ReadRegularFileOrPipe(const QString& path, SizeLimit limit) {
-    return ReadPath(path, limit, true);
+FileRead ReadRegularFileOrPipe(const QString& path, SizeLimit limit, const ReadThrough& through) {
+    return ReadPath(path, limit, true, through);
 }
 
 } // namespace brevalt

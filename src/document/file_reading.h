@@ -3,13 +3,17 @@
 // Reading a whole file of a size the reader takes, and never more of it than that. What is
 // not a regular file is never opened, unless the reader takes pipes; a FIFO is never waited
 // on for a writer; a file whose size the system does not tell beforehand (those in /proc
-// tell 0) is measured by reading it.
+// tell 0) is measured by reading it. A regular file is read as the size it tells when it is
+// opened: one that ends before it, or goes on past it, changed while it was read (a save by
+// another program in place, say), and its bytes are no version of it to take.
 
 #include "file_error.h"
+#include "read_loop.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace brevalt {
@@ -31,14 +35,22 @@ struct FileRead {
     QString reason;            // for Missing and Unreadable: what the failing call said
 };
 
+// What stands between the reading and the open file: given the file's own read, the read
+// that the reading makes its calls through. Without one, the reading calls the file's read
+// itself; a test puts one between them to change the file between two calls.
+using ReadThrough = std::function<ReadFunction(ReadFunction file)>;
+
 // The bytes of a regular file, or of what a link there points at, when its size is one the
 // limit takes. A file that tells a size the limit does not take is refused unread; one that
-// tells none is read to one byte past the limit at most.
-FileRead ReadRegularFile(const QString& path, SizeLimit limit);
+// tells none is read to one byte past the limit at most. A file that ends before the size it
+// told, or goes on past it, is Unreadable: "it shrank while being read", "it grew while being
+// read", with the size it told.
+FileRead ReadRegularFile(const QString& path, SizeLimit limit, const ReadThrough& through = {});
 
 // As ReadRegularFile, and a FIFO too (a pipe given by name, such as /dev/fd/63): read from the
 // writers it has, as far as the limit allows, and read as empty when it has none.
-FileRead ReadRegularFileOrPipe(const QString& path, SizeLimit limit);
+FileRead ReadRegularFileOrPipe(const QString& path, SizeLimit limit,
+                               const ReadThrough& through = {});
 
 // What an open descriptor (standard input) holds up to its end, read as far as the limit
 // allows: a stream that goes on past it is refused once one byte more has come.

@@ -37,7 +37,7 @@ int CompleteFinish(RoadImage& image) {
     // agrees with rows 8 and 9 of the start and with rows 760 and 761.
     for (int row = finish; row <= kLastRoadRow; ++row)
         image.RoadRow(row) = FinishRowValue(row);
-    image.SetRoadLength(static_cast<std::uint16_t>(finish - kFirstCourseRow));
+    image.SetRoadLength(RoadLengthOfFinish(finish));
     return finish;
 }
 

@@ -1,5 +1,6 @@
 #include "new_road.h"
 
+#include "finish.h"
 #include "stored_text.h"
 
 namespace brevalt {
@@ -32,22 +33,26 @@ RoadImage NewRoad() {
 
     const Byte whiteBright = EncodeCell(White, true);
     const Byte blueBright = EncodeCell(Blue, true);
-    WritePaletteRow(image, 1,
+    WritePaletteRow(image, kStartPair[0],
                     {whiteBright, EncodeCell(Yellow, true), EncodeCell(Yellow, true),
                      EncodeCell(Yellow, true), whiteBright});
-    WritePaletteRow(image, 2,
+    WritePaletteRow(image, kStartPair[1],
                     {EncodeCell(Cyan, false), EncodeCell(Yellow, false), EncodeCell(Yellow, false),
                      EncodeCell(Yellow, false), EncodeCell(Cyan, false)});
-    WritePaletteRow(image, 3, {whiteBright, blueBright, whiteBright, blueBright, whiteBright});
-    WritePaletteRow(image, 4, {blueBright, whiteBright, blueBright, whiteBright, blueBright});
+    WritePaletteRow(image, kCheckerPair[0],
+                    {whiteBright, blueBright, whiteBright, blueBright, whiteBright});
+    WritePaletteRow(image, kCheckerPair[1],
+                    {blueBright, whiteBright, blueBright, whiteBright, blueBright});
 
-    // The start: the start pair alternating, then the checker pair by row parity.
-    for (int i = 0; i < 8; ++i)
-        image.RoadRow(i) = RowOffsetOf(i % 2 == 0 ? 1 : 2);
-    image.RoadRow(8) = RowOffsetOf(3);
-    image.RoadRow(9) = RowOffsetOf(4);
-    image.RoadRow(760) = RowOffsetOf(3);
-    image.RoadRow(761) = RowOffsetOf(4);
+    // The start zone: the start pair by road-row parity, then one checker pair as the finish
+    // writes it. The end rows hold the finish's checker pair too.
+    const int startCheckerRow = kFirstCourseRow - static_cast<int>(kCheckerPair.size());
+    for (int row = 0; row < startCheckerRow; ++row)
+        image.RoadRow(row) = RowOffsetOf(kStartPair[row % 2]);
+    for (int row = startCheckerRow; row < kFirstCourseRow; ++row)
+        image.RoadRow(row) = FinishRowValue(row);
+    for (int row = kLastCourseRow + 1; row <= kLastRoadRow; ++row)
+        image.RoadRow(row) = FinishRowValue(row);
     return image;
 }
 

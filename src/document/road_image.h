@@ -80,19 +80,35 @@ constexpr std::string_view ColourWord(int colour) {
 }
 
 enum class PaletteRowKind { Empty, StartPair, CheckerPair, Free };
+// The palette rows of fixed roles: the empty row, the start pair and the checker pair. Where
+// the road alternates a pair, its first row lies on the even road rows and its second on the
+// odd ones.
+inline constexpr int kEmptyPaletteRow = 0;
+inline constexpr std::array<int, 2> kStartPair = {1, 2};
+inline constexpr std::array<int, 2> kCheckerPair = {3, 4};
 inline constexpr int kFirstFreePaletteRow = 5;
+static_assert(kStartPair[0] == kEmptyPaletteRow + 1 && kStartPair[1] == kStartPair[0] + 1 &&
+              kCheckerPair[0] == kStartPair[1] + 1 && kCheckerPair[1] == kCheckerPair[0] + 1 &&
+              kFirstFreePaletteRow == kCheckerPair[1] + 1);
 enum class RoadZone { Start, Course, End };
 
-// Cell byte: colour in bits 0-2, the same colour again in bits 3-5, bright flag in bit 6.
-// Readers look at bits 0-2 and 6 only.
+// Cell byte: colour in bits 0-2, the same colour again in bits 3-5, bright flag in bit 6, bit
+// 7 clear. Readers look at bits 0-2 and 6 only.
+inline constexpr Byte kBrightBit = 64;
+inline constexpr Byte kColourBits = 63; // bits 0-5: the colour and its copy
 constexpr int CellColour(Byte cell) {
     return cell & 7;
 }
 constexpr bool CellBright(Byte cell) {
-    return (cell & 64) != 0;
+    return (cell & kBrightBit) != 0;
 }
 constexpr Byte EncodeCell(int colour, bool bright) {
-    return static_cast<Byte>((colour & 7) * 9 + (bright ? 64 : 0));
+    return static_cast<Byte>((colour & 7) * 9 + (bright ? kBrightBit : 0));
+}
+// The cell with its bright flag set to `bright`: its colour bits kept as they are, bit 7
+// cleared.
+constexpr Byte WithBright(Byte cell, bool bright) {
+    return static_cast<Byte>((cell & kColourBits) | (bright ? kBrightBit : 0));
 }
 
 // Text colour byte: 64 + colour. Readers look at bits 0-2 only.
@@ -125,11 +141,11 @@ constexpr std::optional<int> PaletteRowOf(Byte rowValue) {
 }
 
 constexpr PaletteRowKind KindOfPaletteRow(int row) {
-    if (row == 0)
+    if (row == kEmptyPaletteRow)
         return PaletteRowKind::Empty;
-    if (row <= 2)
+    if (row <= kStartPair[1])
         return PaletteRowKind::StartPair;
-    if (row < kFirstFreePaletteRow)
+    if (row <= kCheckerPair[1])
         return PaletteRowKind::CheckerPair;
     return PaletteRowKind::Free;
 }

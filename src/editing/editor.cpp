@@ -1,9 +1,8 @@
 #include "editor.h"
 
-#include "finish.h"
 #include "new_road.h"
-#include "palette_normalisation.h"
 #include "palette_rules.h"
+#include "road_load_save.h"
 #include "text_rules.h"
 
 #include <algorithm>
@@ -76,17 +75,13 @@ void Editor::StoreTime(int minutes, int tens, int units) {
 }
 
 void Editor::Load(const std::optional<RoadImage::Bytes>& read) {
-    AsStep([&] {
-        if (read)
-            road_ = RoadImage(*read);
-        NormalisePalette(road_);
-    });
+    AsStep([&] { LoadRoad(road_, read); });
     // Whatever came of it, the rows of the road before are no place to paint from.
     anchor_.reset();
 }
 
 int Editor::CompleteForSave() {
-    return AsStep([&] { return CompleteFinish(road_); });
+    return AsStep([&] { return CompleteRoadForSave(road_); });
 }
 
 bool Editor::Undo() {

@@ -4,11 +4,6 @@ namespace brevalt {
 
 namespace {
 
-constexpr int kStartRow1 = 1;
-constexpr int kStartRow2 = 2;
-constexpr int kCheckerRow3 = 3;
-constexpr int kCheckerRow4 = 4;
-
 bool FirstCellBright(const RoadImage& image, int row) {
     return CellBright(image.PaletteCell(row, 0));
 }
@@ -25,10 +20,10 @@ bool IsMiddleColumn(int column) {
 
 // The start pair shares one middle colour, which must differ from both edge colours.
 bool PaintStartMiddle(RoadImage& image, int colour) {
-    if (colour == Black || colour == EdgeColour(image, kStartRow1) ||
-        colour == EdgeColour(image, kStartRow2))
+    if (colour == Black || colour == EdgeColour(image, kStartPair[0]) ||
+        colour == EdgeColour(image, kStartPair[1]))
         return false;
-    for (int row : {kStartRow1, kStartRow2}) {
+    for (int row : kStartPair) {
         const Byte cell = EncodeCell(colour, FirstCellBright(image, row));
         for (int k = 1; k <= 3; ++k)
             image.PaletteCell(row, k) = cell;
@@ -38,7 +33,7 @@ bool PaintStartMiddle(RoadImage& image, int colour) {
 
 // Each start row has its own edge colour, unlike the other row's edges and the middle.
 bool PaintStartEdges(RoadImage& image, int row, int colour, bool bright) {
-    const int other = kStartRow1 + kStartRow2 - row;
+    const int other = row == kStartPair[0] ? kStartPair[1] : kStartPair[0];
     if (colour == Black || colour == EdgeColour(image, other) || colour == MiddleColour(image, row))
         return false;
     const Byte cell = EncodeCell(colour, bright);
@@ -51,11 +46,11 @@ bool PaintStartEdges(RoadImage& image, int row, int colour, bool bright) {
 // each set is painted whole and the two never share a colour.
 bool PaintCheckerSet(RoadImage& image, int row, int column, int colour) {
     const bool odd = (row + column) % 2 == 1;
-    const int otherSetColour = CellColour(image.PaletteCell(kCheckerRow3, odd ? 1 : 0));
+    const int otherSetColour = CellColour(image.PaletteCell(kCheckerPair[0], odd ? 1 : 0));
     if (colour == Black || colour == otherSetColour)
         return false;
-    const Byte cell = EncodeCell(colour, FirstCellBright(image, kCheckerRow3));
-    for (int r : {kCheckerRow3, kCheckerRow4})
+    const Byte cell = EncodeCell(colour, FirstCellBright(image, kCheckerPair[0]));
+    for (int r : kCheckerPair)
         for (int k = 0; k < kCellsPerRow; ++k)
             if (((r + k) % 2 == 1) == odd)
                 image.PaletteCell(r, k) = cell;
@@ -66,7 +61,7 @@ void InvertBright(RoadImage& image, int row) {
     const bool bright = !FirstCellBright(image, row);
     for (int k = 0; k < kCellsPerRow; ++k) {
         Byte& cell = image.PaletteCell(row, k);
-        cell = static_cast<Byte>((cell & 0x3F) | (bright ? 64 : 0));
+        cell = WithBright(cell, bright);
     }
 }
 
@@ -95,8 +90,8 @@ bool ToggleBright(RoadImage& image, int row) {
     case PaletteRowKind::Empty:
         return false;
     case PaletteRowKind::CheckerPair:
-        InvertBright(image, kCheckerRow3);
-        InvertBright(image, kCheckerRow4);
+        for (int r : kCheckerPair)
+            InvertBright(image, r);
         return true;
     default:
         InvertBright(image, row);

@@ -121,6 +121,29 @@ QString ParseFailure(const QCommandLineParser& parser, const CommandShape* shape
     return text;
 }
 
+// The option as the usage names it: "--scale", "-o/--output".
+QString OptionName(const QCommandLineOption& option) {
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? "-" : "--") + name;
+    return names.join(u'/');
+}
+
+// The value given to an option that may be given once: none, the one, or an error.
+struct OptionValue {
+    std::optional<QString> value;
+    QString error;
+};
+
+OptionValue OnceGiven(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    const QStringList values = parser.values(option);
+    if (values.size() > 1)
+        return {std::nullopt, OptionName(option) + " given twice"};
+    if (values.isEmpty())
+        return {};
+    return {values.first(), {}};
+}
+
 // The files the command is given, counted against what it takes.
 QString FileCountFailure(const CommandShape& shape, qsizetype count) {
     const QString name = QString::fromLatin1(shape.name);
@@ -171,39 +194,35 @@ ParsedCommandLine ParseCommandLine(const QStringList& args) {
     if (accepted & kJson)
         invocation.json = parser.isSet(options.json);
     if (accepted & kOutput) {
-        const QStringList outputs = parser.values(options.output);
-        if (outputs.size() > 1)
-            return Error("-o/--output given twice");
-        if (!outputs.isEmpty())
-            invocation.output = outputs.first();
+        const OptionValue output = OnceGiven(parser, options.output);
+        if (!output.error.isEmpty())
+            return Error(output.error);
+        invocation.output = output.value;
     }
     if (accepted & kScale) {
-        const QStringList scales = parser.values(options.scale);
-        if (scales.size() > 1)
-            return Error("--scale given twice");
-        if (!scales.isEmpty()) {
-            const std::optional<int> scale = ParseScale(scales.first());
+        const OptionValue given = OnceGiven(parser, options.scale);
+        if (!given.error.isEmpty())
+            return Error(given.error);
+        if (given.value) {
+            const std::optional<int> scale = ParseScale(*given.value);
             if (!scale)
                 return Error(QStringLiteral("scale %1 is not a whole number from %2 to %3")
-                                 .arg(scales.first())
+                                 .arg(*given.value)
                                  .arg(kMinRenderScale)
                                  .arg(kMaxRenderScale));
             invocation.scale = *scale;
         }
     }
-
     if (accepted & kPrefer) {
-        const QStringList sides = parser.values(options.prefer);
-        if (sides.size() > 1)
-            return Error("--prefer given twice");
-        if (!sides.isEmpty()) {
-            if (sides.first() == QLatin1String("ours"))
-                invocation.prefer = MergeSide::Ours;
-            else if (sides.first() == QLatin1String("theirs"))
-                invocation.prefer = MergeSide::Theirs;
-            else
-                return Error("--prefer takes ours or theirs, not " + sides.first());
-        }
+        const OptionValue side = OnceGiven(parser, options.prefer);
+        if (!side.error.isEmpty())
+            return Error(side.error);
+        if (side.value == QLatin1String("ours"))
+            invocation.prefer = MergeSide::Ours;
+        else if (side.value == QLatin1String("theirs"))
+            invocation.prefer = MergeSide::Theirs;
+        else if (side.value)
+            return Error("--prefer takes ours or theirs, not " + *side.value);
     }
 
     if (const QString failure = FileCountFailure(*shape, invocation.files.size());

@@ -3,15 +3,14 @@
 // exit status.
 
 #include "command_line.h"
-#include "finish.h"
 #include "info_output.h"
 #include "new_road.h"
-#include "palette_normalisation.h"
 #include "png_encoding.h"
 #include "read_error_text.h"
 #include "road_check.h"
 #include "road_diff.h"
 #include "road_info.h"
+#include "road_load_save.h"
 #include "road_merge.h"
 #include "road_render.h"
 #include "road_text.h"
@@ -65,7 +64,7 @@ int Write(const QString& name, const QByteArray& bytes) {
 int RunNew(const Invocation& invocation) {
     // What a save right after start-up writes: the new road with its finish completed.
     RoadImage image = NewRoad();
-    CompleteFinish(image);
+    CompleteRoadForSave(image);
     return Write(invocation.files[0], BytesOf(image));
 }
 
@@ -107,13 +106,14 @@ int RunCheck(const Invocation& invocation) {
 
 int RunFinish(const Invocation& invocation) {
     const QString& file = invocation.files[0];
-    std::optional<RoadImage> image = ReadRoad(file);
-    if (!image)
+    const std::optional<RoadImage> read = ReadRoad(file);
+    if (!read)
         return kFailure;
-    // A load normalises the palette; a save then completes the finish.
-    NormalisePalette(*image);
-    CompleteFinish(*image);
-    return Write(invocation.output.value_or(file), BytesOf(*image));
+    // What the editor saves after loading the road.
+    RoadImage image;
+    LoadRoad(image, read->bytes());
+    CompleteRoadForSave(image);
+    return Write(invocation.output.value_or(file), BytesOf(image));
 }
 
 int RunRender(const Invocation& invocation) {

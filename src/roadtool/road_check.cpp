@@ -1,7 +1,7 @@
 #include "road_check.h"
 
-#include "finish.h"
 #include "palette_normalisation.h"
+#include "road_load_save.h"
 #include "road_text_values.h"
 #include "road_units.h"
 #include "stored_text.h"
@@ -20,29 +20,12 @@ namespace {
 
 using Findings = std::vector<Finding>;
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 // A road row's value in the words of a palette row: "palette row 3", or the raw byte when it
 // names none.
 std::string RowValueWords(Byte value) {
     if (const std::optional<int> row = PaletteRowOf(value))
-        return "palette row " + Number(*row);
+        return "palette row " + std::to_string(*row);
     return RawByteText(value);
-}
-
-// "black, blue, red, magenta, cyan or yellow": the colours for which `chosen` holds.
-template <typename Chosen> std::string ColourChoices(Chosen chosen) {
-    std::vector<std::string> words;
-    for (int colour = 0; colour < kColourCount; ++colour) {
-        if (chosen(colour))
-            words.emplace_back(ColourWord(colour));
-    }
-    std::string list;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
-    return list;
 }
 
 void CheckPalette(const RoadImage& image, Findings& findings) {
@@ -65,7 +48,7 @@ void CheckRowValues(const RoadImage& image, Findings& findings) {
             findings.push_back({RoadRowAt(row), RoadRowsName(row, row) + " holds " +
                                                     RawByteText(value) +
                                                     ", which names no palette row (0-" +
-                                                    Number(kPaletteRowCount - 1) + ")"});
+                                                    std::to_string(kPaletteRowCount - 1) + ")"});
     }
 }
 
@@ -83,7 +66,7 @@ void CheckTime(const RoadImage& image, Findings& findings) {
         if (value > digit.max)
             findings.push_back({digit.at, "time digit " + std::string(digit.name) + " is " +
                                               TimeDigitText(value, digit) + ", above " +
-                                              Number(digit.max)});
+                                              std::to_string(digit.max)});
     }
 }
 
@@ -97,15 +80,6 @@ void CheckStripes(const RoadImage& image, Findings& findings) {
                                       std::string(ColourWord(kFirstStripeColour)) + " to " +
                                       std::string(ColourWord(kLastStripeColour)) + ")"});
     }
-}
-
-// The first byte in [first, end) where the two images differ.
-std::optional<int> FirstDifference(const RoadImage& a, const RoadImage& b, int first, int end) {
-    for (int i = first; i < end; ++i) {
-        if (a.at(i) != b.at(i))
-            return i;
-    }
-    return std::nullopt;
 }
 
 // The box shows the field's bytes as Latin-1 characters up to a zero byte; leaving it stores
@@ -128,7 +102,7 @@ void CheckField(const RoadImage& image, TextField field, Findings& findings) {
 
 void CheckFinish(const RoadImage& image, Findings& findings) {
     RoadImage saved = image;
-    const int finish = CompleteFinish(saved);
+    const int finish = CompleteRoadForSave(saved);
     if (const std::optional<int> at = FirstDifference(image, saved, kRowsAt, kImageSize)) {
         const int row = *at - kRowsAt;
         findings.push_back({*at, "finish from " + RoadRowsName(finish, finish) + ": " +
@@ -136,11 +110,10 @@ void CheckFinish(const RoadImage& image, Findings& findings) {
                                      RowValueWords(image.RoadRow(row)) + ", a save writes " +
                                      RowValueWords(saved.RoadRow(row))});
     }
-    if (const std::optional<int> at =
-            FirstDifference(image, saved, kRoadLengthAt, kRoadLengthAt + 2))
+    if (const std::optional<int> at = FirstDifference(image, saved, Unit{UnitKind::Length}))
         findings.push_back({*at, UnitName({UnitKind::Length}) + " is " +
-                                     Number(image.RoadLength()) + ", a save writes " +
-                                     Number(saved.RoadLength())});
+                                     std::to_string(image.RoadLength()) + ", a save writes " +
+                                     std::to_string(saved.RoadLength())});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "road_diff.h"
 
+#include "road_stretches.h"
 #include "road_text_values.h"
 #include "road_units.h"
 
@@ -15,16 +16,10 @@ namespace {
 
 using Differences = std::vector<Difference>;
 
-bool SameBytes(const RoadImage& a, const RoadImage& b, Unit unit) {
-    const int first = UnitAt(unit);
-    return std::equal(a.bytes().begin() + first, a.bytes().begin() + first + UnitSize(unit),
-                      b.bytes().begin() + first);
-}
-
 // The unit as one difference when its bytes differ.
 void DiffUnit(Differences& differences, const RoadImage& a, const RoadImage& b, Unit unit,
               DiffItem item) {
-    if (!SameBytes(a, b, unit))
+    if (!SameUnit(a, b, unit))
         differences.push_back({item, 0, 0, UnitValues(a, unit), UnitValues(b, unit)});
 }
 
@@ -47,34 +42,13 @@ void DiffPalette(Differences& differences, const RoadImage& a, const RoadImage& 
     }
 }
 
-// How many rows from `row` on repeat `pattern`'s values there in turn: rows row, row + 2, ...
-// its value at row, the others its value at row + 1.
-int PatternLength(const RoadImage& pattern, int row, int end) {
-    int length = 1;
-    while (row + length < end && pattern.RoadRow(row + length) == pattern.RoadRow(row + length % 2))
-        ++length;
-    return length;
-}
-
 // The stretch of changed rows from `row` on: one side keeps one value, the other repeats a
-// pattern of one or two. The longer reading wins; two values need three rows to show that
-// they repeat.
-int StretchLength(const RoadImage& a, const RoadImage& b, int row) {
+// pattern of one or two. The longer reading wins.
+int ChangedStretchLength(const RoadImage& a, const RoadImage& b, int row) {
     int end = row + 1;
     while (end < kRoadRowCount && a.RoadRow(end) != b.RoadRow(end))
         ++end;
-    int best = 1;
-    for (const auto& [steady, patterned] : {std::pair{&b, &a}, std::pair{&a, &b}}) {
-        int length = 1;
-        while (row + length < end && steady->RoadRow(row + length) == steady->RoadRow(row))
-            ++length;
-        const int repeating = PatternLength(*patterned, row, row + length);
-        const bool twoValues =
-            repeating > 1 && patterned->RoadRow(row) != patterned->RoadRow(row + 1);
-        if (!twoValues || repeating >= 3)
-            best = std::max(best, repeating);
-    }
-    return best;
+    return std::max(StretchLength(a, {&b}, row, end), StretchLength(b, {&a}, row, end));
 }
 
 void DiffRoadRows(Differences& differences, const RoadImage& a, const RoadImage& b) {
@@ -83,7 +57,7 @@ void DiffRoadRows(Differences& differences, const RoadImage& a, const RoadImage&
             ++row;
             continue;
         }
-        const int last = row + StretchLength(a, b, row) - 1;
+        const int last = row + ChangedStretchLength(a, b, row) - 1;
         differences.push_back(
             {DiffItem::RoadRows, row, last, StretchText(a, row, last), StretchText(b, row, last)});
         row = last + 1;
@@ -183,11 +157,10 @@ std::string DiffJson(const std::vector<Difference>& differences) {
         case DiffItem::RoadRows: {
             object["first_row"] = difference.first;
             object["last_row"] = difference.second;
-            const int courseFirst = std::max(difference.first, kFirstCourseRow);
-            const int courseLast = std::min(difference.second, kLastCourseRow);
-            if (courseFirst <= courseLast) {
-                object["first_course"] = CourseNumber(courseFirst);
-                object["last_course"] = CourseNumber(courseLast);
+            if (const std::optional<CourseNumbers> course =
+                    CourseNumbersOf(difference.first, difference.second)) {
+                object["first_course"] = course->first;
+                object["last_course"] = course->last;
             }
             break;
         }

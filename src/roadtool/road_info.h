@@ -17,7 +17,7 @@ struct RoadInfo {
     int boostColour = 0;                             // the byte as it stands
     std::array<int, 3> time{};                       // minutes, tens of seconds, seconds
     int roadLength = 0;                              // as stored, not as a save would write it
-    int finishRow = 0;                               // where a save would place the finish now
+    int finishRow = 0;                               // where a save would place the finish
     // The last course row of the finish as it stands: from finishRow up the course, the rows
     // that already hold what a save writes there. None when finishRow does not, or lies
     // beyond the course.

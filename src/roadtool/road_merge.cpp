@@ -1,6 +1,7 @@
 #include "road_merge.h"
 
 #include "finish.h"
+#include "road_stretches.h"
 #include "road_text_values.h"
 #include "road_units.h"
 
@@ -9,12 +10,6 @@
 namespace brevalt {
 
 namespace {
-
-bool SameUnit(const RoadImage& a, const RoadImage& b, Unit unit) {
-    const int first = UnitAt(unit);
-    return std::equal(a.bytes().begin() + first, a.bytes().begin() + first + UnitSize(unit),
-                      b.bytes().begin() + first);
-}
 
 void TakeUnit(RoadImage& road, const RoadImage& from, Unit unit) {
     const int first = UnitAt(unit);
@@ -26,37 +21,24 @@ std::string ConflictLine(const std::string& what, const std::string& base, const
     return what + ": base " + base + ", ours " + ours + ", theirs " + theirs;
 }
 
-// How many of the conflicting road rows from `at` on make one line: adjacent rows on which
-// ours and theirs each keep one value while the base repeats one pattern of at most two (a
-// stroke on each side over the finish rows 3 and 4); two values take three rows to show that
-// they repeat.
-std::size_t StretchLength(const std::vector<int>& rows, std::size_t at, const RoadImage& base,
-                          const RoadImage& ours, const RoadImage& theirs) {
-    const int first = rows[at];
-    std::size_t length = 1;
-    while (at + length < rows.size() && rows[at + length] == first + static_cast<int>(length)) {
-        const int row = first + static_cast<int>(length);
-        if (ours.RoadRow(row) != ours.RoadRow(first) ||
-            theirs.RoadRow(row) != theirs.RoadRow(first) ||
-            base.RoadRow(row) != base.RoadRow(first + static_cast<int>(length % 2)))
-            break;
-        ++length;
-    }
-    const bool twoValues = length > 1 && base.RoadRow(first) != base.RoadRow(first + 1);
-    return twoValues && length < 3 ? 1 : length;
-}
-
 std::vector<std::string> RoadRowConflicts(const std::vector<int>& rows, const RoadImage& base,
                                           const RoadImage& ours, const RoadImage& theirs) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < rows.size();) {
-        const std::size_t length = StretchLength(rows, at, base, ours, theirs);
+        // One line for adjacent rows on which ours and theirs each keep one value while the
+        // base repeats one pattern (a stroke on each side over the finish rows).
         const int first = rows[at];
-        const int last = first + static_cast<int>(length) - 1;
+        std::size_t adjacent = 1;
+        while (at + adjacent < rows.size() &&
+               rows[at + adjacent] == first + static_cast<int>(adjacent))
+            ++adjacent;
+        const int length =
+            StretchLength(base, {&ours, &theirs}, first, first + static_cast<int>(adjacent));
+        const int last = first + length - 1;
         lines.push_back(ConflictLine(RoadRowsName(first, last), StretchText(base, first, last),
                                      RoadRowText(ours.RoadRow(first)),
                                      RoadRowText(theirs.RoadRow(first))));
-        at += length;
+        at += static_cast<std::size_t>(length);
     }
     return lines;
 }
@@ -94,8 +76,7 @@ MergeResult MergeRoads(const RoadImage& base, const RoadImage& ours, const RoadI
     for (std::string& line : RoadRowConflicts(conflictingRows, base, ours, theirs))
         result.conflicts.push_back(std::move(line));
     if (lengthOnBothSides)
-        result.road.SetRoadLength(
-            static_cast<std::uint16_t>(FinishRowOf(result.road) - kFirstCourseRow));
+        result.road.SetRoadLength(RoadLengthOfFinish(FinishRowOf(result.road)));
     return result;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// How each kind of road byte is written in the road text (road_text.h), and read back. Every
+// How each kind of road byte is written in the road text (road_text_form.h), and read back. Every
 // byte has exactly one written form: the friendly one (a colour word, a number) when the byte
 // is one the editor itself writes, else its raw value "0x" and two lowercase hex digits.
 // Reading takes the friendly form, or a raw value of any byte with the hex digits in either
@@ -8,6 +8,7 @@
 
 #include "road_image.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,30 @@ ByteReading ReadBoost(std::string_view word);
 std::string TimeDigitText(Byte value, const TimeDigit& digit);
 ByteReading ReadTimeDigit(std::string_view word, const TimeDigit& digit);
 
+// "black, blue, red, magenta, cyan or yellow": the words of the colours for which `chosen`
+// holds, in colour order.
+std::string ColourChoices(const std::function<bool(int colour)>& chosen);
+
+// A decimal number of the text from 0 to a maximum, and what its errors call it.
+struct NumberWords {
+    std::string_view what; // what a word is not when it is no number: "a road length"
+    std::string_view name; // what a number above the maximum is: "length"
+    int max = 0;
+    bool orRaw = false;        // the errors say that a raw byte may stand in its place
+    std::string_view orElse{}; // what else the word may be, after the range it may take
+};
+
+struct NumberReading {
+    std::optional<int> value; // present exactly when error is empty
+    std::string error;        // why the word is no such number, one line
+};
+
+// `number` as `words` describe it: "\"x\" is not a road length (0-65535)", or "length 70000 is
+// out of range 0-65535". The first error quotes `written`, the word the number stands in
+// (the number itself when empty); the second names the number as written, of any length.
+NumberReading ReadNumber(std::string_view number, const NumberWords& words,
+                         std::string_view written = {});
+
 // Appends `word` to a line of words, one space between each two.
 void AppendWord(std::string& line, std::string_view word);
 // "5", or "5-9" for numbers 5 to 9.
@@ -52,9 +77,6 @@ std::string GameTimeText(const RoadImage& image);
 // A road row value that names a palette row (a multiple of 5 up to 215): that row's number.
 std::string RoadRowText(Byte value);
 ByteReading ReadRoadRow(std::string_view word);
-// What a stretch of road rows `first` to `last` holds, told in one value: its first row's,
-// or the first two rows' when they differ, as "3/4", for a stretch that alternates them.
-std::string StretchText(const RoadImage& image, int first, int last);
 
 // The bytes in double quotes: printable ASCII (32-126) as itself, except `"` and `\` written
 // `\"` and `\\`; any other byte as `\x` and two lowercase hex digits.
@@ -63,9 +85,5 @@ std::string QuotedText(std::string_view bytes);
 
 // The value of a hex digit in either case, or -1.
 int HexDigitValue(char c);
-
-// `word` as a decimal number: digits only, no sign. A number above `max` reads as max + 1,
-// so that an out-of-range number of any length is told apart from no number at all.
-std::optional<int> DecimalValue(std::string_view word, int max);
 
 } // namespace brevalt

@@ -13,10 +13,6 @@ namespace {
 constexpr std::array<std::string_view, kOnceUnitCount> kOnceKeys = {
     "title", "author", "title stripes", "author stripes", "boost", "length", "time"};
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 std::string StripesText(const RoadImage& image, TextField field) {
     std::string text;
     for (int number = 1; number <= kStripesPerText; ++number)
@@ -50,9 +46,9 @@ const std::vector<Unit>& RoadUnits() {
 std::string UnitKey(Unit unit) {
     switch (unit.kind) {
     case UnitKind::PaletteRow:
-        return "palette " + Number(unit.index);
+        return "palette " + std::to_string(unit.index);
     case UnitKind::RoadRow:
-        return "road " + Number(unit.index);
+        return "road " + std::to_string(unit.index);
     default:
         return std::string(kOnceKeys[static_cast<int>(unit.kind)]);
     }
@@ -104,6 +100,22 @@ int UnitSize(Unit unit) {
     return 0;
 }
 
+std::optional<int> FirstDifference(const RoadImage& a, const RoadImage& b, int first, int end) {
+    for (int i = first; i < end; ++i) {
+        if (a.at(i) != b.at(i))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> FirstDifference(const RoadImage& a, const RoadImage& b, Unit unit) {
+    return FirstDifference(a, b, UnitAt(unit), UnitAt(unit) + UnitSize(unit));
+}
+
+bool SameUnit(const RoadImage& a, const RoadImage& b, Unit unit) {
+    return !FirstDifference(a, b, unit);
+}
+
 std::string UnitValues(const RoadImage& image, Unit unit) {
     switch (unit.kind) {
     case UnitKind::Title:
@@ -117,7 +129,7 @@ std::string UnitValues(const RoadImage& image, Unit unit) {
     case UnitKind::Boost:
         return BoostText(image.BoostColour());
     case UnitKind::Length:
-        return Number(image.RoadLength());
+        return std::to_string(image.RoadLength());
     case UnitKind::Time:
         return GameTimeText(image);
     case UnitKind::PaletteRow:
@@ -128,10 +140,18 @@ std::string UnitValues(const RoadImage& image, Unit unit) {
     return {};
 }
 
+std::string UnitLine(const RoadImage& image, Unit unit) {
+    std::string line = UnitKey(unit);
+    line += ": ";
+    line += UnitValues(image, unit);
+    line += '\n';
+    return line;
+}
+
 std::string UnitName(Unit unit) {
     switch (unit.kind) {
     case UnitKind::PaletteRow:
-        return "palette row " + Number(unit.index);
+        return "palette row " + std::to_string(unit.index);
     case UnitKind::RoadRow:
         return RoadRowsName(unit.index, unit.index);
     default:
@@ -144,21 +164,26 @@ std::string FieldName(TextField field) {
 }
 
 std::string StripeName(int stripe) {
-    return FieldName(FieldOfStripe(stripe)) + " stripe " + Number(StripeNumber(stripe));
+    return FieldName(FieldOfStripe(stripe)) + " stripe " + std::to_string(StripeNumber(stripe));
 }
 
 std::string PaletteCellName(int row, int cell) {
-    return "palette row " + Number(row) + " cell " + Number(cell);
+    return "palette row " + std::to_string(row) + " cell " + std::to_string(cell);
 }
 
 std::string RoadRowsName(int first, int last) {
     std::string name = RoadRowsText(first, last);
+    if (const std::optional<CourseNumbers> course = CourseNumbersOf(first, last))
+        name += " (course " + NumberRange(course->first, course->last) + ")";
+    return name;
+}
+
+std::optional<CourseNumbers> CourseNumbersOf(int first, int last) {
     const int courseFirst = std::max(first, kFirstCourseRow);
     const int courseLast = std::min(last, kLastCourseRow);
-    if (courseFirst <= courseLast)
-        name +=
-            " (course " + NumberRange(CourseNumber(courseFirst), CourseNumber(courseLast)) + ")";
-    return name;
+    if (courseFirst > courseLast)
+        return std::nullopt;
+    return CourseNumbers{CourseNumber(courseFirst), CourseNumber(courseLast)};
 }
 
 } // namespace brevalt

@@ -2,12 +2,13 @@
 
 // A road as its text divides it: the units that take one line each, with their keys, their
 // bytes, their values as the text writes them and the names every message of the tool gives
-// them. The dump, the merge and the lines of diff and check take them from here, so that every
-// command says a thing as the text does.
+// them. The reading of the text, the dump, the merge and the lines of diff and check take them
+// from here, so that every command says a thing as the text does.
 
 #include "road_image.h"
 #include "text_fields.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,19 @@ std::string UnitKey(Unit unit);
 int UnitAt(Unit unit);
 int UnitSize(Unit unit);
 
+// The first byte from `first` up to `end` (not included), or of the unit, at which two images
+// differ, if any.
+std::optional<int> FirstDifference(const RoadImage& a, const RoadImage& b, int first, int end);
+std::optional<int> FirstDifference(const RoadImage& a, const RoadImage& b, Unit unit);
+// Whether the unit's bytes are the same in both images.
+bool SameUnit(const RoadImage& a, const RoadImage& b, Unit unit);
+
 // The unit's values as the text writes them: "\"  MY ROAD  \"", "red yellow green cyan",
 // "2 0 0", "white+ blue+ white+ blue+ white+", "3".
 std::string UnitValues(const RoadImage& image, Unit unit);
+
+// The unit's line as the dump writes it, line break included: "boost: yellow\n", "road 5: 1\n".
+std::string UnitLine(const RoadImage& image, Unit unit);
 
 // What messages call the unit: "title", "author stripes", "palette row 5",
 // "road row 120 (course 111)".
@@ -62,5 +73,13 @@ std::string PaletteCellName(int row, int cell);
 // by the text's numbers, and the course numbers the editor shows for those of them on the
 // course.
 std::string RoadRowsName(int first, int last);
+
+// The course numbers of those of road rows first to last that lie on the course: the first
+// and the last of them, or none when none do.
+struct CourseNumbers {
+    int first = 0;
+    int last = 0;
+};
+std::optional<CourseNumbers> CourseNumbersOf(int first, int last);
 
 } // namespace brevalt

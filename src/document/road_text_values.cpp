@@ -3,6 +3,7 @@
 #include "palette_normalisation.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace brevalt {
 
@@ -11,6 +12,20 @@ namespace {
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kRawHint = "or a raw byte 0x00-0xff";
 constexpr char kBrightMark = '+';
+
+// `word` as a decimal number: digits only, no sign. A number above `max` reads as max + 1,
+// so that an out-of-range number of any length is told apart from no number at all.
+std::optional<int> DecimalValue(std::string_view word, int max) {
+    if (word.empty())
+        return std::nullopt;
+    int value = 0;
+    for (const char c : word) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), max + 1);
+    }
+    return value;
+}
 
 bool LooksRaw(std::string_view word) {
     return word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
@@ -35,19 +50,20 @@ std::optional<int> ColourOfWord(std::string_view word) {
 }
 
 // "blue, red, ... or white" for the colours first to last.
-std::string ColourList(int first, int last) {
-    std::string list;
-    for (int colour = first; colour <= last; ++colour) {
-        if (colour > first)
-            list += colour == last ? " or " : ", ";
-        list += ColourWord(colour);
-    }
-    return list;
+std::string ColourRange(int first, int last) {
+    return ColourChoices([=](int colour) { return colour >= first && colour <= last; });
 }
 
-ByteReading NotA(std::string_view word, std::string_view what, std::string_view choices) {
-    return {std::nullopt, QuotedText(word) + " is not " + std::string(what) + " (" +
-                              std::string(choices) + ", " + std::string(kRawHint) + ")"};
+// "\"x\" is not WHAT (CHOICES, or a raw byte 0x00-0xff)".
+std::string NotA(std::string_view word, std::string_view what, std::string_view choices,
+                 bool orRaw = true) {
+    std::string text =
+        QuotedText(word) + " is not " + std::string(what) + " (" + std::string(choices);
+    if (orRaw) {
+        text += ", ";
+        text += kRawHint;
+    }
+    return text + ")";
 }
 
 // The colour `word` names among first..last, written as `encode` gives it.
@@ -59,13 +75,19 @@ ByteReading ReadColourByte(std::string_view word, int first, int last, std::stri
     const std::optional<int> colour = ColourOfWord(word);
     if (colour && *colour >= first && *colour <= last)
         return {encode(*colour), {}};
-    return NotA(word, what, ColourList(first, last));
+    return {std::nullopt, NotA(word, what, ColourRange(first, last))};
 }
 
-// Names the number as written: a long one has no int value.
-std::string OutOfRange(std::string_view name, std::string_view number, int max) {
-    return std::string(name) + " " + std::string(number) + " is out of range 0-" +
-           std::to_string(max) + " (" + std::string(kRawHint) + ")";
+// The number `word` gives as `words` describe it, written as `encode` gives it, or a raw byte
+// in its place.
+template <typename Encode>
+ByteReading ReadNumberByte(std::string_view word, const NumberWords& words, Encode encode) {
+    if (LooksRaw(word))
+        return ReadRaw(word);
+    const NumberReading number = ReadNumber(word, words);
+    if (!number.value)
+        return {std::nullopt, number.error};
+    return {encode(*number.value), {}};
 }
 
 } // namespace
@@ -90,7 +112,7 @@ ByteReading ReadCell(std::string_view word) {
     if (const std::optional<int> colour =
             ColourOfWord(bright ? word.substr(0, word.size() - 1) : word))
         return {EncodeCell(*colour, bright), {}};
-    return NotA(word, "a colour", ColourList(Black, White) + ", + for bright");
+    return {std::nullopt, NotA(word, "a colour", ColourRange(Black, White) + ", + for bright")};
 }
 
 std::string StripeText(Byte stripe) {
@@ -113,6 +135,43 @@ std::string BoostText(Byte boost) {
 ByteReading ReadBoost(std::string_view word) {
     return ReadColourByte(word, Black, White, "a boost colour",
                           [](int colour) { return static_cast<Byte>(colour); });
+}
+
+std::string ColourChoices(const std::function<bool(int colour)>& chosen) {
+    std::vector<std::string_view> words;
+    for (int colour = 0; colour < kColourCount; ++colour) {
+        if (chosen(colour))
+            words.push_back(ColourWord(colour));
+    }
+    std::string list;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == words.size() ? " or " : ", ";
+        list += words[i];
+    }
+    return list;
+}
+
+NumberReading ReadNumber(std::string_view number, const NumberWords& words,
+                         std::string_view written) {
+    const std::optional<int> value = DecimalValue(number, words.max);
+    const std::string range = "0-" + std::to_string(words.max);
+    if (!value)
+        return {std::nullopt,
+                NotA(written.empty() ? number : written, words.what, range, words.orRaw) +
+                    std::string(words.orElse)};
+    if (*value > words.max) {
+        // Named as written: a long number has no int value.
+        std::string error =
+            std::string(words.name) + " " + std::string(number) + " is out of range " + range;
+        if (words.orRaw) {
+            error += " (";
+            error += kRawHint;
+            error += ')';
+        }
+        return {std::nullopt, error};
+    }
+    return {value, {}};
 }
 
 void AppendWord(std::string& line, std::string_view word) {
@@ -151,15 +210,9 @@ std::string TimeDigitText(Byte value, const TimeDigit& digit) {
 }
 
 ByteReading ReadTimeDigit(std::string_view word, const TimeDigit& digit) {
-    if (LooksRaw(word))
-        return ReadRaw(word);
-    const std::optional<int> value = DecimalValue(word, digit.max);
-    if (!value)
-        return NotA(word, "a digit of the " + std::string(digit.name),
-                    "0-" + std::to_string(digit.max));
-    if (*value > digit.max)
-        return {std::nullopt, OutOfRange(digit.name, word, digit.max)};
-    return {static_cast<Byte>(*value), {}};
+    const std::string what = "a digit of the " + std::string(digit.name);
+    return ReadNumberByte(word, {what, digit.name, digit.max, true},
+                          [](int value) { return static_cast<Byte>(value); });
 }
 
 std::string RoadRowText(Byte value) {
@@ -168,26 +221,9 @@ std::string RoadRowText(Byte value) {
     return RawByteText(value);
 }
 
-std::string StretchText(const RoadImage& image, int first, int last) {
-    std::string text = RoadRowText(image.RoadRow(first));
-    if (last > first && image.RoadRow(first + 1) != image.RoadRow(first)) {
-        // Appended in two steps: GCC 12 warns falsely on "/" + a temporary string (-Wrestrict).
-        text += '/';
-        text += RoadRowText(image.RoadRow(first + 1));
-    }
-    return text;
-}
-
 ByteReading ReadRoadRow(std::string_view word) {
-    constexpr int kLastRow = kPaletteRowCount - 1;
-    if (LooksRaw(word))
-        return ReadRaw(word);
-    const std::optional<int> row = DecimalValue(word, kLastRow);
-    if (!row)
-        return NotA(word, "a palette row", "0-" + std::to_string(kLastRow));
-    if (*row > kLastRow)
-        return {std::nullopt, OutOfRange("palette row", word, kLastRow)};
-    return {RowOffsetOf(*row), {}};
+    return ReadNumberByte(word, {"a palette row", "palette row", kPaletteRowCount - 1, true},
+                          RowOffsetOf);
 }
 
 std::string QuotedText(std::span<const Byte> bytes) {
@@ -219,18 +255,6 @@ int HexDigitValue(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-std::optional<int> DecimalValue(std::string_view word, int max) {
-    if (word.empty())
-        return std::nullopt;
-    int value = 0;
-    for (const char c : word) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = std::min(value * 10 + (c - '0'), max + 1);
-    }
-    return value;
 }
 
 } // namespace brevalt

@@ -1,6 +1,6 @@
 #pragma once
 
-// One line of a road text (road_text.h) taken apart: the key before its colon and the values
+// One line of a road text (road_text_form.h) taken apart: the key before its colon and the values
 // after it, with comments dropped and quoted texts read.
 
 #include <string>
