@@ -4,7 +4,10 @@
 #include "palette_cases.h"
 #include "test_support.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGroupBox>
+#include <QImage>
 #include <QStyleOptionButton>
 
 #include <random>
@@ -160,6 +163,8 @@ class PaletteEditingTest : public QObject {
     void colourPanelSelectsColour();
     void boostRadioSetsBoostColour_data();
     void boostRadioSetsBoostColour();
+    void theCheckedRadioKeepsABoostWithoutARadio();
+    void anAssistiveTechnologysToggleActsAsAClick();
     void otherButtonsDoNothing_data();
     void otherButtonsDoNothing();
     void emptyRowIsNeverPainted_data();
@@ -240,6 +245,49 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
         QCOMPARE(window.colourPanels[i]->caption(), i == colour ? QString("Boost") : QString());
     QCOMPARE(window.colourPanels[Black]->caption(), QString("-X-"));
     COMPARE_IMAGES(window.road(), expected);
+}
+
+// A loaded boost colour without a radio (green) leaves the radio checked before as it was; a
+// click on that radio checks nothing new and keeps the boost, a click on another chooses it.
+void PaletteEditingTest::theCheckedRadioKeepsABoostWithoutARadio() {
+    ShownWindow w;
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    ChangeRoad(window, [](RoadImage& road) { road.BoostColour() = Green; });
+    window.UpdateDisplay();
+    QVERIFY(window.boostRadios[Yellow]->isChecked());
+
+    ClickRadio(window.boostRadios[Yellow]);
+    QVERIFY(window.boostRadios[Yellow]->isChecked());
+    QCOMPARE(int(window.road().BoostColour()), int(Green));
+
+    ClickRadio(window.boostRadios[Red]);
+    QVERIFY(window.boostRadios[Red]->isChecked());
+    QCOMPARE(int(window.road().BoostColour()), int(Red));
+}
+
+// A screen reader's user toggles a bright box or a boost radio with its one action, which
+// Qt carries out without a click: it acts as the click does.
+void PaletteEditingTest::anAssistiveTechnologysToggleActsAsAClick() {
+    ShownWindow w;
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    const auto toggle = [](QWidget* button) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    RoadImage expected = window.road();
+    for (int k = 0; k < kCellsPerRow; ++k)
+        expected.PaletteCell(5, k) ^= 64;
+    expected.BoostColour() = Red;
+
+    toggle(window.brightBoxes[VisualRowOf(window, 5)]);
+    toggle(window.boostRadios[Red]);
+    COMPARE_IMAGES(window.road(), expected);
+    QVERIFY(window.brightBoxes[VisualRowOf(window, 5)]->isChecked());
+    QVERIFY(window.boostRadios[Red]->isChecked());
+    QCOMPARE(window.colourPanels[Red]->caption(), QString("Boost"));
 }
 
 void PaletteEditingTest::otherButtonsDoNothing_data() {
