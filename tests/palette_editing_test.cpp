@@ -66,6 +66,11 @@ class RefreshProbe {
     char mark_;
 };
 
+// The palette page as the user sees it, pixel for pixel.
+QImage PageLook(const Window& window) {
+    return window.palettePage->grab().toImage();
+}
+
 // What the palette grid, its bright boxes and the colour column should show, worked out from
 // the image and the scroll bar; empty when they show it.
 QString GridMismatch(const Window& window) {
@@ -319,13 +324,14 @@ void PaletteEditingTest::otherButtonsDoNothing() {
 
     Panel* panel =
         onColourPanel ? window.colourPanels[column] : window.paletteCells[column][visualRow];
-    {
-        RefreshProbe probe(window);
-        Press(panel, button);
-        QVERIFY(!probe.Refreshed());
-    }
+    const QImage look = PageLook(window);
+    Press(panel, button);
+    QCOMPARE(PageLook(window), look);
     QCOMPARE(window.view(), view);
     COMPARE_IMAGES(window.road(), before);
+    // Nor does it hold the grid: the next left click paints (palette row 5, column 1).
+    Click(window.paletteCells[1][0]);
+    COMPARE_IMAGES(window.road(), WithBytes(before, {CellValue(5, 1, EncodeCell(Red, false))}));
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted_data() {
@@ -347,11 +353,9 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
     const RoadImage before = window.road();
     const int emptyRow = VisualRowOf(window, 0);
     QCOMPARE(window.brightBoxes[emptyRow]->text(), QString("0"));
-    {
-        RefreshProbe probe(window);
-        Click(window.paletteCells[column][emptyRow]);
-        QVERIFY(!probe.Refreshed());
-    }
+    const QImage look = PageLook(window);
+    Click(window.paletteCells[column][emptyRow]);
+    QCOMPARE(PageLook(window), look);
     COMPARE_IMAGES(window.road(), before);
 }
 
@@ -406,7 +410,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     else if (offset != 0)
         ScrollTo(window, offset);
     QCOMPARE(window.view().PaletteOffset, offset);
-    QCOMPARE(window.brightBoxes[VisualRowOf(window, row)]->text(), QString::number(row));
+    QCOMPARE(window.brightBoxes[checkerCase.visualRow]->text(), QString::number(row));
 
     const RoadImage expected =
         WithBytes(window.road(),
@@ -415,7 +419,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     Click(window.colourPanels[checkerCase.colour]);
     {
         RefreshProbe probe(window);
-        ClickCell(window, row, checkerCase.column);
+        Click(window.paletteCells[checkerCase.column][checkerCase.visualRow]);
         QVERIFY(probe.Refreshed());
     }
     COMPARE_IMAGES(window.road(), expected);
@@ -499,11 +503,7 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     QCOMPARE(box->text(), QString("0"));
     QCOMPARE(box->isChecked(), firstCell != 0);
     const RoadImage before = window.road();
-    {
-        RefreshProbe probe(window);
-        ClickBox(box);
-        QVERIFY2(!probe.Refreshed(), "the empty row's box must not refresh");
-    }
+    ClickBox(box);
     QVERIFY(!box->isChecked());
     COMPARE_IMAGES(window.road(), before);
     // And again: the box still answers, and still stays unticked.

@@ -144,7 +144,8 @@ class EditorWindow : public QDialog {
     bool SomeoneListens() const;
 
     EditBox* TextBox(TextField field) const;
-    // Stores what the text or time box with the focus holds, as leaving it would.
+    // Has the text or time box with the focus store what it holds, as leaving it would: its
+    // own event's handler stores it.
     void SettleFocusedBox();
 
     Dialogs& dialogs_;
