@@ -5,8 +5,8 @@
 // or box means (which row a visual row shows at the current offset, which pick a button
 // paints with, what a bar position means) and applies its one rule. The window turns control
 // events into these calls and shows the result; the tests and the fuzzer make the same calls
-// without it. An action tells its caller nothing: what it did is in the road and the view,
-// which the window shows after every action, whatever the action did.
+// without it. No action says whether it changed anything: what it did is in the road and the
+// view, which the window shows after every action, whatever the action did.
 //
 // Every action that changes the road's bytes is one step of its history, a whole stroke
 // from its press to its release included; an action that changes none is no step. The view
