@@ -221,21 +221,27 @@ void CheckDisplay(const DisplayModel& model) {
 void CheckHistory(Editor& editor, const RoadImage& first, const RoadImage& last) {
     FUZZ_CHECK(!editor.StrokeButton(), "the history is checked with a stroke on");
     FUZZ_CHECK(editor.road() == last, "the road is not the one the session ended with");
-    const auto all = [&editor](bool (Editor::*step)()) {
+    // Takes every step there is one way, counting them: each changes the road.
+    const auto all = [&editor](void (Editor::*step)(), bool (Editor::*can)() const) {
         std::size_t steps = 0;
-        while ((editor.*step)())
+        while ((editor.*can)()) {
+            const RoadImage before = editor.road();
+            (editor.*step)();
+            FUZZ_CHECK(editor.road() != before, "step %zu of the history changed no byte", steps);
             ++steps;
+        }
         return steps;
     };
     // Steps the session undid and left undone are redone first, so that every step is taken.
-    const std::size_t pending = all(&Editor::Redo);
+    const std::size_t pending = all(&Editor::Redo, &Editor::CanRedo);
     const RoadImage redone = editor.road();
-    const std::size_t undone = all(&Editor::Undo);
+    const std::size_t undone = all(&Editor::Undo, &Editor::CanUndo);
     // A session longer than the history has lost its first steps.
     if (undone < kHistorySteps)
         FUZZ_CHECK(editor.road() == first,
                    "undoing all %zu steps did not return the road the session began with", undone);
-    FUZZ_CHECK(all(&Editor::Redo) == undone, "%zu steps undone, not as many redone", undone);
+    FUZZ_CHECK(all(&Editor::Redo, &Editor::CanRedo) == undone,
+               "%zu steps undone, not as many redone", undone);
     FUZZ_CHECK(editor.road() == redone, "redoing all %zu steps did not return the road", undone);
     for (std::size_t step = 0; step < pending; ++step)
         editor.Undo();

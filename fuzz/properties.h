@@ -24,8 +24,8 @@ void CheckChangedBytes(const Action& action, bool inStroke, const RoadImage& bef
 void CheckChangedView(const Action& action, bool inStroke, const ViewState& before,
                       const ViewState& after);
 
-// Undoing every step returns the road the session began with, and redoing them all the road
-// it ended with.
+// Every step the history holds changes the road; undoing every step returns the road the
+// session began with, and redoing them all the road it ended with.
 void CheckHistory(Editor& editor, const RoadImage& first, const RoadImage& last);
 
 // Every offset lies within its bar's range, the selected colour is a colour, and each pick

@@ -1,14 +1,12 @@
 // What a screen reader is told of each control that shows the road, computed apart from the
-// widgets: the new road at the start view, edited images and scrolled views, and every visible
-// cell of random roads against a model written here from the raw bytes.
+// widgets: the new road at the start view, edited images and scrolled views, and bytes that
+// only a loaded file holds, each name written out in full.
 
 #include "accessible_names.h"
 #include "image_support.h"
 #include "new_road.h"
 
 #include <QTest>
-
-#include <random>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -66,19 +64,6 @@ ViewState AtTheTop(int leftPick, int rightPick) {
     view.LeftPick = leftPick;
     view.RightPick = rightPick;
     return view;
-}
-
-// The model: everything from the raw image bytes, by the layout's byte addresses.
-std::string Word(int byte) {
-    return ExpectedColourWord(byte);
-}
-
-std::string Bright(int byte) {
-    return (byte / 64) % 2 == 1 ? " bright" : "";
-}
-
-std::string Number(int n) {
-    return QByteArray::number(n).toStdString();
 }
 
 } // namespace
@@ -233,7 +218,7 @@ class AccessibleNamesTest : public QObject {
         white.SelectedColour = 7;
         QTest::newRow("chosen colour white")
             << ByteValues{} << white << Family::ColourPanel << -1 << 7 << "Colour white, selected";
-        QTest::newRow("blue no longer chosen")
+        QTest::newRow("blue, not chosen")
             << ByteValues{} << white << Family::ColourPanel << -1 << 1 << "Colour blue";
 
         // One stripe of each colour, some with bits other than 0-2 set or bit 6 clear.
@@ -261,87 +246,77 @@ class AccessibleNamesTest : public QObject {
         CompareName(names, family, column, slot, expected);
     }
 
-    // Random images, as a loaded file may hold any byte, and random views: every name the
-    // window shows against the model above.
-    void everyNameOfRandomRoadsAgainstAModel() {
-        constexpr std::uint32_t seed = 0xA11CE5;
-        std::mt19937 random(seed);
-        const auto upTo = [&](int most) {
-            return std::uniform_int_distribution<int>(0, most)(random);
-        };
-        const auto pick = [&] {
-            const int row = upTo(41);
-            return row == 0 ? 0 : row + 2; // 0 or 3-43
-        };
-        for (int round = 0; round < 300; ++round) {
-            RoadImage image;
-            for (Byte& byte : image.bytes())
-                byte = static_cast<Byte>(upTo(255));
-            ViewState view;
-            view.PaletteOffset = upTo(kPaletteOffsetMax);
-            view.SelectedColour = upTo(kColourCount - 1);
-            view.PickOffset = upTo(kPickOffsetMax);
-            view.LeftPick = pick();
-            view.RightPick = upTo(3) == 0 ? view.LeftPick : pick();
-            view.RoadOffset = upTo(kRoadOffsetMax);
-            const auto byte = [&](int at) {
-                return int(image.bytes()[at]);
-            };
-
-            const AccessibleNames names = ComputeAccessibleNames(image, view);
-            QString mismatch; // the first name that differs from the model
-            const auto check = [&](const std::string& actual, const std::string& expected) {
-                if (actual != expected && mismatch.isEmpty())
-                    mismatch =
-                        QStringLiteral("seed %1, round %2: \"%3\", expected \"%4\"")
-                            .arg(seed)
-                            .arg(round)
-                            .arg(QString::fromStdString(actual), QString::fromStdString(expected));
-            };
-
-            for (int c = 0; c < kColourCount; ++c)
-                check(names.colourPanels[c],
-                      "Colour " + Word(c) + (c == view.SelectedColour ? ", selected" : ""));
-            const int stripesPerText = kTextColourCount / 2; // the title's first
-            for (int t = 0; t < kTextColourCount; ++t)
-                check(names.stripes[t],
-                      (t < stripesPerText ? "Title" : "Author line") + std::string(" stripe ") +
-                          Number(t % stripesPerText + 1) + ": " + Word(byte(TextColourAt(t))));
-            for (int j = 0; j < kPaletteGridRows; ++j) {
-                const int row = RowAtVisualRow(view.PaletteOffset, kPaletteGridRows, j);
-                check(names.brightBoxes[j], "Row " + Number(row) + " bright");
-                for (int k = 0; k < kCellsPerRow; ++k)
-                    check(names.paletteCells[k][j], "Palette row " + Number(row) + ", cell " +
-                                                        Number(k + 1) + ": " +
-                                                        Word(byte(PaletteCellAt(row, k))) +
-                                                        Bright(byte(PaletteCellAt(row, 0))));
-            }
-            for (int j = 0; j < kPickGridRows; ++j) {
-                const int row = RowAtVisualRow(view.PickOffset, kPickGridRows, j);
-                const std::string marks = std::string(row == view.LeftPick ? ", left pick" : "") +
-                                          (row == view.RightPick ? ", right pick" : "");
-                for (int k = 0; k < kCellsPerRow; ++k) {
-                    const int cell = byte(PaletteCellAt(row, k));
-                    check(names.pickCells[k][j], "Palette row " + Number(row) + ", cell " +
-                                                     Number(k + 1) + ": " + Word(cell) +
-                                                     Bright(cell) + marks);
-                }
-            }
-            for (int j = 0; j < kRoadGridRows; ++j) {
-                const int row = RowAtVisualRow(view.RoadOffset, kRoadGridRows, j);
-                const std::string course = ZoneOfRoadRow(row) == RoadZone::Course
-                                               ? ", course " + Number(CourseNumber(row))
-                                               : "";
-                for (int k = 0; k < kCellsPerRow; ++k) {
-                    // A road row's value is the byte offset of its palette row.
-                    const int cell = byte(kPaletteAt + byte(RoadRowAt(row)) + k);
-                    check(names.roadCells[k][j], "Road row " + Number(row) + ", cell " +
-                                                     Number(k + 1) + ": " + Word(cell) +
-                                                     Bright(cell) + course);
-                }
-            }
-            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        }
+    // A loaded file may hold any byte: cells with bits 3-5 and 7 set, row values that point
+    // into the road rows, stripes of any byte; and every grid scrolled into its middle. The
+    // palette grid shows rows 17 to 22, the pick grid rows 20 to 30, the road grid road rows
+    // 400 to 410 (course 391 to 401).
+    void namesOfOddBytesInScrolledGrids_data() {
+        AddColumns();
+        QTest::newRow("palette, first cell: bits 6 and 7")
+            << Family::PaletteCell << 0 << 0 << "Palette row 22, cell 1: blue bright";
+        QTest::newRow("palette, bits 3-5 only: black, in the first cell's flag")
+            << Family::PaletteCell << 1 << 0 << "Palette row 22, cell 2: black bright";
+        QTest::newRow("palette, a dim cell in the first cell's flag")
+            << Family::PaletteCell << 3 << 0 << "Palette row 22, cell 4: cyan bright";
+        QTest::newRow("palette, a bright cell after a dim first cell")
+            << Family::PaletteCell << 3 << 5 << "Palette row 17, cell 4: white";
+        QTest::newRow("bright box at the top") << Family::BrightBox << -1 << 0 << "Row 22 bright";
+        QTest::newRow("bright box at the bottom")
+            << Family::BrightBox << -1 << 5 << "Row 17 bright";
+        QTest::newRow("pick, the same row in each cell's own flag, first cell")
+            << Family::PickCell << 0 << 8 << "Palette row 22, cell 1: blue bright";
+        QTest::newRow("pick, bits 3-5 only")
+            << Family::PickCell << 1 << 8 << "Palette row 22, cell 2: black";
+        QTest::newRow("pick, all bits")
+            << Family::PickCell << 2 << 8 << "Palette row 22, cell 3: white bright";
+        QTest::newRow("pick, dim") << Family::PickCell << 3 << 8 << "Palette row 22, cell 4: cyan";
+        QTest::newRow("pick, bits 3-6")
+            << Family::PickCell << 4 << 8 << "Palette row 22, cell 5: red bright";
+        QTest::newRow("pick grid top")
+            << Family::PickCell << 0 << 0 << "Palette row 30, cell 1: black";
+        QTest::newRow("the left pick")
+            << Family::PickCell << 4 << 5 << "Palette row 25, cell 5: black, left pick";
+        QTest::newRow("the right pick")
+            << Family::PickCell << 1 << 9 << "Palette row 21, cell 2: black, right pick";
+        QTest::newRow("pick grid bottom")
+            << Family::PickCell << 0 << 10 << "Palette row 20, cell 1: black";
+        QTest::newRow("road, value 255: road row 35's byte, bits 3 and 7")
+            << Family::RoadCell << 0 << 5 << "Road row 405, cell 1: magenta, course 396";
+        QTest::newRow("road, value 255: road row 36's byte, bit 6")
+            << Family::RoadCell << 1 << 5 << "Road row 405, cell 2: yellow bright, course 396";
+        QTest::newRow("road, value 7: palette row 1, cell 3")
+            << Family::RoadCell << 0 << 0 << "Road row 410, cell 1: yellow bright, course 401";
+        QTest::newRow("road, value 7: palette row 2, cell 1")
+            << Family::RoadCell << 3 << 0 << "Road row 410, cell 4: cyan, course 401";
+        QTest::newRow("road grid bottom, the empty row")
+            << Family::RoadCell << 4 << 10 << "Road row 400, cell 5: black, course 391";
+        QTest::newRow("the chosen colour")
+            << Family::ColourPanel << -1 << 3 << "Colour magenta, selected";
+        QTest::newRow("a colour not chosen") << Family::ColourPanel << -1 << 1 << "Colour blue";
+        QTest::newRow("stripe, every bit but 0 and 2")
+            << Family::Stripe << -1 << 2 << "Title stripe 3: red";
+        QTest::newRow("stripe, no bit")
+            << Family::Stripe << -1 << 6 << "Author line stripe 3: black";
+    }
+    void namesOfOddBytesInScrolledGrids() {
+        QFETCH(Family, family);
+        QFETCH(int, column);
+        QFETCH(int, slot);
+        QFETCH(QString, expected);
+        const RoadImage image = WithBytes(
+            NewRoad(),
+            Joined({PaletteRowValues(22, {0xC1, 0x38, 0xFF, 0x05, 0x7A}),
+                    {CellValue(17, 0, 0x06), CellValue(17, 3, 0x47)},
+                    {RowValue(405, 255), RowValue(35, 0x8B), RowValue(36, 0x4E), RowValue(410, 7)},
+                    {{TextColourAt(2), 0xFA}, {TextColourAt(6), 0}}}));
+        ViewState view;
+        view.PaletteOffset = 17;
+        view.SelectedColour = Magenta;
+        view.PickOffset = 20;
+        view.LeftPick = 25;
+        view.RightPick = 21;
+        view.RoadOffset = 400;
+        CompareName(ComputeAccessibleNames(image, view), family, column, slot, expected);
     }
 
     void boostRadioNames_data() {

@@ -1,10 +1,13 @@
-// The check box and the radio button: when their click comes, from the user and from code.
+// The check box and the radio button: their click comes from the user alone, never from a
+// change made by code.
 
 #include "control_support.h"
 
 #include "controls/check_box.h"
 #include "controls/radio_button.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QSignalSpy>
 
@@ -16,8 +19,15 @@ using brevalt::testing::ShowActive;
 
 namespace {
 
-enum class CheckAction { Mouse, SpaceKey, Check, Uncheck };
-enum class RadioAction { Mouse, Check };
+enum class CheckAction { Mouse, SpaceKey, AssistiveToggle, Check, Uncheck };
+enum class RadioAction { Mouse, ArrowKey, AssistiveToggle, Check };
+
+// What an assistive technology does to a check box or a radio button: its one action.
+void ToggleAssistively(QWidget* button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
 
 } // namespace
 
@@ -28,14 +38,14 @@ class ButtonsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void checkBoxClick_data();
-    void checkBoxClick();
+    void aCheckBoxClicksForTheUserAlone_data();
+    void aCheckBoxClicksForTheUserAlone();
     void checkBoxCaptionLeft();
-    void radioButtonClick_data();
-    void radioButtonClick();
+    void aRadioButtonClicksWhenTheUserChecksIt_data();
+    void aRadioButtonClicksWhenTheUserChecksIt();
 };
 
-void ButtonsTest::checkBoxClick_data() {
+void ButtonsTest::aCheckBoxClicksForTheUserAlone_data() {
     QTest::addColumn<bool>("captionLeft");
     QTest::addColumn<bool>("start");
     QTest::addColumn<CheckAction>("action");
@@ -48,14 +58,16 @@ void ButtonsTest::checkBoxClick_data() {
         QTest::newRow(side + "mouse unchecks") << left << true << CheckAction::Mouse << false << 1;
     }
     QTest::newRow("space key") << false << false << CheckAction::SpaceKey << true << 1;
-    QTest::newRow("code checks") << false << false << CheckAction::Check << true << 1;
-    QTest::newRow("code unchecks") << false << true << CheckAction::Uncheck << false << 1;
+    QTest::newRow("an assistive technology's toggle")
+        << false << true << CheckAction::AssistiveToggle << false << 1;
+    QTest::newRow("code checks") << false << false << CheckAction::Check << true << 0;
+    QTest::newRow("code unchecks") << false << true << CheckAction::Uncheck << false << 0;
     QTest::newRow("code checks a checked box") << false << true << CheckAction::Check << true << 0;
     QTest::newRow("code unchecks an unchecked box")
         << false << false << CheckAction::Uncheck << false << 0;
 }
 
-void ButtonsTest::checkBoxClick() {
+void ButtonsTest::aCheckBoxClicksForTheUserAlone() {
     QFETCH(bool, captionLeft);
     QFETCH(bool, start);
     QFETCH(CheckAction, action);
@@ -80,6 +92,9 @@ void ButtonsTest::checkBoxClick() {
     case CheckAction::SpaceKey:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
+        break;
+    case CheckAction::AssistiveToggle:
+        ToggleAssistively(box);
         break;
     case CheckAction::Check:
     case CheckAction::Uncheck:
@@ -119,20 +134,23 @@ void ButtonsTest::checkBoxCaptionLeft() {
     QCOMPARE(inkRight, 0);
 }
 
-void ButtonsTest::radioButtonClick_data() {
+void ButtonsTest::aRadioButtonClicksWhenTheUserChecksIt_data() {
     QTest::addColumn<RadioAction>("action");
     QTest::addColumn<int>("target");
     QTest::addColumn<int>("checked");        // which of the three ends checked
     QTest::addColumn<QList<int>>("clicked"); // which of the three clicked, in order
 
-    // Button 0 starts checked.
+    // Button 0 starts checked. The down arrow moves the check from it to the next.
     QTest::newRow("mouse on another") << RadioAction::Mouse << 1 << 1 << QList<int>{1};
     QTest::newRow("mouse on the checked one") << RadioAction::Mouse << 0 << 0 << QList<int>{};
-    QTest::newRow("code checks another") << RadioAction::Check << 2 << 2 << QList<int>{2};
+    QTest::newRow("arrow key to the next") << RadioAction::ArrowKey << 0 << 1 << QList<int>{1};
+    QTest::newRow("an assistive technology's toggle on another")
+        << RadioAction::AssistiveToggle << 2 << 2 << QList<int>{2};
+    QTest::newRow("code checks another") << RadioAction::Check << 2 << 2 << QList<int>{};
     QTest::newRow("code checks the checked one") << RadioAction::Check << 0 << 0 << QList<int>{};
 }
 
-void ButtonsTest::radioButtonClick() {
+void ButtonsTest::aRadioButtonClicksWhenTheUserChecksIt() {
     QFETCH(RadioAction, action);
     QFETCH(int, target);
     QFETCH(int, checked);
@@ -157,6 +175,13 @@ void ButtonsTest::radioButtonClick() {
     case RadioAction::Mouse:
         QTest::mouseClick(radios[target], Qt::LeftButton, {},
                           IndicatorCentre(radios[target], QStyle::SE_RadioButtonIndicator));
+        break;
+    case RadioAction::ArrowKey:
+        radios[target]->setFocus();
+        QTest::keyClick(radios[target], Qt::Key_Down);
+        break;
+    case RadioAction::AssistiveToggle:
+        ToggleAssistively(radios[target]);
         break;
     case RadioAction::Check:
         radios[target]->setChecked(true);

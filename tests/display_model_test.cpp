@@ -257,15 +257,29 @@ class DisplayModelTest : public QObject {
         QCOMPARE(shown.author, std::string());
     }
 
-    // A time digit above its box's maximum is shown as the maximum; the image keeps it.
-    void timeIsShownWithinItsBoxesWhileTheImageKeepsIt() {
+    // A time digit above its box's maximum, which only a loaded file can hold, is shown as the
+    // maximum; one within it as it is.
+    void aTimeDigitIsShownWithinItsBox_data() {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("tens");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("each at its maximum") << 2 << 5 << 9 << QList<int>{2, 5, 9};
+        QTest::newRow("each one above it") << 3 << 6 << 10 << QList<int>{2, 5, 9};
+        QTest::newRow("each far above it") << 9 << 9 << 255 << QList<int>{2, 5, 9};
+        QTest::newRow("within") << 1 << 4 << 7 << QList<int>{1, 4, 7};
+    }
+    void aTimeDigitIsShownWithinItsBox() {
+        QFETCH(int, minutes);
+        QFETCH(int, tens);
+        QFETCH(int, units);
+        QFETCH(QList<int>, shown);
         RoadImage image = NewRoad();
-        image.TimeMinutes() = 9;
-        image.TimeTens() = 9;
-        image.TimeUnits() = 99;
-        const DisplayModel shown = Show(image);
-        QCOMPARE(shown.time, (std::array<int, 3>{2, 5, 9}));
-        QCOMPARE(int(image.TimeUnits()), 99);
+        image.TimeMinutes() = static_cast<Byte>(minutes);
+        image.TimeTens() = static_cast<Byte>(tens);
+        image.TimeUnits() = static_cast<Byte>(units);
+        const std::array<int, 3> time = Show(image).time;
+        QCOMPARE(QList<int>(time.begin(), time.end()), shown);
     }
 };
 

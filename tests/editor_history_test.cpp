@@ -3,6 +3,7 @@
 // stroke, and Shift+click's stretch from its anchor.
 
 #include "editor.h"
+#include "editor_support.h"
 #include "image_support.h"
 #include "new_road.h"
 #include "road_rules.h"
@@ -18,6 +19,19 @@ namespace {
 // Shows road row `row` in the road grid's visual row 5.
 void ShowRoadRowInTheMiddle(Editor& editor, int row) {
     editor.MoveBar(Grid::Road, BarPositionFor(Grid::Road, row - 5));
+}
+
+// Ctrl+Z and Ctrl+Shift+Z as the user sees them: whether the road changed. Every step changes
+// the road, so each is true exactly when a step was taken back or made again.
+bool Undone(Editor& editor) {
+    const RoadImage before = editor.road();
+    editor.Undo();
+    return editor.road() != before;
+}
+bool Redone(Editor& editor) {
+    const RoadImage before = editor.road();
+    editor.Redo();
+    return editor.road() != before;
 }
 
 // A click: a press and its release at one place.
@@ -178,18 +192,18 @@ class EditorHistoryTest : public QObject {
         QVERIFY(after != before);
         const ViewState view = editor.view();
 
-        QVERIFY(editor.Undo());
+        QVERIFY(Undone(editor));
         COMPARE_IMAGES(editor.road(), before);
-        QVERIFY(editor.Undo());
+        QVERIFY(Undone(editor));
         COMPARE_IMAGES(editor.road(), painted);
-        QVERIFY(!editor.Undo());
-        QVERIFY(editor.Redo());
+        QVERIFY(!Undone(editor));
+        QVERIFY(Redone(editor));
         COMPARE_IMAGES(editor.road(), before);
-        QVERIFY(editor.Redo());
+        QVERIFY(Redone(editor));
         COMPARE_IMAGES(editor.road(), after);
-        QVERIFY(!editor.Redo());
-        QVERIFY(editor.Undo());
-        QVERIFY(editor.Redo());
+        QVERIFY(!Redone(editor));
+        QVERIFY(Undone(editor));
+        QVERIFY(Redone(editor));
         COMPARE_IMAGES(editor.road(), after);
         // Every changed row was in view, or the step was no road rows': the view is the same.
         QCOMPARE(editor.view().LeftPick, view.LeftPick);
@@ -216,9 +230,9 @@ class EditorHistoryTest : public QObject {
 
         Editor editor;
         editor.CompleteForSave();
-        QVERIFY(editor.Undo()); // the completion was one step; now it can be redone
-        QVERIFY(editor.Redo());
-        QVERIFY(editor.Undo());
+        QVERIFY(Undone(editor)); // the completion was one step; now it can be redone
+        QVERIFY(Redone(editor));
+        QVERIFY(Undone(editor));
         const RoadImage road = editor.road();
         switch (action) {
         case NoStep::EmptyRowClick:
@@ -245,11 +259,11 @@ class EditorHistoryTest : public QObject {
             editor.Load(std::nullopt);
             break;
         case NoStep::SecondSave:
-            QVERIFY(editor.Redo());
+            QVERIFY(Redone(editor));
             editor.CompleteForSave();
-            QVERIFY(editor.Undo());
+            QVERIFY(Undone(editor));
             QCOMPARE(editor.road(), road);
-            QVERIFY(!editor.Undo());
+            QVERIFY(!Undone(editor));
             return;
         case NoStep::SameTitle:
             editor.StoreText(TextField::RoadName, U"my road");
@@ -274,13 +288,13 @@ class EditorHistoryTest : public QObject {
         Editor editor;
         editor.StepStripe(0);
         editor.StepStripe(1);
-        QVERIFY(editor.Undo());
+        QVERIFY(Undone(editor));
         QVERIFY(editor.CanRedo());
         editor.StepStripe(2);
         QVERIFY(!editor.CanRedo());
-        QVERIFY(!editor.Redo());
-        QVERIFY(editor.Undo());
-        QVERIFY(editor.Undo());
+        QVERIFY(!Redone(editor));
+        QVERIFY(Undone(editor));
+        QVERIFY(Undone(editor));
         COMPARE_IMAGES(editor.road(), NewRoad());
     }
 
@@ -292,7 +306,7 @@ class EditorHistoryTest : public QObject {
         for (std::size_t step = 1; step <= kHistorySteps; ++step)
             editor.StepStripe(static_cast<int>(step % kTextColourCount));
         std::size_t undone = 0;
-        while (editor.Undo())
+        while (Undone(editor))
             ++undone;
         QCOMPARE(undone, kHistorySteps);
         COMPARE_IMAGES(editor.road(), afterFirst);
@@ -301,12 +315,16 @@ class EditorHistoryTest : public QObject {
     void undoAndRedoWaitForAStrokesEnd() {
         Editor editor;
         editor.StepStripe(0);
+        editor.StepStripe(1);
         editor.Undo();
         editor.Press(Grid::Road, RoadRow(0), PickButton::Left, At(0));
         const RoadImage road = editor.road();
-        QVERIFY(!editor.Undo());
-        QVERIFY(!editor.Redo());
+        QVERIFY(!Undone(editor));
+        QVERIFY(!Redone(editor));
         COMPARE_IMAGES(editor.road(), road);
+        // Both steps wait for the stroke's end.
+        QVERIFY(editor.CanUndo());
+        QVERIFY(editor.CanRedo());
     }
 
     // Undone or redone, a step whose road rows the road grid does not show scrolls the grid
@@ -338,7 +356,7 @@ class EditorHistoryTest : public QObject {
         editor.Load(file.bytes());
         for (bool redo : {false, true}) {
             editor.MoveBar(Grid::Road, BarPositionFor(Grid::Road, offset));
-            QVERIFY(redo ? editor.Redo() : editor.Undo());
+            QVERIFY(redo ? Redone(editor) : Undone(editor));
             QCOMPARE(editor.view().RoadOffset, shown);
         }
     }
@@ -372,11 +390,10 @@ class EditorHistoryTest : public QObject {
         QFETCH(QList<GridPoint>, places);
         QFETCH(int, offset);
 
-        Editor editor;
+        Editor editor = EditorWithPicks(5, 9);
         editor.MoveBar(Grid::Road, BarPositionFor(Grid::Road, 100));
         Click(editor, Grid::Road, RoadRow(0)); // a step, and the anchor at row 110
         editor.ChooseColour(Yellow);
-        editor.PickAt(1, PickButton::Right); // palette row 9
         const RoadImage road = editor.road();
         const ViewState view = editor.view();
         if (shift)
@@ -388,18 +405,24 @@ class EditorHistoryTest : public QObject {
         editor.ScrollOn(At(1000));
         QVERIFY(editor.road() != road || editor.view().RightPick != view.RightPick);
 
-        QVERIFY(editor.CancelStroke());
+        editor.CancelStroke();
         COMPARE_IMAGES(editor.road(), road);
         QCOMPARE(editor.view().RightPick, view.RightPick);
         QCOMPARE(editor.view().RoadOffset, offset);
         QVERIFY(!editor.StrokeButton());
-        QVERIFY(!editor.MovePointer(places[0], At(2000)));
-        QVERIFY(!editor.Release(PickButton::Right, places[0], At(2000)));
+        const ViewState cancelled = editor.view();
+        editor.MovePointer(places[0], At(2000));
+        editor.Release(PickButton::Right, places[0], At(2000));
         COMPARE_IMAGES(editor.road(), road);
+        QCOMPARE(editor.view(), cancelled);
         // The click before is the last step.
-        QVERIFY(editor.Undo());
+        QVERIFY(Undone(editor));
         COMPARE_IMAGES(editor.road(), NewRoad());
-        QVERIFY(!editor.CancelStroke());
+        // Without a stroke Escape changes nothing.
+        const ViewState undone = editor.view();
+        editor.CancelStroke();
+        COMPARE_IMAGES(editor.road(), NewRoad());
+        QCOMPARE(editor.view(), undone);
     }
 
     // Shift+click paints every course row from the anchor to the clicked row with the
@@ -433,9 +456,7 @@ class EditorHistoryTest : public QObject {
         QFETCH(int, first);
         QFETCH(int, last);
 
-        Editor editor;
-        editor.PickAt(3, PickButton::Left);  // palette row 7
-        editor.PickAt(1, PickButton::Right); // palette row 9
+        Editor editor = EditorWithPicks(7, 9);
         RoadImage expected = NewRoad();
         if (anchorRow >= 0) {
             ShowRoadRowInTheMiddle(editor, std::clamp(anchorRow, 5, kRoadOffsetMax + 5));
@@ -455,15 +476,14 @@ class EditorHistoryTest : public QObject {
         QCOMPARE(editor.Anchor(), std::optional(row));
         // One step.
         if (editor.road() != beforeShiftClick) {
-            QVERIFY(editor.Undo());
+            QVERIFY(Undone(editor));
             COMPARE_IMAGES(editor.road(), beforeShiftClick);
         }
     }
 
     // "Click row 10, scroll with the wheel, Shift+click row 84" paints exactly 75 rows.
     void aStretchAcrossAScroll() {
-        Editor editor;
-        editor.PickAt(2, PickButton::Left); // palette row 8
+        Editor editor = EditorWithPicks(8, 0);
         ShowRoadRowInTheMiddle(editor, 19);
         Click(editor, Grid::Road, RoadRow(5)); // road row 19: course 10
         editor.MoveBar(Grid::Road, editor.BarPosition(Grid::Road) - 74);
@@ -510,7 +530,7 @@ class EditorHistoryTest : public QObject {
         if (ending == Ending::ThenFailedLoad)
             editor.Load(std::nullopt);
         if (ending == Ending::ThenUndo)
-            QVERIFY(editor.Undo());
+            QVERIFY(Undone(editor));
         QCOMPARE(editor.Anchor(), anchor < 0 ? std::nullopt : std::optional(anchor));
     }
 };

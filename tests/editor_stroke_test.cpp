@@ -4,6 +4,7 @@
 
 #include "cell_walk.h"
 #include "editor.h"
+#include "editor_support.h"
 #include "image_support.h"
 #include "new_road.h"
 #include "palette_rules.h"
@@ -122,21 +123,22 @@ class EditorStrokeTest : public QObject {
         QFETCH(int, first);
         QFETCH(int, last);
 
-        Editor editor;
-        editor.PickAt(3, PickButton::Left);  // palette row 7
-        editor.PickAt(6, PickButton::Right); // palette row 4
+        Editor editor = EditorWithPicks(7, 4);
         editor.MoveBar(Grid::Road, barPosition);
-        QVERIFY(editor.Press(Grid::Road, RoadRow(visualRows[0]), button, At(0)));
+        editor.Press(Grid::Road, RoadRow(visualRows[0]), button, At(0));
         QCOMPARE(editor.StrokeButton().has_value(), button != PickButton::Middle);
         for (int i = 1; i < visualRows.size(); ++i)
             editor.MovePointer(RoadRow(visualRows[i]), At(i));
         editor.Release(button, RoadRow(visualRows.back()), At(100));
         QVERIFY(!editor.StrokeButton());
-        // After the release the pointer paints nothing.
-        QVERIFY(!editor.MovePointer(RoadRow(visualRows[0]), At(200)));
-
         COMPARE_IMAGES(editor.road(), PaintedRoad(first, last, button == PickButton::Left ? 7 : 4));
         QCOMPARE(editor.BarPosition(Grid::Road), barPosition);
+
+        // After the release the pointer paints nothing, wherever the grid and the pointer go.
+        const RoadImage released = editor.road();
+        editor.MoveBar(Grid::Road, barPosition < 100 ? barPosition + 100 : barPosition - 100);
+        editor.MovePointer(RoadRow(visualRows[0]), At(200));
+        COMPARE_IMAGES(editor.road(), released);
     }
 
     // Only the column of the road grid's cells differs; the stroke follows the height.
@@ -167,17 +169,18 @@ class EditorStrokeTest : public QObject {
 
     // A press while a stroke is on, and the release of another button, are not the stroke's.
     void aSecondButtonIsIgnored() {
-        Editor editor;
+        Editor editor = EditorWithPicks(5, 9);
         editor.MoveBar(Grid::Road, BarMaximum(Grid::Road) - 30);
         editor.Press(Grid::Road, RoadRow(5), PickButton::Left, At(0)); // road row 35
-        QVERIFY(!editor.Press(Grid::Road, RoadRow(2), PickButton::Right, At(1)));
-        QVERIFY(!editor.Press(Grid::Pick, CellCentre(Grid::Pick, 0, 0), PickButton::Right, At(1)));
-        QVERIFY(!editor.Release(PickButton::Right, RoadRow(2), At(2)));
+        editor.Press(Grid::Road, RoadRow(2), PickButton::Right, At(1));
+        editor.Press(Grid::Pick, CellCentre(Grid::Pick, 0, 0), PickButton::Right, At(1));
+        editor.Release(PickButton::Right, RoadRow(2), At(2));
         QCOMPARE(editor.StrokeButton(), std::optional(PickButton::Left));
+        COMPARE_IMAGES(editor.road(), PaintedRoad(35, 35, 5));
         editor.MovePointer(RoadRow(4), At(3));
         editor.Release(PickButton::Left, RoadRow(4), At(4));
         COMPARE_IMAGES(editor.road(), PaintedRoad(35, 36, 5));
-        QCOMPARE(editor.view().RightPick, 0);
+        QCOMPARE(editor.view().RightPick, 9);
     }
 
     // Past the grid's top edge the road scrolls on toward the end, past the bottom edge
@@ -280,7 +283,7 @@ class EditorStrokeTest : public QObject {
         editor.ScrollOn(At(10'000));
         QCOMPARE(editor.view().RoadOffset, endOffset);
         QVERIFY(!editor.ScrollingOn());
-        QVERIFY(!editor.ScrollOn(At(20'000)));
+        editor.ScrollOn(At(20'000));
         QCOMPARE(editor.view().RoadOffset, endOffset);
         COMPARE_IMAGES(editor.road(), PaintedRoad(first, last, 5));
         // Back toward the other end, it goes again.
@@ -297,12 +300,13 @@ class EditorStrokeTest : public QObject {
         editor.MovePointer(RoadRow(0), At(100)); // ten rows due on the way
         QVERIFY(!editor.ScrollingOn());
         QCOMPARE(editor.view().RoadOffset, 210);
-        QVERIFY(!editor.ScrollOn(At(1000)));
+        editor.ScrollOn(At(1000));
+        QCOMPARE(editor.view().RoadOffset, 210);
         editor.MovePointer(PastTheRoadGrid(100), At(1000));
         editor.Release(PickButton::Left, PastTheRoadGrid(100), At(1050));
         QCOMPARE(editor.view().RoadOffset, 215);
         QVERIFY(!editor.ScrollingOn());
-        QVERIFY(!editor.ScrollOn(At(5000)));
+        editor.ScrollOn(At(5000));
         QCOMPARE(editor.view().RoadOffset, 215);
         COMPARE_IMAGES(editor.road(), PaintedRoad(205, 225, 5));
     }
@@ -411,7 +415,7 @@ class EditorStrokeTest : public QObject {
         Editor editor;
         editor.MoveBar(Grid::Palette, kPaletteBarAtRows10To15);
         editor.ChooseColour(Red);
-        QVERIFY(!editor.Press(Grid::Palette, places[0], PickButton::Left, At(0)));
+        editor.Press(Grid::Palette, places[0], PickButton::Left, At(0));
         COMPARE_IMAGES(editor.road(), NewRoad());
         for (int i = 1; i + 1 < places.size(); ++i)
             editor.MovePointer(places[i], At(i));
@@ -423,7 +427,7 @@ class EditorStrokeTest : public QObject {
     }
 
     // Each cell is painted by its own row's rule: down a column over the checker pair and the
-    // start pair, then the empty row, which is left alone and asks for no refresh.
+    // start pair, then the empty row, which is left alone.
     void aPaletteStrokePaintsEachCellByItsRowsRule_data() {
         QTest::addColumn<int>("colour");
         QTest::addColumn<int>("column");
@@ -439,7 +443,7 @@ class EditorStrokeTest : public QObject {
         editor.ChooseColour(colour);
         editor.Press(Grid::Palette, CellCentre(Grid::Palette, column, 0), PickButton::Left, At(0));
         editor.MovePointer(CellCentre(Grid::Palette, column, 4), At(1));
-        QVERIFY(!editor.MovePointer(CellCentre(Grid::Palette, column, 5), At(2)));
+        editor.MovePointer(CellCentre(Grid::Palette, column, 5), At(2));
         editor.Release(PickButton::Left, CellCentre(Grid::Palette, column, 5), At(3));
         RoadImage expected = NewRoad();
         for (int row = 5; row >= 1; --row)
@@ -474,10 +478,14 @@ class EditorStrokeTest : public QObject {
 
         Editor editor;
         editor.ChooseColour(Magenta);
-        QVERIFY(!editor.Press(Grid::Palette, places[0], button, At(0)));
-        for (int i = 1; i + 1 < places.size(); ++i)
-            QVERIFY(!editor.MovePointer(places[i], At(i)));
-        QCOMPARE(editor.Release(button, places.back(), At(10)), painted);
+        editor.Press(Grid::Palette, places[0], button, At(0));
+        // Nothing is painted before the release.
+        for (int i = 1; i + 1 < places.size(); ++i) {
+            editor.MovePointer(places[i], At(i));
+            COMPARE_IMAGES(editor.road(), NewRoad());
+        }
+        editor.Release(button, places.back(), At(10));
+        QVERIFY(!editor.StrokeButton());
         RoadImage expected = NewRoad();
         if (painted)
             expected.PaletteCell(5, 3) = EncodeCell(Magenta, false);
@@ -523,14 +531,17 @@ class EditorStrokeTest : public QObject {
         editor.EndStroke();
         QVERIFY(!editor.StrokeButton());
         QVERIFY(!editor.ScrollingOn());
-        QVERIFY(!editor.ScrollOn(At(1000)));
-        QVERIFY(!editor.MovePointer(RoadRow(10), At(1000)));
+        const ViewState ended = editor.view();
+        editor.ScrollOn(At(1000));
+        editor.MovePointer(RoadRow(10), At(1000));
+        QCOMPARE(editor.view(), ended);
         COMPARE_IMAGES(editor.road(), PaintedRoad(405, 420, 5));
 
         // A palette press that has not left its cell: ended where the pointer was, a click.
         editor.ChooseColour(Cyan);
         editor.Press(Grid::Palette, CellCentre(Grid::Palette, 4, 0), PickButton::Left, At(2000));
-        QVERIFY(editor.EndStroke());
+        editor.EndStroke();
+        QVERIFY(!editor.StrokeButton());
         QCOMPARE(int(editor.road().PaletteCell(5, 4)), int(EncodeCell(Cyan, false)));
     }
 };

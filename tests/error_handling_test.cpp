@@ -66,15 +66,16 @@ class ErrorHandlingTest : public QObject {
         QCOMPARE(finished, thrown == Escape::Nothing);
     }
 
-    // A fault inside a handler (here an offset no scroll bar can give) reaches the road
-    // image's index check; its error is shown and the window keeps working.
+    // A fault inside a handler (here an offset no scroll bar can give, which the refresh after
+    // the click reads the palette at) reaches the road image's index check; its error is
+    // shown and the window keeps working.
     void anErrorInAHandlerIsShownAndTheWindowGoesOn() {
         ShownWindow w;
         Window& window = w.window;
         w.ShowPage(window.palettePage);
         const RoadImage before = window.road();
         ChangeView(window, [](ViewState& view) { view.PaletteOffset = 100; });
-        Click(window.paletteCells[2][0]);
+        Click(window.colourPanels[Green]);
         QCOMPARE(w.dialogs.errors.size(), 1);
         QVERIFY2(w.dialogs.errors.first().contains("out of range"),
                  qPrintable(w.dialogs.errors.first()));

@@ -269,12 +269,15 @@ inline std::vector<BrightCase> BrightCases() {
     };
 }
 
-// A paint on the checker pair with the palette grid scrolled up by `offset` rows: the set
-// painted follows the palette row and column, wherever the grid shows the row.
+// A paint on the checker pair with the palette grid scrolled up by `offset` rows, on the cell
+// at (column, visual row), which shows palette row `row` there: the set painted follows the
+// palette row and column, wherever the grid shows the row. The editor's test runs every case,
+// the window the ones marked for it.
 struct CheckerCase {
     QString name;
     int offset;
     Colour colour;
+    int visualRow;
     int row;
     int column;
     CheckerSet paintedSet;
@@ -286,19 +289,28 @@ inline std::vector<CheckerCase> CheckerCases() {
         return also ? Wiring::AlsoByMouse : Wiring::RuleOnly;
     };
     std::vector<CheckerCase> cases;
-    for (int offset : {0, 1, 3}) {
+    // Where the grid shows rows 3 and 4 at each offset: one visual row higher up the grid for
+    // each row it scrolled.
+    struct Shown {
+        int offset;
+        int rowThree;
+        int rowFour;
+    };
+    for (const Shown shown : {Shown{0, 2, 1}, Shown{1, 3, 2}, Shown{3, 5, 4}}) {
+        const int offset = shown.offset;
         const auto name = [offset](const char* what) {
             return QStringLiteral("offset %1 %2").arg(offset).arg(QLatin1String(what));
         };
+        cases.push_back({name("row 3 column 0 red"), offset, Red, shown.rowThree, 3, 0,
+                         CheckerSet::Odd, byMouse(offset == 1)});
+        cases.push_back({name("row 3 column 3 red"), offset, Red, shown.rowThree, 3, 3,
+                         CheckerSet::Even, byMouse(offset == 0)});
         cases.push_back(
-            {name("row 3 column 0 red"), offset, Red, 3, 0, CheckerSet::Odd, byMouse(offset == 1)});
-        cases.push_back({name("row 3 column 3 red"), offset, Red, 3, 3, CheckerSet::Even,
-                         byMouse(offset == 0)});
-        cases.push_back({name("row 4 column 0 green"), offset, Green, 4, 0, CheckerSet::Even});
-        cases.push_back({name("row 4 column 3 green"), offset, Green, 4, 3, CheckerSet::Odd,
-                         byMouse(offset == 3)});
-        cases.push_back(
-            {name("row 3 column 0 blue refused"), offset, Blue, 3, 0, CheckerSet::Neither});
+            {name("row 4 column 0 green"), offset, Green, shown.rowFour, 4, 0, CheckerSet::Even});
+        cases.push_back({name("row 4 column 3 green"), offset, Green, shown.rowFour, 4, 3,
+                         CheckerSet::Odd, byMouse(offset == 3)});
+        cases.push_back({name("row 3 column 0 blue refused"), offset, Blue, shown.rowThree, 3, 0,
+                         CheckerSet::Neither});
     }
     return cases;
 }

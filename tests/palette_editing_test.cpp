@@ -4,7 +4,10 @@
 #include "palette_cases.h"
 #include "test_support.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGroupBox>
+#include <QImage>
 #include <QStyleOptionButton>
 
 #include <random>
@@ -62,6 +65,11 @@ class RefreshProbe {
     Byte old_;
     char mark_;
 };
+
+// The palette page as the user sees it, pixel for pixel.
+QImage PageLook(const Window& window) {
+    return window.palettePage->grab().toImage();
+}
 
 // What the palette grid, its bright boxes and the colour column should show, worked out from
 // the image and the scroll bar; empty when they show it.
@@ -160,6 +168,8 @@ class PaletteEditingTest : public QObject {
     void colourPanelSelectsColour();
     void boostRadioSetsBoostColour_data();
     void boostRadioSetsBoostColour();
+    void theCheckedRadioKeepsABoostWithoutARadio();
+    void anAssistiveTechnologysToggleActsAsAClick();
     void otherButtonsDoNothing_data();
     void otherButtonsDoNothing();
     void emptyRowIsNeverPainted_data();
@@ -242,6 +252,49 @@ void PaletteEditingTest::boostRadioSetsBoostColour() {
     COMPARE_IMAGES(window.road(), expected);
 }
 
+// A loaded boost colour without a radio (green) leaves the radio checked before as it was; a
+// click on that radio checks nothing new and keeps the boost, a click on another chooses it.
+void PaletteEditingTest::theCheckedRadioKeepsABoostWithoutARadio() {
+    ShownWindow w;
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    ChangeRoad(window, [](RoadImage& road) { road.BoostColour() = Green; });
+    window.UpdateDisplay();
+    QVERIFY(window.boostRadios[Yellow]->isChecked());
+
+    ClickRadio(window.boostRadios[Yellow]);
+    QVERIFY(window.boostRadios[Yellow]->isChecked());
+    QCOMPARE(int(window.road().BoostColour()), int(Green));
+
+    ClickRadio(window.boostRadios[Red]);
+    QVERIFY(window.boostRadios[Red]->isChecked());
+    QCOMPARE(int(window.road().BoostColour()), int(Red));
+}
+
+// A screen reader's user toggles a bright box or a boost radio with its one action, which
+// Qt carries out without a click: it acts as the click does.
+void PaletteEditingTest::anAssistiveTechnologysToggleActsAsAClick() {
+    ShownWindow w;
+    Window& window = w.window;
+    w.ShowPage(window.palettePage);
+    const auto toggle = [](QWidget* button) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    RoadImage expected = window.road();
+    for (int k = 0; k < kCellsPerRow; ++k)
+        expected.PaletteCell(5, k) ^= 64;
+    expected.BoostColour() = Red;
+
+    toggle(window.brightBoxes[VisualRowOf(window, 5)]);
+    toggle(window.boostRadios[Red]);
+    COMPARE_IMAGES(window.road(), expected);
+    QVERIFY(window.brightBoxes[VisualRowOf(window, 5)]->isChecked());
+    QVERIFY(window.boostRadios[Red]->isChecked());
+    QCOMPARE(window.colourPanels[Red]->caption(), QString("Boost"));
+}
+
 void PaletteEditingTest::otherButtonsDoNothing_data() {
     QTest::addColumn<bool>("onColourPanel");
     QTest::addColumn<int>("column");
@@ -271,13 +324,14 @@ void PaletteEditingTest::otherButtonsDoNothing() {
 
     Panel* panel =
         onColourPanel ? window.colourPanels[column] : window.paletteCells[column][visualRow];
-    {
-        RefreshProbe probe(window);
-        Press(panel, button);
-        QVERIFY(!probe.Refreshed());
-    }
+    const QImage look = PageLook(window);
+    Press(panel, button);
+    QCOMPARE(PageLook(window), look);
     QCOMPARE(window.view(), view);
     COMPARE_IMAGES(window.road(), before);
+    // Nor does it hold the grid: the next left click paints (palette row 5, column 1).
+    Click(window.paletteCells[1][0]);
+    COMPARE_IMAGES(window.road(), WithBytes(before, {CellValue(5, 1, EncodeCell(Red, false))}));
 }
 
 void PaletteEditingTest::emptyRowIsNeverPainted_data() {
@@ -299,11 +353,9 @@ void PaletteEditingTest::emptyRowIsNeverPainted() {
     const RoadImage before = window.road();
     const int emptyRow = VisualRowOf(window, 0);
     QCOMPARE(window.brightBoxes[emptyRow]->text(), QString("0"));
-    {
-        RefreshProbe probe(window);
-        Click(window.paletteCells[column][emptyRow]);
-        QVERIFY(!probe.Refreshed());
-    }
+    const QImage look = PageLook(window);
+    Click(window.paletteCells[column][emptyRow]);
+    QCOMPARE(PageLook(window), look);
     COMPARE_IMAGES(window.road(), before);
 }
 
@@ -358,7 +410,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     else if (offset != 0)
         ScrollTo(window, offset);
     QCOMPARE(window.view().PaletteOffset, offset);
-    QCOMPARE(window.brightBoxes[VisualRowOf(window, row)]->text(), QString::number(row));
+    QCOMPARE(window.brightBoxes[checkerCase.visualRow]->text(), QString::number(row));
 
     const RoadImage expected =
         WithBytes(window.road(),
@@ -367,7 +419,7 @@ void PaletteEditingTest::checkerSetFollowsRowNotView() {
     Click(window.colourPanels[checkerCase.colour]);
     {
         RefreshProbe probe(window);
-        ClickCell(window, row, checkerCase.column);
+        Click(window.paletteCells[checkerCase.column][checkerCase.visualRow]);
         QVERIFY(probe.Refreshed());
     }
     COMPARE_IMAGES(window.road(), expected);
@@ -451,11 +503,7 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     QCOMPARE(box->text(), QString("0"));
     QCOMPARE(box->isChecked(), firstCell != 0);
     const RoadImage before = window.road();
-    {
-        RefreshProbe probe(window);
-        ClickBox(box);
-        QVERIFY2(!probe.Refreshed(), "the empty row's box must not refresh");
-    }
+    ClickBox(box);
     QVERIFY(!box->isChecked());
     COMPARE_IMAGES(window.road(), before);
     // And again: the box still answers, and still stays unticked.

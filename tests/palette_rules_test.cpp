@@ -55,33 +55,6 @@ class PaletteRulesTest : public QObject {
         COMPARE_IMAGES(image, expected);
     }
 
-    // The cell is reached through the visual row it stands in at each offset.
-    void checkerSetFollowsRowNotView_data() {
-        QTest::addColumn<CheckerCase>("checkerCase");
-        for (const CheckerCase& checkerCase : CheckerCases())
-            QTest::newRow(qPrintable(checkerCase.name)) << checkerCase;
-    }
-
-    void checkerSetFollowsRowNotView() {
-        QFETCH(CheckerCase, checkerCase);
-        const int offset = checkerCase.offset;
-        const int row = checkerCase.row;
-        const Colour colour = checkerCase.colour;
-        const CheckerSet paintedSet = checkerCase.paintedSet;
-        const int visualRow = offset + kPaletteGridRows - 1 - row;
-        QVERIFY(visualRow >= 0 && visualRow < kPaletteGridRows);
-        const int shownRow = RowAtVisualRow(offset, kPaletteGridRows, visualRow);
-        QCOMPARE(shownRow, row);
-
-        RoadImage image = NewRoad();
-        const RoadImage expected =
-            WithBytes(image, CheckerSetValues(paintedSet, EncodeCell(colour, true)));
-
-        const bool made = PaintPaletteCell(image, shownRow, checkerCase.column, colour);
-        COMPARE_IMAGES(image, expected);
-        QCOMPARE(made, paintedSet != CheckerSet::Neither);
-    }
-
     // The top visual row at the last offset is the palette's last row, its last five bytes.
     void topRowAtLastOffset_data() {
         QTest::addColumn<int>("column");

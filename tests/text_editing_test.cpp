@@ -606,6 +606,45 @@ class TextEditingTest : public QObject {
         QCOMPARE(edit->text(), QString::fromLatin1(stored));
     }
 
+    // Escape, which cancels a stroke, has none to cancel while a box is typed in: what is
+    // typed stays as typed, in the box that has the focus, until the box is left.
+    void escapeWhileTypingKeepsTheTyping_data() {
+        QTest::addColumn<TypedInto>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("title") << TypedInto::Title << "abc";
+        QTest::newRow("author line") << TypedInto::Author << "x y";
+        QTest::newRow("minutes, beyond the maximum") << TypedInto::Minutes << "7";
+    }
+
+    void escapeWhileTypingKeepsTheTyping() {
+        QFETCH(TypedInto, box);
+        QFETCH(QString, typed);
+        ShownWindow w;
+        Window& window = w.window;
+        QLineEdit* edit = nullptr;
+        switch (box) {
+        case TypedInto::Title:
+            edit = window.titleEdit;
+            break;
+        case TypedInto::Author:
+            edit = window.authorEdit;
+            break;
+        case TypedInto::Minutes:
+            edit = TimeBox(window, Digit::Minutes);
+            break;
+        default:
+            QFAIL("a box this test does not know");
+        }
+        ClickAndSelectAll(edit);
+        Type(typed);
+        const RoadImage typedIn = window.road();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->cursorPosition(), typed.size());
+        COMPARE_IMAGES(window.road(), typedIn);
+    }
+
     // A time digit typed beyond its maximum and not yet left would be shown as the maximum
     // by the stripe's refresh while the road kept the typed digit; it is settled first, as
     // leaving the box would.

@@ -310,8 +310,8 @@ class WindowTest : public QObject {
         }
     }
 
-    // The refresh sets check boxes, the radio and spin boxes, which raise their events; none
-    // of them may reach the road or the view.
+    // The refresh sets check boxes, the radio, spin boxes and scroll bars; nothing it sets may
+    // reach the road or the view, as a user's click or change would.
     void eventsRaisedByTheRefreshChangeNothing() {
         ShownWindow w;
         Window& window = w.window;

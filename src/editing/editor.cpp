@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <span>
+#include <variant>
 
 namespace brevalt {
 
@@ -20,19 +21,16 @@ void Editor::ChooseBoostColour(int colour) {
     AsStep([&] { road_.BoostColour() = static_cast<Byte>(colour); });
 }
 
-PalettePaint Editor::PaintPaletteCellAt(int column, int visualRow) {
-    return AsStep([&] { return PaintPaletteCellOfRow(PaletteRowAt(visualRow), column); });
+void Editor::PaintPaletteCellAt(int column, int visualRow) {
+    AsStep([&] { PaintPaletteCellOfRow(RowShownAt(Grid::Palette, visualRow), column); });
 }
 
-PalettePaint Editor::PaintPaletteCellOfRow(int row, int column) {
-    if (KindOfPaletteRow(row) == PaletteRowKind::Empty)
-        return PalettePaint::EmptyRow;
-    return PaintPaletteCell(road_, row, column, view_.SelectedColour) ? PalettePaint::Painted
-                                                                      : PalettePaint::Refused;
+void Editor::PaintPaletteCellOfRow(int row, int column) {
+    PaintPaletteCell(road_, row, column, view_.SelectedColour);
 }
 
-bool Editor::SwitchBrightAt(int visualRow) {
-    return AsStep([&] { return ToggleBright(road_, PaletteRowAt(visualRow)); });
+void Editor::SwitchBrightAt(int visualRow) {
+    AsStep([&] { ToggleBright(road_, RowShownAt(Grid::Palette, visualRow)); });
 }
 
 int Editor::BarPosition(Grid grid) const {
@@ -42,16 +40,16 @@ int Editor::BarPosition(Grid grid) const {
 void Editor::MoveBar(Grid grid, int position) {
     OffsetOf(grid) = OffsetFor(grid, std::clamp(position, 0, BarMaximum(grid)));
     // The grid moved under the pointer: a stroke on it goes on to the cell now there.
-    if (stroke_ && stroke_->grid == grid)
+    if (stroke_ && std::visit([](const auto& stroke) { return stroke.grid; }, *stroke_) == grid)
         FollowPointer();
 }
 
 void Editor::PickAt(int visualRow, PickButton button) {
-    PickPaletteRow(view_, PickRowAt(visualRow), button);
+    PickPaletteRow(view_, RowShownAt(Grid::Pick, visualRow), button);
 }
 
 void Editor::PaintRoadRowAt(int visualRow, PickButton button) {
-    AsStep([&] { PaintRoadRow(road_, view_, RoadRowAt(visualRow), button); });
+    AsStep([&] { PaintRoadRow(road_, view_, RowShownAt(Grid::Road, visualRow), button); });
 }
 
 void Editor::InsertRow() {
@@ -84,23 +82,22 @@ int Editor::CompleteForSave() {
     return AsStep([&] { return CompleteRoadForSave(road_); });
 }
 
-bool Editor::Undo() {
-    return TakeFromHistory(&History::Undo);
+void Editor::Undo() {
+    TakeFromHistory(&History::Undo);
 }
 
-bool Editor::Redo() {
-    return TakeFromHistory(&History::Redo);
+void Editor::Redo() {
+    TakeFromHistory(&History::Redo);
 }
 
-bool Editor::TakeFromHistory(std::optional<RoadImage> (History::*take)(const RoadImage&)) {
+void Editor::TakeFromHistory(std::optional<RoadImage> (History::*take)(const RoadImage&)) {
     if (stroke_)
-        return false;
+        return;
     const std::optional<RoadImage> road = (history_.*take)(road_);
     if (!road)
-        return false;
+        return;
     ShowChangedRows(road_, *road);
     road_ = *road;
-    return true;
 }
 
 void Editor::RecordStepFrom(const RoadImage& before) {
@@ -138,16 +135,8 @@ void Editor::ShowChangedRows(const RoadImage& from, const RoadImage& to) {
     }
 }
 
-int Editor::PaletteRowAt(int visualRow) const {
-    return RowAtVisualRow(view_.PaletteOffset, kPaletteGridRows, visualRow);
-}
-
-int Editor::PickRowAt(int visualRow) const {
-    return RowAtVisualRow(view_.PickOffset, kPickGridRows, visualRow);
-}
-
-int Editor::RoadRowAt(int visualRow) const {
-    return RowAtVisualRow(view_.RoadOffset, kRoadGridRows, visualRow);
+int Editor::RowShownAt(Grid grid, int visualRow) const {
+    return RowAtVisualRow(OffsetOf(grid), GridRows(grid), visualRow);
 }
 
 namespace {

@@ -5,13 +5,15 @@
 // or box means (which row a visual row shows at the current offset, which pick a button
 // paints with, what a bar position means) and applies its one rule. The window turns control
 // events into these calls and shows the result; the tests and the fuzzer make the same calls
-// without it.
+// without it. No action says whether it changed anything: what it did is in the road and the
+// view, which the window shows after every action, whatever the action did.
 //
 // Every action that changes the road's bytes is one step of its history, a whole stroke
 // from its press to its release included; an action that changes none is no step. The view
 // (offsets, picks, the chosen colour) is not part of the road and is never undone.
 
 #include "cell_walk.h"
+#include "edge_scroll.h"
 #include "grid.h"
 #include "history.h"
 #include "road_image.h"
@@ -19,20 +21,13 @@
 #include "text_fields.h"
 #include "view_state.h"
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 
 namespace brevalt {
-
-// What a click on a palette cell came to. A click on the empty row does not even refresh the
-// window.
-enum class PalettePaint { Painted, Refused, EmptyRow };
-
-// When a pointer event came, on a clock that only runs forward.
-using StrokeTime = std::chrono::milliseconds;
 
 class Editor {
   public:
@@ -46,11 +41,10 @@ class Editor {
     void ChooseColour(int colour);
     void ChooseBoostColour(int colour);
     // Paints the palette cell at (column, visual row) with the chosen colour, as its row's
-    // kind allows.
-    PalettePaint PaintPaletteCellAt(int column, int visualRow);
-    // Switches the bright flag of the row at the visual row; returns false, doing nothing,
-    // for the empty row, whose box must then be put back unticked.
-    bool SwitchBrightAt(int visualRow);
+    // kind allows: the empty row is never painted.
+    void PaintPaletteCellAt(int column, int visualRow);
+    // Switches the bright flag of the row at the visual row; the empty row has none.
+    void SwitchBrightAt(int visualRow);
 
     // The grids' scroll bars. A position beyond a bar's ends stops at the end, as the bar does.
     int BarPosition(Grid grid) const;
@@ -78,16 +72,14 @@ class Editor {
     // The history. Undo takes back the last step, Redo makes again the step undone last; a
     // new step forgets what was undone. Neither acts during a stroke. When the step changed
     // road rows of which none is in the road grid, the grid scrolls the least way that brings
-    // the nearest of them into view (the lower one of two as near). Each returns whether it
-    // acted.
-    bool Undo();
-    bool Redo();
+    // the nearest of them into view (the lower one of two as near).
+    void Undo();
+    void Redo();
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
 
     // Strokes (editor_strokes.cpp): a mouse button pressed on a cell of a grid and held while
     // the pointer moves, until its release. The pointer's places are the grid's own (grid.h).
-    // Each call returns whether it changed anything the window shows.
     //
     // Road grid: the press paints its row, as a click does; then every road row the pointer
     // comes to, and every row between, is painted with the button's pick. Held past the top
@@ -99,7 +91,7 @@ class Editor {
     // then every cell the pointer's straight path crosses, each by its row's rule.
     //
     // A press while a stroke is on is ignored, and so is the release of another button.
-    bool Press(Grid grid, GridPoint point, PickButton button, StrokeTime now);
+    void Press(Grid grid, GridPoint point, PickButton button, StrokeTime now);
     // A press with Shift held. On a road row, with an anchor, the button's pick paints every
     // course row from the anchor to the pressed row first; the stroke then goes on as after
     // a press, and the whole is one step. Without an anchor, or on another grid, a press.
@@ -107,30 +99,29 @@ class Editor {
     // The anchor is the road row last clicked with any button, Shift or not, or where a road
     // stroke ended (the row under the pointer at its release, its cancelling or the page
     // change). A load clears it; undo and redo leave it.
-    bool ShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTime now);
-    bool MovePointer(GridPoint point, StrokeTime now);
-    bool Release(PickButton button, GridPoint point, StrokeTime now);
+    void ShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTime now);
+    void MovePointer(GridPoint point, StrokeTime now);
+    void Release(PickButton button, GridPoint point, StrokeTime now);
     // Scrolls the road on by the rows due since the last step: a pure function of the time and
-    // of how far past the edge the pointer is.
-    bool ScrollOn(StrokeTime now);
+    // of how far past the edge the pointer is (edge_scroll.h).
+    void ScrollOn(StrokeTime now);
     // Whether the road is scrolling on: the pointer is held past an edge of the road grid
     // that is not at its end of the road.
     bool ScrollingOn() const;
     // Ends the stroke as its release would where the pointer was last seen: the page changed,
     // or the release never came.
-    bool EndStroke();
+    void EndStroke();
     // Escape: the stroke ends and takes back all it did, the press's own paint included: the
     // road and, for a pick stroke, the button's pick are as before the press. The grid stays
     // where the stroke scrolled it. No step is recorded.
-    bool CancelStroke();
+    void CancelStroke();
     // The button a stroke is on, if one is.
     std::optional<PickButton> StrokeButton() const;
     std::optional<int> Anchor() const { return anchor_; }
 
-    // The palette row, pick row or road row that a visual row of its grid shows now.
-    int PaletteRowAt(int visualRow) const;
-    int PickRowAt(int visualRow) const;
-    int RoadRowAt(int visualRow) const;
+    // The row of its strip that a visual row of the grid shows at the grid's offset: a palette
+    // row on the palette and pick grids, a road row on the road grid.
+    int RowShownAt(Grid grid, int visualRow) const;
 
     // For tests and the benchmark: a road or a view put in place as a loaded file or the
     // bars would leave them.
@@ -138,29 +129,41 @@ class Editor {
     void SetView(const ViewState& view) { view_ = view; }
 
   private:
-    // A stroke in progress, in the rows of the road or the palette rather than visual rows,
-    // so that it holds while its grid scrolls (editor_strokes.cpp).
-    struct Stroke {
-        Grid grid = Grid::Road;
+    // The strokes, one kind for each grid, each holding only what its grid's stroke needs, in
+    // the rows of its strip rather than visual rows, so that it holds while its grid scrolls
+    // (editor_strokes.cpp). Each knows its grid and its button, where the pointer was last
+    // seen, and the road at its press: what Escape puts back, and where the one step of the
+    // stroke and of whatever was done during it begins.
+    struct RoadStroke {
+        static constexpr Grid grid = Grid::Road;
         PickButton button = PickButton::Left;
-        GridPoint point; // where the pointer was last seen
-        // Road and pick grids: the road row painted or the palette row picked last.
-        int row = 0;
-        // Palette grid: the place last seen along the palette (x across, y up its rows),
-        // the palette row and column the stroke began on, and whether another was entered.
+        GridPoint point;
+        RoadImage roadAtPress;
+        int row = 0; // the road row painted last
+        EdgeScroll edgeScroll;
+    };
+    struct PickStroke {
+        static constexpr Grid grid = Grid::Pick;
+        PickButton button = PickButton::Left;
+        GridPoint point;
+        RoadImage roadAtPress;
+        int row = 0;         // the palette row picked last
+        int pickAtPress = 0; // the button's pick, which Escape puts back too
+    };
+    // A palette stroke is the left button's alone.
+    struct PaletteStroke {
+        static constexpr Grid grid = Grid::Palette;
+        static constexpr PickButton button = PickButton::Left;
+        GridPoint point;
+        RoadImage roadAtPress;
+        // The place last seen along the palette (x across, y up its rows), the palette row
+        // and column the stroke began on, and whether the pointer has entered another cell.
         LatticePoint alongPalette;
         int firstRow = 0;
         int firstColumn = 0;
         bool leftFirst = false;
-        // Road grid: how far past the top edge (positive) or the bottom edge (negative) the
-        // pointer is, when the road last scrolled on, and the part of a row due since.
-        int pastTheEdge = 0;
-        StrokeTime lastScroll{0};
-        std::int64_t rowsDue = 0;
-        // What Escape puts back: the road, and the button's pick, as before the press.
-        RoadImage roadAtPress;
-        int pickAtPress = 0;
     };
+    using Stroke = std::variant<RoadStroke, PickStroke, PaletteStroke>;
 
     // Runs `change` as one step of the road's history, when it changes any byte. During a
     // stroke the stroke's own step takes it in.
@@ -177,25 +180,27 @@ class Editor {
     }
     void RecordStepFrom(const RoadImage& before);
     // Undo or redo: the road `take` gives back for the one there is now.
-    bool TakeFromHistory(std::optional<RoadImage> (History::*take)(const RoadImage&));
+    void TakeFromHistory(std::optional<RoadImage> (History::*take)(const RoadImage&));
     // Scrolls the road grid to the road rows that differ between the two roads, if it shows
     // none of them.
     void ShowChangedRows(const RoadImage& from, const RoadImage& to);
-    bool StartStroke(Grid grid, GridPoint point, PickButton button, StrokeTime now);
-    std::int32_t& PickOf(PickButton button);
-    int RoadRowUnderPointer() const;
 
     std::int32_t& OffsetOf(Grid grid);
     std::int32_t OffsetOf(Grid grid) const;
     // The click rule on a palette row rather than a visual row.
-    PalettePaint PaintPaletteCellOfRow(int row, int column);
-    bool FollowPointer();
-    bool FollowOnRoad();
-    bool FollowOnPicks();
-    bool FollowOnPalette();
-    bool EnterPaletteCell(int row, int column);
+    void PaintPaletteCellOfRow(int row, int column);
+
+    void StartStroke(Grid grid, GridPoint point, PickButton button, StrokeTime now);
+    // The road row at the height of `point` on the road grid, held to the grid.
+    int RoadRowAtHeight(GridPoint point) const;
+    // The stroke goes on to where the pointer is, on a grid that may have scrolled under it.
+    void FollowPointer();
+    void FollowOn(RoadStroke& stroke);
+    void FollowOn(PickStroke& stroke);
+    void FollowOn(PaletteStroke& stroke);
+    void EnterPaletteCell(PaletteStroke& stroke, int row, int column);
     LatticePoint AlongPalette(GridPoint point) const;
-    bool AdvanceScrollOn(StrokeTime now);
+    void AdvanceScrollOn(StrokeTime now);
 
     RoadImage road_;
     ViewState view_;

@@ -2,237 +2,201 @@
 
 #include "editor.h"
 
+#include "palette_rules.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 namespace brevalt {
 
 namespace {
 
-// How fast the road scrolls on with the pointer past the road grid's edge: from the slowest
-// just past it to the fastest this far past and beyond, in rows a hundred seconds.
-constexpr std::int64_t kSlowestScrollOn = 1500;
-constexpr std::int64_t kFastestScrollOn = 10000;
-constexpr int kFastestPastTheEdge = 100;
-// A row is due when the rows a hundred seconds times the milliseconds make this.
-constexpr std::int64_t kRowDue = 100 * 1000;
-
-std::int64_t ScrollOnSpeed(int pastTheEdge) {
-    const int reach = std::min(std::abs(pastTheEdge), kFastestPastTheEdge);
-    return kSlowestScrollOn + (kFastestScrollOn - kSlowestScrollOn) * reach / kFastestPastTheEdge;
-}
+// One handler for each kind of stroke, for std::visit.
+template <typename... Handlers> struct ForEachKind : Handlers... { using Handlers::operator()...; };
+template <typename... Handlers> ForEachKind(Handlers...) -> ForEachKind<Handlers...>;
 
 // Moves `row` one row at a time to `target`, handing each row it comes to to `visit`, so that
-// a pointer faster than its motion events leaves no row out. Returns whether it moved.
-template <typename Visit> bool WalkRows(int& row, int target, Visit visit) {
-    const bool moves = row != target;
+// a pointer faster than its motion events leaves no row out.
+template <typename Visit> void WalkRows(int& row, int target, Visit visit) {
     while (row != target) {
         row += row < target ? 1 : -1;
         visit(row);
     }
-    return moves;
 }
 
 } // namespace
 
-bool Editor::Press(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
-    if (stroke_)
-        return false;
-    return StartStroke(grid, point, button, now);
+void Editor::Press(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
+    if (!stroke_)
+        StartStroke(grid, point, button, now);
 }
 
-bool Editor::ShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
+void Editor::ShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
     if (stroke_)
-        return false;
-    if (grid != Grid::Road || !anchor_)
-        return StartStroke(grid, point, button, now);
+        return;
+    if (grid != Grid::Road || !anchor_) {
+        StartStroke(grid, point, button, now);
+        return;
+    }
     const RoadImage before = road_;
-    const int row = RoadRowAt(VisualRowNearest(grid, point));
+    const int row = RoadRowAtHeight(point);
     for (int r = std::min(*anchor_, row); r <= std::max(*anchor_, row); ++r)
         PaintRoadRow(road_, view_, r, button);
     StartStroke(grid, point, button, now);
     // The stretch and the stroke that follows are one step.
     if (stroke_)
-        stroke_->roadAtPress = before;
+        std::get<RoadStroke>(*stroke_).roadAtPress = before;
     else
         RecordStepFrom(before);
-    return true;
 }
 
-bool Editor::StartStroke(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
-    Stroke stroke;
-    stroke.grid = grid;
-    stroke.button = button;
-    stroke.point = point;
-    stroke.lastScroll = now;
-    stroke.roadAtPress = road_;
+void Editor::StartStroke(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
     const int visualRow = VisualRowNearest(grid, point);
     switch (grid) {
-    case Grid::Road:
-        stroke.row = RoadRowAt(visualRow);
-        anchor_ = stroke.row;
-        PaintRoadRow(road_, view_, stroke.row, button);
-        break;
-    case Grid::Pick:
+    case Grid::Road: {
+        const int row = RowShownAt(grid, visualRow);
+        anchor_ = row;
+        const RoadImage atPress = road_;
+        PaintRoadRow(road_, view_, row, button);
+        // The middle button paints nothing and starts no stroke.
         if (button != PickButton::Middle)
-            stroke.pickAtPress = PickOf(button);
-        PickAt(visualRow, button);
-        stroke.row = PickRowAt(visualRow);
-        break;
+            stroke_ = RoadStroke{.button = button,
+                                 .point = point,
+                                 .roadAtPress = atPress,
+                                 .row = row,
+                                 .edgeScroll = EdgeScroll(now)};
+        return;
+    }
+    case Grid::Pick: {
+        // The middle button picks nothing and starts no stroke.
+        const std::int32_t* pick = PickOf(view_, button);
+        if (!pick)
+            return;
+        const int pickAtPress = *pick;
+        const int row = RowShownAt(grid, visualRow);
+        PickPaletteRow(view_, row, button);
+        stroke_ = PickStroke{.button = button,
+                             .point = point,
+                             .roadAtPress = road_,
+                             .row = row,
+                             .pickAtPress = pickAtPress};
+        return;
+    }
     case Grid::Palette: {
         const std::optional<GridCell> cell = CellAt(grid, point);
-        if (button != PickButton::Left || !cell)
-            return false;
-        stroke.alongPalette = AlongPalette(point);
-        stroke.firstRow = PaletteRowAt(cell->visualRow);
-        stroke.firstColumn = cell->column;
-        stroke_ = stroke;
+        if (button != PaletteStroke::button || !cell)
+            return;
         // Nothing is painted before a release or a move to another cell.
-        return false;
+        stroke_ = PaletteStroke{.point = point,
+                                .roadAtPress = road_,
+                                .alongPalette = AlongPalette(point),
+                                .firstRow = RowShownAt(grid, cell->visualRow),
+                                .firstColumn = cell->column};
+        return;
     }
     }
-    if (button != PickButton::Middle)
-        stroke_ = stroke;
-    // A click on the road or the pick grid refreshes the window, whether it changed anything
-    // or not.
-    return true;
 }
 
-bool Editor::MovePointer(GridPoint point, StrokeTime now) {
+void Editor::MovePointer(GridPoint point, StrokeTime now) {
     if (!stroke_)
-        return false;
-    // The rows due at the old speed are scrolled before the new place sets another.
-    bool changed = AdvanceScrollOn(now);
-    Stroke& stroke = *stroke_;
-    stroke.point = point;
-    if (stroke.grid == Grid::Road) {
-        const int past = PastTheEdge(Grid::Road, point);
-        if (past == 0 || stroke.pastTheEdge == 0 || (past > 0) != (stroke.pastTheEdge > 0))
-            stroke.rowsDue = 0;
-        stroke.pastTheEdge = past;
-        stroke.lastScroll = now;
-    }
-    changed |= FollowPointer();
-    return changed;
+        return;
+    // The rows due at the old distance past the edge are scrolled before the new place sets
+    // another.
+    AdvanceScrollOn(now);
+    std::visit([point](auto& stroke) { stroke.point = point; }, *stroke_);
+    if (auto* road = std::get_if<RoadStroke>(&*stroke_))
+        road->edgeScroll.SeePointer(PastTheEdge(Grid::Road, point), now);
+    FollowPointer();
 }
 
-bool Editor::Release(PickButton button, GridPoint point, StrokeTime now) {
-    if (!stroke_ || button != stroke_->button)
-        return false;
-    const bool changed = MovePointer(point, now);
-    return EndStroke() || changed;
+void Editor::Release(PickButton button, GridPoint point, StrokeTime now) {
+    if (!stroke_ || button != StrokeButton())
+        return;
+    MovePointer(point, now);
+    EndStroke();
 }
 
-bool Editor::EndStroke() {
+void Editor::EndStroke() {
     if (!stroke_)
-        return false;
-    const Stroke stroke = *stroke_;
-    if (stroke.grid == Grid::Road)
-        anchor_ = RoadRowUnderPointer();
+        return;
+    const Stroke stroke = std::move(*stroke_);
     stroke_.reset();
-    bool shown = false;
-    if (stroke.grid == Grid::Palette && !stroke.leftFirst) {
-        // Released on the cell it began on, never having left it: a click, which paints that
-        // cell.
-        const std::optional<GridCell> cell = CellAt(Grid::Palette, stroke.point);
-        if (cell && cell->column == stroke.firstColumn &&
-            PaletteRowAt(cell->visualRow) == stroke.firstRow)
-            shown = PaintPaletteCellOfRow(stroke.firstRow, stroke.firstColumn) !=
-                    PalettePaint::EmptyRow;
-    }
-    RecordStepFrom(stroke.roadAtPress);
-    return shown;
+    std::visit(ForEachKind{
+                   [this](const RoadStroke& road) { anchor_ = RoadRowAtHeight(road.point); },
+                   [](const PickStroke&) {},
+                   [this](const PaletteStroke& palette) {
+                       // Released on the cell it began on, never having left it: a click,
+                       // which paints that cell.
+                       const std::optional<GridCell> cell = CellAt(Grid::Palette, palette.point);
+                       if (!palette.leftFirst && cell && cell->column == palette.firstColumn &&
+                           RowShownAt(Grid::Palette, cell->visualRow) == palette.firstRow)
+                           PaintPaletteCellOfRow(palette.firstRow, palette.firstColumn);
+                   },
+               },
+               stroke);
+    RecordStepFrom(
+        std::visit([](const auto& s) -> const RoadImage& { return s.roadAtPress; }, stroke));
 }
 
-bool Editor::CancelStroke() {
+void Editor::CancelStroke() {
     if (!stroke_)
-        return false;
-    const Stroke& stroke = *stroke_;
-    road_ = stroke.roadAtPress;
-    if (stroke.grid == Grid::Pick)
-        PickOf(stroke.button) = stroke.pickAtPress;
-    if (stroke.grid == Grid::Road)
-        anchor_ = RoadRowUnderPointer();
+        return;
+    std::visit(
+        ForEachKind{
+            [this](const RoadStroke& road) { anchor_ = RoadRowAtHeight(road.point); },
+            [this](const PickStroke& pick) { *PickOf(view_, pick.button) = pick.pickAtPress; },
+            [](const PaletteStroke&) {},
+        },
+        *stroke_);
+    road_ = std::visit([](const auto& stroke) { return stroke.roadAtPress; }, *stroke_);
     stroke_.reset();
-    return true;
 }
 
-std::int32_t& Editor::PickOf(PickButton button) {
-    return button == PickButton::Right ? view_.RightPick : view_.LeftPick;
-}
-
-int Editor::RoadRowUnderPointer() const {
-    return RoadRowAt(VisualRowNearest(Grid::Road, stroke_->point));
+int Editor::RoadRowAtHeight(GridPoint point) const {
+    return RowShownAt(Grid::Road, VisualRowNearest(Grid::Road, point));
 }
 
 std::optional<PickButton> Editor::StrokeButton() const {
     if (!stroke_)
         return std::nullopt;
-    return stroke_->button;
+    return std::visit([](const auto& stroke) { return stroke.button; }, *stroke_);
 }
 
-bool Editor::ScrollOn(StrokeTime now) {
-    return AdvanceScrollOn(now);
+void Editor::ScrollOn(StrokeTime now) {
+    AdvanceScrollOn(now);
 }
 
 bool Editor::ScrollingOn() const {
-    if (!stroke_ || stroke_->grid != Grid::Road || stroke_->pastTheEdge == 0)
-        return false;
-    return stroke_->pastTheEdge > 0 ? view_.RoadOffset < kRoadOffsetMax : view_.RoadOffset > 0;
+    const RoadStroke* road = stroke_ ? std::get_if<RoadStroke>(&*stroke_) : nullptr;
+    return road && road->edgeScroll.ScrollsOn(view_.RoadOffset);
 }
 
-bool Editor::AdvanceScrollOn(StrokeTime now) {
-    if (!ScrollingOn()) {
-        if (stroke_)
-            stroke_->lastScroll = std::max(stroke_->lastScroll, now);
-        return false;
-    }
-    Stroke& stroke = *stroke_;
-    const std::int64_t elapsed = (now - stroke.lastScroll).count();
-    if (elapsed <= 0)
-        return false;
-    stroke.lastScroll = now;
-    stroke.rowsDue += ScrollOnSpeed(stroke.pastTheEdge) * elapsed;
-    // Past the top edge the higher rows come in, past the bottom edge the lower ones.
-    const int direction = stroke.pastTheEdge > 0 ? 1 : -1;
-    bool scrolled = false;
-    for (; stroke.rowsDue >= kRowDue; stroke.rowsDue -= kRowDue) {
-        const int offset = view_.RoadOffset + direction;
-        if (offset < 0 || offset > kRoadOffsetMax) {
-            stroke.rowsDue = 0;
-            break;
-        }
-        view_.RoadOffset = offset;
-        FollowOnRoad();
-        scrolled = true;
-    }
-    return scrolled;
+void Editor::AdvanceScrollOn(StrokeTime now) {
+    RoadStroke* road = stroke_ ? std::get_if<RoadStroke>(&*stroke_) : nullptr;
+    if (!road)
+        return;
+    const int rows = road->edgeScroll.TakeRowsDue(view_.RoadOffset, now);
+    if (rows == 0)
+        return;
+    // The stroke paints every row between the one painted last and the one that comes under
+    // the pointer, so the rows that scrolled in past it are all painted.
+    view_.RoadOffset += rows;
+    FollowOn(*road);
 }
 
-bool Editor::FollowPointer() {
-    switch (stroke_->grid) {
-    case Grid::Road:
-        return FollowOnRoad();
-    case Grid::Pick:
-        return FollowOnPicks();
-    case Grid::Palette:
-        return FollowOnPalette();
-    }
-    return false;
+void Editor::FollowPointer() {
+    std::visit([this](auto& stroke) { FollowOn(stroke); }, *stroke_);
 }
 
-bool Editor::FollowOnRoad() {
-    Stroke& stroke = *stroke_;
-    return WalkRows(stroke.row, RoadRowUnderPointer(),
-                    [&](int row) { PaintRoadRow(road_, view_, row, stroke.button); });
+void Editor::FollowOn(RoadStroke& stroke) {
+    WalkRows(stroke.row, RoadRowAtHeight(stroke.point),
+             [&](int row) { PaintRoadRow(road_, view_, row, stroke.button); });
 }
 
-bool Editor::FollowOnPicks() {
+void Editor::FollowOn(PickStroke& stroke) {
     // Every row crossed is picked in turn, so the pick ends on the last row crossed that can
     // be picked, however fast the pointer went.
-    Stroke& stroke = *stroke_;
-    return WalkRows(stroke.row, PickRowAt(VisualRowNearest(Grid::Pick, stroke.point)),
-                    [&](int row) { PickPaletteRow(view_, row, stroke.button); });
+    WalkRows(stroke.row, RowShownAt(Grid::Pick, VisualRowNearest(Grid::Pick, stroke.point)),
+             [&](int row) { PickPaletteRow(view_, row, stroke.button); });
 }
 
 LatticePoint Editor::AlongPalette(GridPoint point) const {
@@ -242,36 +206,28 @@ LatticePoint Editor::AlongPalette(GridPoint point) const {
     return {point.x, (view_.PaletteOffset + kPaletteGridRows) * pitch - 1 - point.y};
 }
 
-bool Editor::FollowOnPalette() {
-    Stroke& stroke = *stroke_;
+void Editor::FollowOn(PaletteStroke& stroke) {
     const LatticePoint to = AlongPalette(stroke.point);
     const auto crossed = CellsCrossed(stroke.alongPalette, to, CellPitch(Grid::Palette));
     stroke.alongPalette = to;
-    bool shown = false;
     for (const LatticeCell cell : crossed) {
         const bool onGrid = cell.x >= 0 && cell.x < kCellsPerRow && cell.y >= view_.PaletteOffset &&
                             cell.y < view_.PaletteOffset + kPaletteGridRows;
-        if (onGrid && EnterPaletteCell(cell.y, cell.x))
-            shown = true;
+        if (onGrid)
+            EnterPaletteCell(stroke, cell.y, cell.x);
     }
-    return shown;
 }
 
-bool Editor::EnterPaletteCell(int row, int column) {
-    // Each paint is shown but one on the empty row, which a click leaves without a refresh.
-    const auto paint = [this](int r, int c) {
-        return PaintPaletteCellOfRow(r, c) != PalettePaint::EmptyRow;
-    };
-    Stroke& stroke = *stroke_;
-    if (stroke.leftFirst)
-        return paint(row, column);
-    // Back on the cell it began on, never having entered another: still a click.
-    if (row == stroke.firstRow && column == stroke.firstColumn)
-        return false;
-    // The click the stroke began with becomes a paint once it enters another cell.
-    stroke.leftFirst = true;
-    const bool first = paint(stroke.firstRow, stroke.firstColumn);
-    return paint(row, column) || first;
+void Editor::EnterPaletteCell(PaletteStroke& stroke, int row, int column) {
+    if (!stroke.leftFirst) {
+        // Back on the cell it began on, never having entered another: still a click.
+        if (row == stroke.firstRow && column == stroke.firstColumn)
+            return;
+        // The click the stroke began with becomes a paint once it enters another cell.
+        stroke.leftFirst = true;
+        PaintPaletteCellOfRow(stroke.firstRow, stroke.firstColumn);
+    }
+    PaintPaletteCellOfRow(row, column);
 }
 
 } // namespace brevalt

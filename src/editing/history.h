@@ -17,8 +17,8 @@ class History {
   public:
     explicit History(std::size_t steps = kHistorySteps) : steps_(steps) {}
 
-    // A step was taken from `before`. What was undone can no longer be redone; past the
-    // limit the oldest step goes.
+    // A step was taken from `before`. What was undone is forgotten, and cannot be redone;
+    // past the limit the oldest step goes.
     void Record(const RoadImage& before);
 
     bool CanUndo() const { return !undo_.empty(); }

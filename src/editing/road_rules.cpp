@@ -2,27 +2,44 @@
 
 namespace brevalt {
 
-bool PickPaletteRow(ViewState& view, int paletteRow, PickButton button) {
-    if (KindOfPaletteRow(paletteRow) == PaletteRowKind::StartPair)
-        return false;
+namespace {
+
+// The pick of `button` in a view that may be const.
+template <typename View> auto PickIn(View& view, PickButton button) -> decltype(&view.LeftPick) {
     switch (button) {
     case PickButton::Left:
-        view.LeftPick = paletteRow;
-        return true;
+        return &view.LeftPick;
     case PickButton::Right:
-        view.RightPick = paletteRow;
-        return true;
+        return &view.RightPick;
     case PickButton::Middle:
-        return false;
+        break;
     }
-    return false;
+    return nullptr;
+}
+
+} // namespace
+
+std::int32_t* PickOf(ViewState& view, PickButton button) {
+    return PickIn(view, button);
+}
+
+const std::int32_t* PickOf(const ViewState& view, PickButton button) {
+    return PickIn(view, button);
+}
+
+bool PickPaletteRow(ViewState& view, int paletteRow, PickButton button) {
+    std::int32_t* pick = PickOf(view, button);
+    if (!pick || KindOfPaletteRow(paletteRow) == PaletteRowKind::StartPair)
+        return false;
+    *pick = paletteRow;
+    return true;
 }
 
 bool PaintRoadRow(RoadImage& image, const ViewState& view, int roadRow, PickButton button) {
-    if (ZoneOfRoadRow(roadRow) != RoadZone::Course || button == PickButton::Middle)
+    const std::int32_t* pick = PickOf(view, button);
+    if (!pick || ZoneOfRoadRow(roadRow) != RoadZone::Course)
         return false;
-    image.RoadRow(roadRow) =
-        RowOffsetOf(button == PickButton::Left ? view.LeftPick : view.RightPick);
+    image.RoadRow(roadRow) = RowOffsetOf(*pick);
     return true;
 }
 

@@ -5,9 +5,16 @@
 #include "road_image.h"
 #include "view_state.h"
 
+#include <cstdint>
+
 namespace brevalt {
 
 enum class PickButton { Left, Right, Middle };
+
+// The pick that `button` picks for and paints with: the left pick or the right pick; none for
+// the middle button.
+std::int32_t* PickOf(ViewState& view, PickButton button);
+const std::int32_t* PickOf(const ViewState& view, PickButton button);
 
 // Picks `paletteRow` for the button; the start pair cannot be picked and the middle button
 // picks nothing. Returns whether a pick was made.
@@ -27,7 +34,7 @@ bool DeleteRoadRow(RoadImage& image, int roadRow);
 
 // The road row in the middle of the road grid, where the insert and delete buttons act.
 constexpr int MiddleRoadRow(const ViewState& view) {
-    return view.RoadOffset + 5;
+    return RowAtVisualRow(view.RoadOffset, kRoadGridRows, kRoadGridRows / 2);
 }
 
 } // namespace brevalt

@@ -3,8 +3,9 @@
 // The one window: it shows the editor (editor.h) in its controls and turns every user event
 // into one of the editor's actions. Each handler makes its one call on the editor and then
 // calls `UpdateDisplay`, which applies the display model (display_model.h) to every control.
-// The controls' signals are blocked while the model is applied, so the window's own changes
-// to them run no handler: only the user's do.
+// The window's own changes to the controls run no handler, only the user's do: our controls'
+// Click comes for the user's changes alone, and the scroll bars and time boxes, which signal
+// any change, are blocked while the model is applied.
 
 #include "display_model.h"
 #include "editor.h"
@@ -155,7 +156,8 @@ class EditorWindow : public QDialog {
     bool SomeoneListens() const;
 
     EditBox* TextBox(TextField field) const;
-    // Stores what the text or time box with the focus holds, as leaving it would.
+    // Has the text or time box with the focus store what it holds, as leaving it would: its
+    // own event's handler stores it.
     void SettleFocusedBox();
 
     Dialogs& dialogs_;

@@ -44,7 +44,7 @@ void EditorWindow::ApplyAccessibleNames() {
 
 void EditorWindow::WatchAccessibility() {
     // The moment someone starts listening every name is set at once; when they stop, the
-    // names stay as they are and the refresh no longer builds them.
+    // names stay as they are and the refresh builds none until someone listens again.
     accessibility_ = std::make_unique<AccessibilityWatch>([this](bool active) {
         if (active)
             Guarded([this] { ApplyAccessibleNames(); })();

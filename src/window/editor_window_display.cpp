@@ -35,8 +35,9 @@ void EditorWindow::UpdateDisplay() {
 }
 
 void EditorWindow::ApplyDisplay(const DisplayModel& model) {
-    // Check boxes, radio buttons, scroll bars and spin boxes signal every change, also one made
-    // here; blocked, they tell the handlers only what the user does.
+    // Scroll bars and spin boxes signal every change, also one made here; blocked, they tell
+    // the handlers only what the user does. The check boxes and radio buttons raise no Click
+    // for a state set here.
     const auto quietly = [](auto* control, auto set) {
         const QSignalBlocker quiet(control);
         set(control);
@@ -58,15 +59,12 @@ void EditorWindow::ApplyDisplay(const DisplayModel& model) {
     }
     // A boost colour without a radio leaves the radios as they are.
     if (model.checkedBoostRadio)
-        quietly(boostRadios_[*model.checkedBoostRadio],
-                [](RadioButton* radio) { radio->setChecked(true); });
+        boostRadios_[*model.checkedBoostRadio]->setChecked(true);
 
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const PaletteRowLook& row = model.paletteRows[j];
-        quietly(brightBoxes_[j], [&row](CheckBox* box) {
-            box->setText(QString::fromStdString(row.caption));
-            box->setChecked(row.checked);
-        });
+        brightBoxes_[j]->setText(QString::fromStdString(row.caption));
+        brightBoxes_[j]->setChecked(row.checked);
         for (int k = 0; k < kCellsPerRow; ++k)
             paletteCells_[k][j]->setColour(ToQColor(row.cells[k]));
     }

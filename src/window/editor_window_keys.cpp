@@ -27,8 +27,8 @@ void EditorWindow::UndoKey() {
         box->undo();
         return;
     }
-    if (editor_.Undo())
-        UpdateDisplay();
+    editor_.Undo();
+    UpdateDisplay();
 }
 
 void EditorWindow::RedoKey() {
@@ -36,13 +36,17 @@ void EditorWindow::RedoKey() {
         box->redo();
         return;
     }
-    if (editor_.Redo())
-        UpdateDisplay();
+    editor_.Redo();
+    UpdateDisplay();
 }
 
 void EditorWindow::EscapeKey() {
-    if (editor_.CancelStroke())
-        UpdateDisplay();
+    // A box being typed in keeps what is typed: no stroke can be on while it has the focus,
+    // and the refresh would show the stored field over the typing.
+    if (FocusedTypingBox())
+        return;
+    editor_.CancelStroke();
+    UpdateDisplay();
     FollowScrollingOn();
 }
 

@@ -83,9 +83,9 @@ ScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry,
                          const QString& accessibleName) {
     auto* bar = Make<ScrollBar>(parent, name, geometry);
     bar->setFocusPolicy(Qt::StrongFocus);
-    // The bar's groove covers all of it, so filling its background first changes no pixel; but
-    // an opaque bar, repainted at every scroll step, no longer makes its group box, the tab
-    // page and the window paint themselves behind it too.
+    // The bar's groove covers all of it, so filling its background first changes no pixel; and
+    // an opaque bar, repainted at every scroll step, spares its group box, the tab page and
+    // the window from painting themselves behind it too.
     bar->setAutoFillBackground(true);
     bar->setAccessibleName(accessibleName);
     return bar;
@@ -215,8 +215,8 @@ void EditorWindow::CreatePalettePage() {
         Make<QFrame>(paletteGroup, QStringLiteral("paletteFrame"), {16, 24, 393, 353});
     paletteFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     // Filled with the window's face colour, the frame is opaque: the bright boxes standing on
-    // it, which every palette scroll repaints, no longer make the group box, the tab page
-    // and the window paint themselves behind them too.
+    // it, which every palette scroll repaints, spare the group box, the tab page and the
+    // window from painting themselves behind them too.
     paletteFrame->setAutoFillBackground(true);
     MakeLabel(paletteGroup, QStringLiteral("brightLabel"), {72, 32, 34, 16}, "Bright");
     for (int j = 0; j < kPaletteGridRows; ++j) {
@@ -356,18 +356,22 @@ void EditorWindow::CreateInformationPage() {
 
 void EditorWindow::SetTabOrder() {
     // Panels, labels and group boxes take no focus; the radio group is one stop (Qt moves
-    // the focus to its checked button).
-    const QList<QWidget*> order = {
-        boostRadios_[0], paletteScrollBar_, brightBoxes_[0], brightBoxes_[1], brightBoxes_[2],
-        brightBoxes_[3], brightBoxes_[4],   brightBoxes_[5], pickScrollBar_,  insertButton_,
-        deleteButton_,   roadScrollBar_,    titleEdit_,      authorEdit_,     timeBoxes_[0],
-        timeBoxes_[1],   timeBoxes_[2],     loadButton_,     saveButton_};
+    // the focus to its checked button), its buttons in the order of their colours.
+    QList<QWidget*> order;
+    for (int i = 0; i < kColourCount; ++i)
+        if (CanBeBoost(i))
+            order << boostRadios_[i];
+    order << paletteScrollBar_;
+    for (CheckBox* box : brightBoxes_)
+        order << box;
+    order << pickScrollBar_ << insertButton_ << deleteButton_ << roadScrollBar_ << titleEdit_
+          << authorEdit_;
+    for (SpinBox* box : timeBoxes_)
+        order << box;
+    order << loadButton_ << saveButton_;
     QWidget::setTabOrder(pages_, order.front());
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    for (int i : {1, 2, 3, 5, 6})
-        QWidget::setTabOrder(boostRadios_[i - (i == 5 ? 2 : 1)], boostRadios_[i]);
-    QWidget::setTabOrder(boostRadios_[Yellow], paletteScrollBar_);
 }
 
 void EditorWindow::ConnectEvents() {

@@ -4,8 +4,6 @@
 
 #include "controls/check_box.h"
 
-#include <QSignalBlocker>
-
 namespace brevalt {
 
 void EditorWindow::ColourPanelClick(int colour) {
@@ -19,14 +17,12 @@ void EditorWindow::BoostRadioClick(int colour) {
 }
 
 void EditorWindow::BrightBoxClick(int visualRow) {
-    if (!editor_.SwitchBrightAt(visualRow)) {
-        // The empty row has no flag to switch: put its box back without a refresh, quietly,
-        // or unticking it would come back here as another click.
-        const QSignalBlocker quiet(brightBoxes_[visualRow]);
-        brightBoxes_[visualRow]->setChecked(false);
-        return;
-    }
+    editor_.SwitchBrightAt(visualRow);
     UpdateDisplay();
+    // The empty row has no flag to switch, and its box, which the click ticked or unticked,
+    // is put back unticked, whatever its first cell holds, until a later refresh.
+    if (KindOfPaletteRow(editor_.RowShownAt(Grid::Palette, visualRow)) == PaletteRowKind::Empty)
+        brightBoxes_[visualRow]->setChecked(false);
 }
 
 void EditorWindow::ScrollBarChange(Grid grid, int position) {

@@ -52,22 +52,24 @@ void EditorWindow::GridCellMouseDown(Grid grid, const Panel* cell, Qt::MouseButt
                                      QPoint position, Qt::KeyboardModifiers modifiers) {
     const GridPoint point = PointOnGrid(grid, cell, position);
     const PickButton pickButton = PickButtonOf(button);
-    if (modifiers & Qt::ShiftModifier ? editor_.ShiftPress(grid, point, pickButton, Now())
-                                      : editor_.Press(grid, point, pickButton, Now()))
-        UpdateDisplay();
+    if (modifiers & Qt::ShiftModifier)
+        editor_.ShiftPress(grid, point, pickButton, Now());
+    else
+        editor_.Press(grid, point, pickButton, Now());
+    UpdateDisplay();
     FollowScrollingOn();
 }
 
 void EditorWindow::GridCellMouseMove(Grid grid, const Panel* cell, QPoint position) {
-    if (editor_.MovePointer(PointOnGrid(grid, cell, position), Now()))
-        UpdateDisplay();
+    editor_.MovePointer(PointOnGrid(grid, cell, position), Now());
+    UpdateDisplay();
     FollowScrollingOn();
 }
 
 void EditorWindow::GridCellMouseUp(Grid grid, const Panel* cell, Qt::MouseButton button,
                                    QPoint position) {
-    if (editor_.Release(PickButtonOf(button), PointOnGrid(grid, cell, position), Now()))
-        UpdateDisplay();
+    editor_.Release(PickButtonOf(button), PointOnGrid(grid, cell, position), Now());
+    UpdateDisplay();
     FollowScrollingOn();
 }
 
@@ -75,8 +77,11 @@ void EditorWindow::ScrollOnTick() {
     // A release that never reached the cell (the window lost the mouse) ends the stroke too.
     const std::optional<PickButton> button = editor_.StrokeButton();
     const bool held = button && (QGuiApplication::mouseButtons() & MouseButtonOf(*button));
-    if (held ? editor_.ScrollOn(Now()) : editor_.EndStroke())
-        UpdateDisplay();
+    if (held)
+        editor_.ScrollOn(Now());
+    else
+        editor_.EndStroke();
+    UpdateDisplay();
     FollowScrollingOn();
 }
 
@@ -93,8 +98,8 @@ StrokeTime EditorWindow::Now() const {
 
 void EditorWindow::PageChange() {
     // A stroke ends with its page, as at its release: it must not paint on out of sight.
-    if (editor_.EndStroke())
-        UpdateDisplay();
+    editor_.EndStroke();
+    UpdateDisplay();
     FollowScrollingOn();
 }
 

@@ -28,13 +28,13 @@ void EditorWindow::StripeClick(int stripe) {
 }
 
 void EditorWindow::SettleFocusedBox() {
-    // As leaving it would: an edit box stores its text, and a time box brings a number beyond
-    // its maximum back to it (that change stores the digit), which the refresh would
-    // otherwise show while the road kept the typed number.
+    // As leaving it would: an edit box raises its Exit, which stores its text, and a time box
+    // brings a number beyond its maximum back to it (that change stores the digit), which
+    // the refresh would otherwise show while the road kept the typed number.
     const QWidget* focus = focusWidget();
     for (TextField field : {TextField::RoadName, TextField::Author})
         if (focus == TextBox(field))
-            editor_.StoreText(field, Characters(TextBox(field)));
+            TextBox(field)->settle();
     for (SpinBox* box : timeBoxes_)
         if (focus == box->lineEdit())
             box->settle();

@@ -1,5 +1,6 @@
 #include "controls/check_box.h"
 
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -8,9 +9,17 @@ namespace brevalt {
 CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
-    // toggled, unlike clicked, also comes when code changes the state, and only
-    // when the state really changes.
-    connect(this, &QCheckBox::toggled, this, [this] { emit Click(); });
+    // toggled comes with every change of the state, from the user and from the program;
+    // clicked would miss an assistive technology's toggle.
+    connect(this, &QCheckBox::toggled, this, [this] {
+        if (!settingChecked_)
+            emit Click();
+    });
+}
+
+void CheckBox::setChecked(bool checked) {
+    const QScopedValueRollback programs(settingChecked_, true);
+    QCheckBox::setChecked(checked);
 }
 
 void CheckBox::setCaptionLeft(bool left) {

@@ -4,14 +4,19 @@
 
 namespace brevalt {
 
-// A check box whose Click comes with every change of its checked state, from a
-// user's click as much as from setChecked() in code.
+// A check box whose Click comes with every change of its checked state that the user
+// makes: a click, the space key, or an assistive technology's toggle. The program's
+// own setChecked() raises none.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 
   public:
     explicit CheckBox(QWidget* parent = nullptr);
     explicit CheckBox(const QString& caption, QWidget* parent = nullptr);
+
+    // Hides QAbstractButton's, which the user's changes go through too, so that a state
+    // the program sets raises no Click.
+    void setChecked(bool checked);
 
     // Puts the caption left of the box (the box then sits at the right edge).
     void setCaptionLeft(bool left);
@@ -22,6 +27,9 @@ class CheckBox : public QCheckBox {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool settingChecked_ = false; // inside setChecked(): the change is the program's
 };
 
 } // namespace brevalt

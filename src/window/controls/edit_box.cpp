@@ -72,6 +72,10 @@ int EditBox::maxLength() const {
     return limit_->limit();
 }
 
+void EditBox::settle() {
+    emit Exit();
+}
+
 void EditBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // The focus comes back, after the window was deactivated or a popup closed, to a box

@@ -8,7 +8,8 @@ class CodePointLimit;
 
 // A one-line text box that limits its text to a number of characters as the
 // user sees them. It raises Enter when the focus comes to it from another control
-// of its window and Exit when the focus moves from it to another one.
+// of its window and Exit when the focus moves from it to another one, or when
+// settle() has its text taken as leaving it would.
 class EditBox : public QLineEdit {
     Q_OBJECT
 
@@ -21,6 +22,11 @@ class EditBox : public QLineEdit {
     // setText() is not held to it.
     void setMaxLength(int characters);
     int maxLength() const;
+
+    // Raises Exit, as leaving the box would, while the box keeps the focus: a click on
+    // a control that takes no focus has the text taken. The box stays entered, so
+    // the focus leaving it later raises Exit again and no Enter comes before.
+    void settle();
 
   signals:
     void Enter();
