@@ -5,9 +5,11 @@
 // while an assistive technology listens, so they cost nothing otherwise.
 
 #include "road_image.h"
+#include "row_selection.h"
 #include "view_state.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +32,8 @@ struct AccessibleNames {
     // The same form in the flag of each cell; a picked row adds ", left pick" and then
     // ", right pick" after the colour.
     CellNames<kPickGridRows> pickCells;
-    // "Road row 15, cell 1: green bright, course 6"; the course number only on course rows.
+    // "Road row 15, cell 1: green bright, course 6"; the course number only on course rows,
+    // and ", selected" after it on the selected rows.
     CellNames<kRoadGridRows> roadCells;
     // "Title stripe 1: red" ... "Author line stripe 4: cyan", top stripe first.
     std::array<std::string, kTextColourCount> stripes;
@@ -38,7 +41,9 @@ struct AccessibleNames {
     friend bool operator==(const AccessibleNames&, const AccessibleNames&) = default;
 };
 
-AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& view);
+// `selection`: the road rows selected (Editor::Selection), none when there are none.
+AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& view,
+                                       std::optional<RowStretch> selection = std::nullopt);
 
 // What a click on each kind of cell does; fixed, so given once when the window is built.
 inline constexpr std::string_view kColourPanelDescription =
