@@ -127,11 +127,18 @@ class EditorWindow : public QDialog {
 
     void PageChange();
 
-    // The keys (editor_window_keys.cpp): undo, redo, and Escape, which cancels a stroke. While
-    // a box that takes typing has the focus, undo and redo are its own, for its text.
+    // The keys (editor_window_keys.cpp): undo, redo, Escape, which cancels a stroke and clears
+    // the selection, copy and paste of road rows through the clipboard, save and load. While a
+    // box that takes typing has the focus, undo, redo, copy and paste are its own, for its
+    // text.
+    void ConnectKeys();
     void UndoKey();
     void RedoKey();
     void EscapeKey();
+    void CopyKey();
+    void PasteKey();
+    void SaveKey();
+    void LoadKey();
     QLineEdit* FocusedTypingBox() const;
 
     // The three grids' cells (editor_window_strokes.cpp): a press, the pointer's moves while a
