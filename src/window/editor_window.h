@@ -129,8 +129,8 @@ class EditorWindow : public QDialog {
 
     // The keys (editor_window_keys.cpp): undo, redo, Escape, which cancels a stroke and clears
     // the selection, copy and paste of road rows through the clipboard, save and load. While a
-    // box that takes typing has the focus, undo, redo, copy and paste are its own, for its
-    // text.
+    // title or author box has the focus and has typing of its own to undo or redo, undo and
+    // redo are its own, for its text; in a box that takes typing, copy and paste are its own.
     void ConnectKeys();
     void UndoKey();
     void RedoKey();
@@ -140,6 +140,9 @@ class EditorWindow : public QDialog {
     void SaveKey();
     void LoadKey();
     QLineEdit* FocusedTypingBox() const;
+    // The title or author box with the focus, when `available` says it has typing to undo or
+    // to redo.
+    EditBox* FocusedTextBoxWithTyping(bool (QLineEdit::*available)() const) const;
 
     // The three grids' cells (editor_window_strokes.cpp): a press, the pointer's moves while a
     // button is held, and the release. The pressed cell has the mouse until the release, so

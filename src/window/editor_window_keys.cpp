@@ -8,10 +8,35 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 
 namespace brevalt {
+
+namespace {
+
+// A box that takes typing claims the undo and redo keys for its own typing before the window's
+// shortcuts see them, and would keep them with nothing of its own to take back. This hands
+// them on to the shortcuts, whose handlers give them back to the box while it has typing of its
+// own to undo or redo, and to the road otherwise.
+class UndoKeysToTheWindow : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo))
+            return false;
+        // Left unaccepted, the key is no override of the box's: the shortcut takes it.
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
 
 void EditorWindow::ConnectKeys() {
     // Undo and redo by the platform's keys, Ctrl+Z and Ctrl+Shift+Z under X11, and redo by
@@ -35,6 +60,20 @@ void EditorWindow::ConnectKeys() {
     onKeys({QKeySequence(Qt::CTRL | Qt::Key_V)}, [this] { PasteKey(); });
     onKeys({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { SaveKey(); });
     onKeys({QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { LoadKey(); });
+
+    auto* undoKeys = new UndoKeysToTheWindow(this);
+    for (TextField field : {TextField::RoadName, TextField::Author})
+        TextBox(field)->installEventFilter(undoKeys);
+    for (SpinBox* box : timeBoxes_)
+        box->lineEdit()->installEventFilter(undoKeys);
+}
+
+EditBox* EditorWindow::FocusedTextBoxWithTyping(bool (QLineEdit::*available)() const) const {
+    QWidget* focus = focusWidget();
+    for (TextField field : {TextField::RoadName, TextField::Author})
+        if (focus == TextBox(field) && (TextBox(field)->*available)())
+            return TextBox(field);
+    return nullptr;
 }
 
 QLineEdit* EditorWindow::FocusedTypingBox() const {
@@ -49,9 +88,11 @@ QLineEdit* EditorWindow::FocusedTypingBox() const {
 }
 
 void EditorWindow::UndoKey() {
-    // A box being typed in undoes its own typing; the road's history waits until the box's
-    // text is stored, which is then one step.
-    if (QLineEdit* box = FocusedTypingBox()) {
+    // A title or author box undoes its own typing while it has some; the road's history waits
+    // until the box's text is stored, which is then one step. With nothing typed to take back
+    // the key is the road's, and so it always is in a time box, which stores every number as
+    // it is typed, each one a step: its own undo would store the number before as one more.
+    if (EditBox* box = FocusedTextBoxWithTyping(&QLineEdit::isUndoAvailable)) {
         box->undo();
         return;
     }
@@ -60,7 +101,7 @@ void EditorWindow::UndoKey() {
 }
 
 void EditorWindow::RedoKey() {
-    if (QLineEdit* box = FocusedTypingBox()) {
+    if (EditBox* box = FocusedTextBoxWithTyping(&QLineEdit::isRedoAvailable)) {
         box->redo();
         return;
     }
