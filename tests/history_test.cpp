@@ -1,6 +1,7 @@
 // Undo, redo, Escape and Shift+click as the user meets them: real keys to the real window,
 // real presses on its cells. The history's rules have their own test (editor_history_test);
-// these check the wiring, and that a box being typed in keeps its own undo.
+// these check the wiring, that a box being typed in keeps its own undo, and that a box with
+// no typing of its own hands the keys on to the road.
 
 #include "test_support.h"
 
