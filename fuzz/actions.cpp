@@ -94,6 +94,10 @@ const char* NameOf(ActionKind kind) {
         return "Undo";
     case ActionKind::Redo:
         return "Redo";
+    case ActionKind::Copy:
+        return "Copy";
+    case ActionKind::Paste:
+        return "Paste";
     case ActionKind::Count:
         break;
     }
@@ -198,18 +202,32 @@ std::optional<Action> ActionReader::Next() {
         action.point.y = place(GridHeight(action.grid));
         if (action.kind != ActionKind::MovePointer)
             action.button = button();
-        if (action.kind == ActionKind::Press)
-            action.shift = NextByte() % 2 == 1;
+        if (action.kind == ActionKind::Press) {
+            const int modifiers = NextByte() % 4;
+            action.shift = (modifiers & 1) != 0;
+            action.ctrl = (modifiers & 2) != 0;
+        }
         action.ms = NextByte();
         break;
     }
     case ActionKind::ScrollOnTick:
         action.ms = NextByte();
         break;
+    case ActionKind::Paste: {
+        // 0: the session's own copy; else the length, one more than that of the text.
+        const int length = NextByte();
+        action.fromClipboard = length == 0;
+        if (length > 0) {
+            const auto text = Take(static_cast<std::size_t>(length - 1));
+            action.pasted.assign(text.begin(), text.end());
+        }
+        break;
+    }
     case ActionKind::PageChange:
     case ActionKind::CancelStroke:
     case ActionKind::Undo:
     case ActionKind::Redo:
+    case ActionKind::Copy:
     case ActionKind::Insert:
     case ActionKind::Delete:
     case ActionKind::Save:
@@ -281,12 +299,17 @@ std::vector<std::uint8_t> Encode(const Action& action) {
         if (action.kind != ActionKind::MovePointer)
             put(static_cast<int>(action.button));
         if (action.kind == ActionKind::Press)
-            put(action.shift ? 1 : 0);
+            put((action.shift ? 1 : 0) | (action.ctrl ? 2 : 0));
         put(action.ms);
         break;
     }
     case ActionKind::ScrollOnTick:
         put(action.ms);
+        break;
+    case ActionKind::Paste:
+        put(action.fromClipboard ? 0 : static_cast<int>(action.pasted.size()) + 1);
+        if (!action.fromClipboard)
+            out.insert(out.end(), action.pasted.begin(), action.pasted.end());
         break;
     case ActionKind::ChooseColour:
     case ActionKind::ScrollPalette:
@@ -303,13 +326,15 @@ std::vector<std::uint8_t> Encode(const Action& action) {
     case ActionKind::CancelStroke:
     case ActionKind::Undo:
     case ActionKind::Redo:
+    case ActionKind::Copy:
     case ActionKind::Count:
         break;
     }
     return out;
 }
 
-std::optional<int> Perform(const Action& action, Editor& editor, StrokeTime& clock) {
+std::optional<int> Perform(const Action& action, Editor& editor, StrokeTime& clock,
+                           std::string& clipboard) {
     clock += StrokeTime(action.ms);
     switch (action.kind) {
     case ActionKind::ChooseColour:
@@ -364,7 +389,11 @@ std::optional<int> Perform(const Action& action, Editor& editor, StrokeTime& clo
         editor.Load(std::nullopt);
         break;
     case ActionKind::Press:
-        if (action.shift)
+        if (action.ctrl && action.shift)
+            editor.CtrlShiftPress(action.grid, action.point, action.button, clock);
+        else if (action.ctrl)
+            editor.CtrlPress(action.grid, action.point, action.button, clock);
+        else if (action.shift)
             editor.ShiftPress(action.grid, action.point, action.button, clock);
         else
             editor.Press(action.grid, action.point, action.button, clock);
@@ -389,6 +418,14 @@ std::optional<int> Perform(const Action& action, Editor& editor, StrokeTime& clo
         break;
     case ActionKind::Redo:
         editor.Redo();
+        break;
+    case ActionKind::Copy:
+        // Without a selection the clipboard keeps what it holds.
+        if (const std::optional<std::string> text = editor.CopyText())
+            clipboard = *text;
+        break;
+    case ActionKind::Paste:
+        editor.Paste(action.fromClipboard ? clipboard : action.pasted);
         break;
     case ActionKind::Count:
         break;

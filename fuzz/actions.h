@@ -38,7 +38,8 @@ enum class ActionKind : std::uint8_t {
     StoreTime,     // a time box changed: the three boxes' values
     Save,          // the finish completion that starts every save
     FailedLoad,    // a cancelled or failed load, which still normalises the palette
-    Press,         // a button pressed on a grid's cell, with Shift or not: grid, place, button
+    Press,         // a button pressed on a grid's cell, with Shift, Ctrl, both or neither: grid,
+                   // place, button
     MovePointer,   // the pointer moved while a button is held: the place, on or off the grid
     Release,       // a button released: the button, the place
     ScrollOnTick,  // the scroll-on timer
@@ -46,6 +47,9 @@ enum class ActionKind : std::uint8_t {
     CancelStroke,  // Escape
     Undo,          // Ctrl+Z
     Redo,          // Ctrl+Shift+Z or Ctrl+Y
+    Copy,          // Ctrl+C: the selected road rows to the session's clipboard
+    Paste,         // Ctrl+V: the session's clipboard, or a text of any bytes put there by another
+                   // program
     Count
 };
 
@@ -62,12 +66,16 @@ struct Action {
     TextField field = TextField::RoadName;
     std::u32string text;       // StoreText: what the edit box holds
     std::array<int, 3> time{}; // StoreTime: minutes, tens and seconds boxes
-    // The pointer's actions: the grid the pressed cell is on, the place on it, Shift held at
-    // the press, and the milliseconds since the event before.
+    // The pointer's actions: the grid the pressed cell is on, the place on it, Shift and Ctrl
+    // held at the press, and the milliseconds since the event before.
     Grid grid = Grid::Road;
     GridPoint point;
     bool shift = false;
+    bool ctrl = false;
     int ms = 0;
+    // Paste: the text the clipboard holds, or what the session's last copy put there.
+    bool fromClipboard = false;
+    std::string pasted;
 
     friend bool operator==(const Action&, const Action&) = default;
 };
@@ -92,7 +100,9 @@ class ActionReader {
 std::vector<std::uint8_t> Encode(const Action& action);
 
 // Makes the editor's call that the window's handler makes for the action, minus the refresh,
-// at the time of `clock`, which the action moves on. A save gives its finish row.
-std::optional<int> Perform(const Action& action, Editor& editor, StrokeTime& clock);
+// at the time of `clock`, which the action moves on; `clipboard` is what the session's copies
+// put on the clipboard. A save gives its finish row.
+std::optional<int> Perform(const Action& action, Editor& editor, StrokeTime& clock,
+                           std::string& clipboard);
 
 } // namespace brevalt::fuzz

@@ -2,8 +2,9 @@
 //
 // Input: the first 1024 bytes are the road file (shorter inputs are padded with zeros), the
 // rest a stream of the user's actions (actions.h). The session is the window's, minus the
-// widgets: the load's normalisation, a refresh, every action followed by a refresh, and at
-// the end a save's completion and the whole history undone and redone. The properties
+// widgets, with a clipboard of its own: the load's normalisation, a refresh, every action
+// followed by a refresh, and at the end a save's completion and the whole history undone and
+// redone. The properties
 // (properties.h) are checked after every step.
 
 #include "actions.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <exception>
 #include <span>
+#include <string>
 #include <utility>
 
 namespace brevalt::fuzz {
@@ -27,20 +29,26 @@ namespace {
 
 const ColourTable kColours = MakeColourTable();
 
-// The display model of the road and the view, as the window's refresh computes it. A refresh
-// after an action that changed neither would compute the same model again, so it is skipped:
-// that keeps the fuzzer fast enough to try many more sessions.
+// The display model of the road, the view and the selection, as the window's refresh computes
+// it. A refresh after an action that changed none of them would compute the same model again,
+// so it is skipped: that keeps the fuzzer fast enough to try many more sessions.
 class Display {
   public:
     void Refresh(const Editor& editor) {
-        if (shown_ && shown_->first == editor.road() && shown_->second == editor.view())
+        if (shown_ && shown_->road == editor.road() && shown_->view == editor.view() &&
+            shown_->selection == editor.Selection())
             return;
-        CheckDisplay(ComputeDisplay(editor.road(), editor.view(), kColours));
-        shown_.emplace(editor.road(), editor.view());
+        CheckDisplay(ComputeDisplay(editor.road(), editor.view(), kColours, editor.Selection()));
+        shown_.emplace(Shown{editor.road(), editor.view(), editor.Selection()});
     }
 
   private:
-    std::optional<std::pair<RoadImage, ViewState>> shown_;
+    struct Shown {
+        RoadImage road;
+        ViewState view;
+        std::optional<RowStretch> selection;
+    };
+    std::optional<Shown> shown_;
 };
 
 void Load(Editor& editor, const RoadImage& file) {
@@ -49,18 +57,36 @@ void Load(Editor& editor, const RoadImage& file) {
     CheckPaletteNormal(editor.road(), "after the load");
 }
 
-void Edit(const Action& action, Editor& editor, StrokeTime& clock) {
+// What the session holds beside the editor: the clipboard its copies fill, and whether the
+// stroke on is a selection drag, which paints nothing.
+struct Desk {
+    std::string clipboard;
+    bool selecting = false;
+};
+
+void Edit(const Action& action, Editor& editor, StrokeTime& clock, Desk& desk) {
     const RoadImage imageBefore = editor.road();
     const ViewState viewBefore = editor.view();
     const bool inStroke = editor.StrokeButton().has_value();
-    const std::optional<int> finishRow = Perform(action, editor, clock);
-    CheckChangedBytes(action, inStroke, imageBefore, editor.road());
+    const std::optional<int> finishRow = Perform(action, editor, clock, desk.clipboard);
+    CheckChangedBytes(action, inStroke && !desk.selecting, imageBefore, editor.road());
     CheckChangedView(action, inStroke, viewBefore, editor.view());
     CheckViewInRange(editor.view());
+    CheckSelection(editor);
     // Every rule that writes a palette cell writes it in normal form.
     CheckPaletteNormal(editor.road(), NameOf(action.kind));
     if (finishRow)
         CheckCompletion(imageBefore, editor.road(), *finishRow);
+    if (action.kind == ActionKind::Copy)
+        CheckCopy(editor, desk.clipboard);
+    if (action.kind == ActionKind::Paste)
+        CheckPaste(editor, action.fromClipboard ? desk.clipboard : action.pasted, imageBefore);
+    // A press with Ctrl on a road row, with a button that strokes, starts a selection drag.
+    if (!editor.StrokeButton())
+        desk.selecting = false;
+    else if (!inStroke)
+        desk.selecting = action.kind == ActionKind::Press && action.ctrl &&
+                         action.grid == Grid::Road && action.button != PickButton::Middle;
 }
 
 // The save's completion; the file it writes is road_text_fuzzer's to check, for every road a
@@ -83,8 +109,9 @@ void Session(std::span<const std::uint8_t> input) {
     display.Refresh(editor);
     StrokeTime clock{0};
     ActionReader actions(input.subspan(imageBytes));
+    Desk desk;
     while (const std::optional<Action> action = actions.Next()) {
-        Edit(*action, editor, clock);
+        Edit(*action, editor, clock, desk);
         display.Refresh(editor);
     }
     // A stroke still held ends with the session, as at a page change.

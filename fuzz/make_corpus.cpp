@@ -50,13 +50,25 @@ GridPoint Centre(Grid grid, int column, int visualRow) {
     return {column * pitch + pitch / 2, visualRow * pitch + pitch / 2};
 }
 
-Action Press(Grid grid, GridPoint point, PickButton button = PickButton::Left, bool shift = false) {
+Action Press(Grid grid, GridPoint point, PickButton button = PickButton::Left, bool shift = false,
+             bool ctrl = false) {
     return Action{.kind = ActionKind::Press,
                   .button = button,
                   .grid = grid,
                   .point = point,
                   .shift = shift,
+                  .ctrl = ctrl,
                   .ms = 0};
+}
+Action CtrlPress(GridPoint point, PickButton button = PickButton::Left, bool shift = false) {
+    return Press(Grid::Road, point, button, shift, true);
+}
+// Ctrl+V of what the session copied last, or of a text another program put on the clipboard.
+Action PasteCopy() {
+    return Action{.kind = ActionKind::Paste, .fromClipboard = true};
+}
+Action Paste(std::string text) {
+    return Action{.kind = ActionKind::Paste, .pasted = std::move(text)};
 }
 Action Move(Grid grid, GridPoint point, int ms = 20) {
     return Action{.kind = ActionKind::MovePointer, .grid = grid, .point = point, .ms = ms};
@@ -214,6 +226,69 @@ std::vector<Action> EveryAction() {
         Do(ActionKind::Undo),
         Do(ActionKind::Undo),
         Do(ActionKind::Redo),
+        CtrlPress(Centre(Grid::Road, 2, 6)),
+        Release(Grid::Road, Centre(Grid::Road, 2, 6)),
+        CtrlPress(Centre(Grid::Road, 2, 2), PickButton::Left, true),
+        Release(Grid::Road, Centre(Grid::Road, 2, 2)),
+        Do(ActionKind::Copy),
+        PasteCopy(),
+        Paste("road 3: 1\nroad 6-8: 0x07\n"),
+    };
+}
+
+// Rows selected with Ctrl, by a click, a stretch and a drag scrolling on past either edge, from
+// the start zone and into the end rows; copied and pasted, again and again, over the course's
+// top, with gaps and ranges, and texts the paste refuses.
+std::vector<Action> SelectionsAndPastes() {
+    return {
+        Do(ActionKind::ScrollRoad, BarMaximum(Grid::Road) - 100),
+        CtrlPress(Centre(Grid::Road, 2, 8)),
+        Move(Grid::Road, Centre(Grid::Road, 2, 2)),
+        Release(Grid::Road, Centre(Grid::Road, 2, 2)),
+        Do(ActionKind::Copy),
+        CtrlPress(Centre(Grid::Road, 2, 0), PickButton::Right, true),
+        Release(Grid::Road, Centre(Grid::Road, 2, 0), PickButton::Right),
+        Do(ActionKind::Copy),
+        CtrlPress(Centre(Grid::Road, 2, 10)),
+        Release(Grid::Road, Centre(Grid::Road, 2, 10)),
+        PasteCopy(),
+        PasteCopy(),
+        PasteCopy(),
+        Paste("road 50: 1\nroad 52: 2\nroad 55: 3\n"),
+        Paste("brevalt road text 1\ntitle: \"NIGHT RUN\"\nroad 120-130: 7\nroad 135: 0xdc\n"),
+        Paste("hello world\n"),
+        Paste("road 5: 1\nroad 5: 2\n"),
+        Paste("<<<<<<< ours\nroad 5: 1\n=======\nroad 5: 2\n>>>>>>> theirs\n"),
+        CtrlPress(Centre(Grid::Road, 2, 5)),
+        Move(Grid::Road, {80, -100}),
+        Tick(255),
+        Tick(255),
+        Release(Grid::Road, {80, -100}),
+        Do(ActionKind::Copy),
+        Do(ActionKind::CancelStroke),
+        PasteCopy(),
+        Do(ActionKind::Undo),
+        Do(ActionKind::Redo),
+        CtrlPress(Centre(Grid::Road, 2, 5)),
+        Move(Grid::Road, {80, 500}),
+        Tick(255),
+        Do(ActionKind::PageChange),
+        Do(ActionKind::ScrollRoad, BarMaximum(Grid::Road)),
+        CtrlPress(Centre(Grid::Road, 2, 10)),
+        Move(Grid::Road, Centre(Grid::Road, 2, 0)),
+        Release(Grid::Road, Centre(Grid::Road, 2, 0)),
+        PasteCopy(),
+        Do(ActionKind::ScrollRoad, 0),
+        CtrlPress(Centre(Grid::Road, 2, 3)),
+        Move(Grid::Road, Centre(Grid::Road, 2, 0)),
+        Release(Grid::Road, Centre(Grid::Road, 2, 0)),
+        Do(ActionKind::Copy),
+        Paste("road 0-20: 9\n"),
+        PasteCopy(),
+        Press(Grid::Palette, Centre(Grid::Palette, 1, 1), PickButton::Left, false, true),
+        Release(Grid::Palette, Centre(Grid::Palette, 1, 1)),
+        Do(ActionKind::Insert),
+        Do(ActionKind::Save),
     };
 }
 
@@ -358,6 +433,7 @@ int main(int argc, char** argv) {
     Write(folder, "start_and_checker_pairs", Session(Of(newRoad), StartAndCheckerPairs()));
     Write(folder, "texts_and_times", Session(Of(newRoad), TextsAndTimes()));
     Write(folder, "strokes", Session(Of(PaintedUpTo(200, 9)), Strokes()));
+    Write(folder, "selections_and_pastes", Session(Of(PaintedUpTo(300, 5)), SelectionsAndPastes()));
 
     // The road tool's seeds: the texts of these roads, their road rows in ranges where they
     // repeat, so that a seed is a few dozen lines and not the 814 of a dump; and a few texts

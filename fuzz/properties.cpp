@@ -2,6 +2,7 @@
 
 #include "check.h"
 #include "finish.h"
+#include "road_row_lines.h"
 
 #include <algorithm>
 
@@ -46,6 +47,9 @@ RoadImage WithOwnBytes(const Action& action, bool inStroke, RoadImage image,
     case ActionKind::Delete:
         rowsPastStart();
         break;
+    case ActionKind::Paste:
+        own(RoadRowAt(kFirstCourseRow), RoadRowAt(kLastCourseRow));
+        break;
     case ActionKind::StoreText:
         if (action.field == TextField::RoadName)
             own(kRoadNameAt, kRoadNameAt + kRoadNameWidth - 1);
@@ -65,9 +69,10 @@ RoadImage WithOwnBytes(const Action& action, bool inStroke, RoadImage image,
     case ActionKind::FailedLoad:
         own(kPaletteAt, kRowsAt - 1);
         break;
-    // A press paints a road row at once; the palette waits for a move or the release.
+    // A press paints a road row at once, unless Ctrl makes it select; the palette waits for a
+    // move or the release.
     case ActionKind::Press:
-        if (action.grid == Grid::Road)
+        if (action.grid == Grid::Road && !action.ctrl)
             rowsPastStart();
         break;
     case ActionKind::MovePointer:
@@ -88,6 +93,7 @@ RoadImage WithOwnBytes(const Action& action, bool inStroke, RoadImage image,
         break;
     case ActionKind::ChooseColour:
     case ActionKind::Pick:
+    case ActionKind::Copy:
     case ActionKind::Count:
         break;
     }
@@ -129,6 +135,7 @@ ViewState WithOwnFields(const Action& action, bool inStroke, ViewState view,
     case ActionKind::StepRoad:
     case ActionKind::Undo:
     case ActionKind::Redo:
+    case ActionKind::Paste:
         view.RoadOffset = from.RoadOffset;
         break;
     default:
@@ -177,6 +184,49 @@ void CheckViewInRange(const ViewState& view) {
                view.SelectedColour);
     FUZZ_CHECK(Pickable(view.LeftPick), "LeftPick %d", view.LeftPick);
     FUZZ_CHECK(Pickable(view.RightPick), "RightPick %d", view.RightPick);
+}
+
+void CheckSelection(const Editor& editor) {
+    if (const std::optional<RowStretch> selection = editor.Selection())
+        FUZZ_CHECK(selection->first >= kFirstCourseRow && selection->first <= selection->last &&
+                       selection->last <= kLastCourseRow,
+                   "selection %d-%d", selection->first, selection->last);
+    if (const std::optional<int> anchor = editor.Anchor())
+        FUZZ_CHECK(*anchor >= 0 && *anchor <= kLastRoadRow, "anchor %d", *anchor);
+}
+
+void CheckCopy(const Editor& editor, const std::string& copied) {
+    const std::optional<RowStretch> selection = editor.Selection();
+    if (!selection)
+        return;
+    const RoadRowsRead read = ReadRoadRowLines(copied);
+    FUZZ_CHECK(read.errors.empty(), "the copy of rows %d-%d reads with %zu errors",
+               selection->first, selection->last, read.errors.size());
+    FUZZ_CHECK(static_cast<int>(read.rows.size()) == selection->last - selection->first + 1,
+               "the copy of rows %d-%d reads as %zu rows", selection->first, selection->last,
+               read.rows.size());
+    for (std::size_t i = 0; i < read.rows.size(); ++i) {
+        const RoadRowValue& row = read.rows[i];
+        FUZZ_CHECK(row.row == selection->first + static_cast<int>(i) &&
+                       row.value == editor.road().RoadRow(row.row),
+                   "the copy's row %zu reads as row %d holding %d", i, row.row, row.value);
+    }
+}
+
+void CheckPaste(Editor& editor, std::string_view text, const RoadImage& before) {
+    if (editor.StrokeButton())
+        return;
+    if (!ReadRoadRowLines(text).rows.empty())
+        FUZZ_CHECK(!editor.Selection(), "a paste of road rows left a selection");
+    const RoadImage after = editor.road();
+    if (after == before)
+        return;
+    const int barPosition = editor.BarPosition(Grid::Road);
+    editor.Undo();
+    FUZZ_CHECK(editor.road() == before, "the undo of a paste did not give back the road");
+    editor.Redo();
+    FUZZ_CHECK(editor.road() == after, "the redo of a paste did not give the pasted road");
+    editor.MoveBar(Grid::Road, barPosition);
 }
 
 void CheckPaletteNormal(const RoadImage& image, const char* when) {

@@ -466,21 +466,37 @@ class AccessibilityTest : public QObject {
         QCOMPARE(DescriptionOf(Control(w.window, button)), description);
     }
 
+    // Each cell says what a click on it does, and then every key of the window, so that a
+    // screen reader user learns them wherever they explore.
     void cellsSayWhatAClickDoes_data() {
         QTest::addColumn<QString>("family"); // objectName prefix
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("description");
+        const QString keys =
+            ". Keys: Ctrl+Z undoes the last change to the road, Ctrl+Shift+Z or Ctrl+Y redoes "
+            "it, Ctrl+S saves, Ctrl+O loads, Ctrl+Tab and Ctrl+Shift+Tab change the page, "
+            "Escape cancels a drag and clears the selection";
         QTest::newRow("colour panels")
-            << "colourPanel_" << 8 << "Click to choose this colour for painting palette cells";
+            << "colourPanel_" << 8
+            << "Click to choose this colour for painting palette cells" + keys;
         QTest::newRow("palette cells")
-            << "paletteCell_" << 30 << "Click to paint this cell in the chosen colour";
+            << "paletteCell_" << 30 << "Click to paint this cell in the chosen colour" + keys;
         QTest::newRow("pick cells")
             << "pickCell_" << 55
-            << "Left click picks this row for the left mouse button, right click for the right one";
+            << "Left click picks this row for the left mouse button, right click for the right "
+               "one" +
+                   keys;
         QTest::newRow("road cells")
             << "roadCell_" << 55
-            << "Left or right click on a course row paints it with that button's pick";
-        QTest::newRow("stripes") << "stripe_" << 8 << "Click to change to the next colour";
+            << "Left or right click on a course row paints it with that button's pick, a drag "
+               "paints every row it crosses, Shift+click paints every course row from the row "
+               "clicked last to this one. Ctrl+click selects this row, Ctrl+drag selects every "
+               "row it crosses, Ctrl+Shift+click stretches the selection to this row. Ctrl+C "
+               "copies the selected rows as road text, Ctrl+V pastes road rows from the "
+               "clipboard upward from the lowest selected row, or else from the row clicked "
+               "last or just above the rows pasted last" +
+                   keys;
+        QTest::newRow("stripes") << "stripe_" << 8 << "Click to change to the next colour" + keys;
     }
     void cellsSayWhatAClickDoes() {
         QFETCH(QString, family);

@@ -319,6 +319,42 @@ class AccessibleNamesTest : public QObject {
         CompareName(ComputeAccessibleNames(image, view), family, column, slot, expected);
     }
 
+    // Each cell of a selected road row says so after everything else; the names of the rows
+    // around it, and of every other control, are as without a selection. The road grid shows
+    // road rows 410 down to 400, rows 403 to 406 selected, row 405 painted.
+    void selectedRowsSaySo_data() {
+        AddColumns();
+        QTest::newRow("the lowest selected row, first cell")
+            << Family::RoadCell << 0 << 7 << "Road row 403, cell 1: black, course 394, selected";
+        QTest::newRow("the lowest selected row, last cell")
+            << Family::RoadCell << 4 << 7 << "Road row 403, cell 5: black, course 394, selected";
+        QTest::newRow("a painted selected row")
+            << Family::RoadCell << 0 << 5
+            << "Road row 405, cell 1: yellow bright, course 396, selected";
+        QTest::newRow("the highest selected row")
+            << Family::RoadCell << 2 << 4 << "Road row 406, cell 3: black, course 397, selected";
+        QTest::newRow("the row below the selection")
+            << Family::RoadCell << 0 << 8 << "Road row 402, cell 1: black, course 393";
+        QTest::newRow("the row above the selection")
+            << Family::RoadCell << 0 << 3 << "Road row 407, cell 1: black, course 398";
+    }
+    void selectedRowsSaySo() {
+        QFETCH(Family, family);
+        QFETCH(int, column);
+        QFETCH(int, slot);
+        QFETCH(QString, expected);
+        const RoadImage image = WithBytes(NewRoad(), {RowValue(405, 7)});
+        ViewState view;
+        view.RoadOffset = 400;
+        const AccessibleNames names = ComputeAccessibleNames(image, view, RowStretch{403, 406});
+        CompareName(names, family, column, slot, expected);
+        AccessibleNames unselected = ComputeAccessibleNames(image, view);
+        for (int j : {4, 5, 6, 7})
+            for (int k = 0; k < kCellsPerRow; ++k)
+                unselected.roadCells[k][j] += ", selected";
+        QCOMPARE(names, unselected);
+    }
+
     void boostRadioNames_data() {
         QTest::addColumn<int>("colour");
         QTest::addColumn<QString>("expected");

@@ -128,6 +128,40 @@ class DisplayModelTest : public QObject {
         QCOMPARE(shown.roadBar.maximum, kRoadOffsetMax);
     }
 
+    // The selected rows in view are marked as such, and only they; the selection changes no
+    // colour or caption of any row.
+    void selectedRowsAreMarked_data() {
+        QTest::addColumn<int>("first"); // the selection, -1 for none
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QList<int>>("marked"); // visual rows; the grid shows 410 down to 400
+        QTest::newRow("no selection") << -1 << -1 << QList<int>{};
+        QTest::newRow("four rows in view") << 403 << 406 << QList<int>{4, 5, 6, 7};
+        QTest::newRow("one row") << 410 << 410 << QList<int>{0};
+        QTest::newRow("beyond the grid both ways")
+            << 100 << 700 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("from below the grid into it") << 300 << 401 << QList<int>{9, 10};
+        QTest::newRow("all above the grid") << 411 << 500 << QList<int>{};
+    }
+    void selectedRowsAreMarked() {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QList<int>, marked);
+        RoadImage image = NewRoad();
+        image.RoadRow(404) = 35;
+        ViewState view;
+        view.RoadOffset = 400;
+        const std::optional<RowStretch> selection =
+            first < 0 ? std::nullopt : std::optional(RowStretch{first, last});
+        const DisplayModel shown = ComputeDisplay(image, view, kColours, selection);
+        const DisplayModel unselected = Show(image, view);
+        for (int j = 0; j < kRoadGridRows; ++j) {
+            QCOMPARE(shown.roadRows[j].selected, marked.contains(j));
+            QVERIFY(!unselected.roadRows[j].selected);
+            QCOMPARE(shown.roadRows[j].cells, unselected.roadRows[j].cells);
+            QCOMPARE(shown.roadRows[j].caption, unselected.roadRows[j].caption);
+        }
+    }
+
     // A boost colour without a radio leaves every radio as it was and no panel says "Boost".
     void boostColour_data() {
         QTest::addColumn<int>("boost");

@@ -35,7 +35,7 @@ enum class Dragged {
 };
 
 // Where the drag comes over the window.
-enum class Over { Stripe, TitleBox, Window };
+enum class Over { Stripe, TitleBox, AuthorBox, TimeBox, Window };
 
 // A road that differs from the new road where the window shows it, with a palette byte out of
 // its normal form (bit 7 set, bits 3-5 not a copy of the colour), as any file may hold.
@@ -148,6 +148,10 @@ QWidget* TargetOf(Window& window, Over over) {
         return window.stripes[1];
     case Over::TitleBox:
         return window.titleEdit;
+    case Over::AuthorBox:
+        return window.authorEdit;
+    case Over::TimeBox:
+        return window.tensBox->lineEdit();
     case Over::Window:
         return &window.editorWindow();
     }
@@ -165,8 +169,9 @@ class FileDropTest : public QObject {
   private slots:
     // A drag is taken only when it carries one local file that is not a folder, and only as
     // a copy; the dropped file is loaded as Load loads it, once the drop has returned, with
-    // the same outcome box, whatever control it came over. Any other drag is refused at once,
-    // and nothing comes of dropping it anyway.
+    // the same outcome box, whatever control it came over: a box that takes text passes on a
+    // drag of files, their names as text and all. Any other drag is refused at once, and
+    // nothing comes of dropping it anyway.
     void aDropLoadsOneFileAndNothingElse_data() {
         QTest::addColumn<Dragged>("dragged");
         QTest::addColumn<Over>("over");
@@ -177,8 +182,8 @@ class FileDropTest : public QObject {
                               bool loaded) {
             QTest::newRow(name) << dragged << over << true << QString(outcome) << loaded;
         };
-        const auto refused = [](const char* name, Dragged dragged) {
-            QTest::newRow(name) << dragged << Over::Stripe << false << QString() << false;
+        const auto refused = [](const char* name, Dragged dragged, Over over = Over::Stripe) {
+            QTest::newRow(name) << dragged << over << false << QString() << false;
         };
         taken("a road file over a stripe", Dragged::RoadFile, Over::Stripe, "Loaded OK", true);
         taken("a road file over the window's frame", Dragged::RoadFile, Over::Window, "Loaded OK",
@@ -187,10 +192,18 @@ class FileDropTest : public QObject {
               true);
         taken("a road file with its name as text", Dragged::RoadFileWithText, Over::Stripe,
               "Loaded OK", true);
+        taken("a road file with its name as text over the title box", Dragged::RoadFileWithText,
+              Over::TitleBox, "Loaded OK", true);
+        taken("a road file with its name as text over the author box", Dragged::RoadFileWithText,
+              Over::AuthorBox, "Loaded OK", true);
+        taken("a road file with its name as text over a time box", Dragged::RoadFileWithText,
+              Over::TimeBox, "Loaded OK", true);
         taken("a file of 1023 bytes", Dragged::WrongSizeFile, Over::Stripe, "Load failed.", false);
         taken("a missing file", Dragged::MissingFile, Over::Stripe, "Load failed.", false);
         refused("text", Dragged::Text);
         refused("two files", Dragged::TwoFiles);
+        refused("two files over the title box", Dragged::TwoFiles, Over::TitleBox);
+        refused("a folder over a time box", Dragged::Folder, Over::TimeBox);
         refused("a web address", Dragged::RemoteFile);
         refused("a file on another host", Dragged::FileOnAnotherHost);
         refused("a folder", Dragged::Folder);
@@ -234,6 +247,34 @@ class FileDropTest : public QObject {
         QCOMPARE(window.stripes[0]->colour(), ScreenColour(loaded ? 7 : 2, true));
         QCOMPARE(w.dialogs.loadAsked, 0);
         QCOMPARE(window.editorWindow().windowTitle(), QString("Brevalt"));
+    }
+
+    // Text dragged over a title or author box being typed in is the box's, as in any editor:
+    // it goes into the box, and nothing is loaded.
+    void textDroppedOnABoxIsTheBoxs_data() {
+        QTest::addColumn<Over>("over");
+        QTest::newRow("the title box") << Over::TitleBox;
+        QTest::newRow("the author box") << Over::AuthorBox;
+    }
+    void textDroppedOnABoxIsTheBoxs() {
+        QFETCH(Over, over);
+        ShownWindow w;
+        Window& window = w.window;
+        auto* box = qobject_cast<QLineEdit*>(TargetOf(window, over));
+        QVERIFY(box);
+        // Being typed in, the box shows its field without the centring spaces, which leaves
+        // room for the text.
+        Click(box);
+        QTRY_VERIFY(box->hasFocus());
+        QMimeData data;
+        data.setText(QStringLiteral("bend"));
+        const DragResult drag = Drag(box, data, Qt::CopyAction | Qt::MoveAction, true);
+        QVERIFY(drag.enterAccepted);
+        QVERIFY(drag.dropAction != Qt::IgnoreAction);
+        QVERIFY2(box->text().contains(QStringLiteral("bend")), qPrintable(box->text()));
+        QApplication::processEvents();
+        QCOMPARE(w.dialogs.outcomes, QStringList());
+        COMPARE_IMAGES(window.road(), NewRoad());
     }
 
     // A drop takes no focus, so a title, author line or time being typed in is not left by it;

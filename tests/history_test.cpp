@@ -1,11 +1,13 @@
 // Undo, redo, Escape and Shift+click as the user meets them: real keys to the real window,
 // real presses on its cells. The history's rules have their own test (editor_history_test);
-// these check the wiring, and that a box being typed in keeps its own undo.
+// these check the wiring, that a box being typed in keeps its own undo, and that a box with
+// no typing of its own hands the keys on to the road.
 
 #include "test_support.h"
 
 #include "new_road.h"
 
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
 using namespace brevalt;
@@ -14,6 +16,20 @@ using namespace brevalt::testing;
 namespace {
 
 enum class Key { Undo, RedoShiftZ, RedoY };
+
+// How the focus comes to be in a box with no typing of its own to take back.
+enum class BoxCase { TitleThenTab, TimeArrow, TimeTyped, TitleTypingUndone };
+
+// Where the up or down arrow of a time box lies, in the box's coordinates.
+QRect SpinButton(SpinBox* spin, QStyle::SubControl part) {
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.frame = true;
+    option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField |
+                         QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
+}
 
 void Press(QWidget* to, Key key) {
     switch (key) {
@@ -46,6 +62,7 @@ struct RoadPage : ShownWindow {
 } // namespace
 
 Q_DECLARE_METATYPE(Key)
+Q_DECLARE_METATYPE(BoxCase)
 
 class HistoryTest : public QObject {
     Q_OBJECT
@@ -118,18 +135,93 @@ class HistoryTest : public QObject {
         QCOMPARE(box->text(), QStringLiteral("  MY ROAD  "));
     }
 
-    void aTimeBoxBeingTypedInKeepsItsOwnUndo() {
+    // A box keeps the undo keys only while it has typing of its own to take back: a title or
+    // author box entered and not typed in, one whose typing was all undone, and a time box,
+    // which stores each number as it comes, hand them on to the road. Each case makes one step
+    // with the focus left in a box, then undoes and redoes it with the keys sent to that box.
+    void undoKeysReachTheRoadFromABoxWithNothingOfItsOwn_data() {
+        QTest::addColumn<BoxCase>("box");
+        QTest::addColumn<Key>("redo");
+        for (auto [name, box] :
+             {std::pair{"a title typed and left with Tab", BoxCase::TitleThenTab},
+              std::pair{"a time box's arrow clicked", BoxCase::TimeArrow},
+              std::pair{"a time box typed in", BoxCase::TimeTyped},
+              std::pair{"a title box whose typing was undone", BoxCase::TitleTypingUndone}}) {
+            QTest::addRow("%s, Ctrl+Shift+Z", name) << box << Key::RedoShiftZ;
+            QTest::addRow("%s, Ctrl+Y", name) << box << Key::RedoY;
+        }
+    }
+    void undoKeysReachTheRoadFromABoxWithNothingOfItsOwn() {
+        QFETCH(BoxCase, box);
+        QFETCH(Key, redo);
+
         ShownWindow shown;
         Window& window = shown.window;
-        Click(window.stripes[3]);
+        Click(window.stripes[3]); // a step of the road before the box's
         const RoadImage striped = window.road();
-        QLineEdit* digits = window.secondsBox->lineEdit();
-        window.secondsBox->setFocus();
-        QTRY_VERIFY(digits->hasFocus());
-        for (Key key : {Key::Undo, Key::RedoShiftZ, Key::RedoY, Key::Undo})
-            Press(digits, key);
-        // The box's own undo and redo, with nothing typed to take back: the stripe stays.
+        QLineEdit* focused = nullptr;
+        // What the box with the focus shows, before and after its step.
+        QString before;
+        QString after;
+        switch (box) {
+        case BoxCase::TitleThenTab:
+            Click(window.titleEdit);
+            QTest::keyClick(window.titleEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(window.titleEdit, "bend");
+            QTest::keyClick(window.titleEdit, Qt::Key_Tab);
+            focused = window.authorEdit;
+            before = after = QStringLiteral("ME");
+            break;
+        case BoxCase::TimeArrow: {
+            SpinBox* seconds = window.secondsBox;
+            QTest::mouseClick(seconds, Qt::LeftButton, {},
+                              SpinButton(seconds, QStyle::SC_SpinBoxUp).center());
+            focused = seconds->lineEdit();
+            before = QStringLiteral("0");
+            after = QStringLiteral("1");
+            break;
+        }
+        case BoxCase::TimeTyped:
+            focused = window.secondsBox->lineEdit();
+            Click(focused);
+            QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(focused, "7");
+            before = QStringLiteral("0");
+            after = QStringLiteral("7");
+            break;
+        case BoxCase::TitleTypingUndone:
+            // The title stored, then typed in again and the typing taken back in the box.
+            Click(window.titleEdit);
+            QTest::keyClicks(window.titleEdit, "S");
+            Click(window.authorEdit);
+            Click(window.titleEdit);
+            QTest::keyClick(window.titleEdit, Qt::Key_End);
+            QTest::keyClicks(window.titleEdit, "X");
+            Press(window.titleEdit, Key::Undo);
+            focused = window.titleEdit;
+            before = QStringLiteral("MY ROAD");
+            after = QStringLiteral("MY ROADS");
+            QCOMPARE(focused->text(), after);
+            break;
+        }
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const RoadImage changed = window.road();
+        QVERIFY(changed != striped);
+        QCOMPARE(focused->text(), after);
+
+        Press(focused, Key::Undo);
         COMPARE_IMAGES(window.road(), striped);
+        QCOMPARE(focused->text(), before);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        Press(focused, redo);
+        COMPARE_IMAGES(window.road(), changed);
+        QCOMPARE(focused->text(), after);
+        // And on down the road's history, however many times it is pressed.
+        Press(focused, Key::Undo);
+        Press(focused, Key::Undo);
+        COMPARE_IMAGES(window.road(), NewRoad());
+        QCOMPARE(window.stripes[3]->colour(), ScreenColour(Cyan, true));
+        QCOMPARE(FieldText(window.road(), TextField::RoadName), std::string("  MY ROAD  "));
     }
 
     // An undo whose road rows are out of the road grid's view brings the nearest into view;

@@ -28,7 +28,8 @@ std::string BoostRadioName(int colour) {
     return "Boost " + std::string(ColourWord(colour));
 }
 
-AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& view) {
+AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& view,
+                                       std::optional<RowStretch> selection) {
     AccessibleNames names;
 
     for (int i = 0; i < kColourCount; ++i) {
@@ -62,12 +63,15 @@ AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& 
     for (int j = 0; j < kRoadGridRows; ++j) {
         const int row = RowAtVisualRow(view.RoadOffset, kRoadGridRows, j);
         const bool course = ZoneOfRoadRow(row) == RoadZone::Course;
+        const bool selected = selection && selection->Holds(row);
         for (int k = 0; k < kCellsPerRow; ++k) {
             const Byte cell = image.RoadCell(row, k);
             std::string& name = names.roadCells[k][j];
             name = CellName("Road", row, k, CellColour(cell), CellBright(cell));
             if (course)
                 name += ", course " + std::to_string(CourseNumber(row));
+            if (selected)
+                name += ", selected";
         }
     }
 

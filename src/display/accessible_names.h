@@ -5,9 +5,11 @@
 // while an assistive technology listens, so they cost nothing otherwise.
 
 #include "road_image.h"
+#include "row_selection.h"
 #include "view_state.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +32,8 @@ struct AccessibleNames {
     // The same form in the flag of each cell; a picked row adds ", left pick" and then
     // ", right pick" after the colour.
     CellNames<kPickGridRows> pickCells;
-    // "Road row 15, cell 1: green bright, course 6"; the course number only on course rows.
+    // "Road row 15, cell 1: green bright, course 6"; the course number only on course rows,
+    // and ", selected" after it on the selected rows.
     CellNames<kRoadGridRows> roadCells;
     // "Title stripe 1: red" ... "Author line stripe 4: cyan", top stripe first.
     std::array<std::string, kTextColourCount> stripes;
@@ -38,17 +41,36 @@ struct AccessibleNames {
     friend bool operator==(const AccessibleNames&, const AccessibleNames&) = default;
 };
 
-AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& view);
+// `selection`: the road rows selected (Editor::Selection), none when there are none.
+AccessibleNames ComputeAccessibleNames(const RoadImage& image, const ViewState& view,
+                                       std::optional<RowStretch> selection = std::nullopt);
 
-// What a click on each kind of cell does; fixed, so given once when the window is built.
-inline constexpr std::string_view kColourPanelDescription =
-    "Click to choose this colour for painting palette cells";
-inline constexpr std::string_view kPaletteCellDescription =
-    "Click to paint this cell in the chosen colour";
-inline constexpr std::string_view kPickCellDescription =
-    "Left click picks this row for the left mouse button, right click for the right one";
-inline constexpr std::string_view kRoadCellDescription =
-    "Left or right click on a course row paints it with that button's pick";
-inline constexpr std::string_view kStripeDescription = "Click to change to the next colour";
+// The window's keys, which work wherever the focus is: every cell's description ends with them,
+// so that a screen reader user exploring any grid learns them.
+inline constexpr std::string_view kWindowKeysDescription =
+    "Keys: Ctrl+Z undoes the last change to the road, Ctrl+Shift+Z or Ctrl+Y redoes it, "
+    "Ctrl+S saves, Ctrl+O loads, Ctrl+Tab and Ctrl+Shift+Tab change the page, Escape cancels a "
+    "drag and clears the selection";
+
+inline std::string WithWindowKeys(std::string_view whatItDoes) {
+    return std::string(whatItDoes) + ". " + std::string(kWindowKeysDescription);
+}
+
+// What a click on each kind of cell does, and the keys; fixed, so given once when the window is
+// built.
+inline const std::string kColourPanelDescription =
+    WithWindowKeys("Click to choose this colour for painting palette cells");
+inline const std::string kPaletteCellDescription =
+    WithWindowKeys("Click to paint this cell in the chosen colour");
+inline const std::string kPickCellDescription = WithWindowKeys(
+    "Left click picks this row for the left mouse button, right click for the right one");
+inline const std::string kRoadCellDescription = WithWindowKeys(
+    "Left or right click on a course row paints it with that button's pick, a drag paints "
+    "every row it crosses, Shift+click paints every course row from the row clicked last to "
+    "this one. Ctrl+click selects this row, Ctrl+drag selects every row it crosses, "
+    "Ctrl+Shift+click stretches the selection to this row. Ctrl+C copies the selected rows as "
+    "road text, Ctrl+V pastes road rows from the clipboard upward from the lowest selected row, "
+    "or else from the row clicked last or just above the rows pasted last");
+inline const std::string kStripeDescription = WithWindowKeys("Click to change to the next colour");
 
 } // namespace brevalt

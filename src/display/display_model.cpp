@@ -21,7 +21,7 @@ std::string ColourPanelCaption(int colour, int boost) {
 }
 
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
-                            const ColourTable& colours) {
+                            const ColourTable& colours, std::optional<RowStretch> selection) {
     DisplayModel model;
     const auto shade = [&](int colour, bool bright) {
         return colours[ShadeIndex(colour, bright)];
@@ -70,6 +70,7 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
             look.cells[k] = RoadCellShade(colours, image, row, k);
         if (ZoneOfRoadRow(row) == RoadZone::Course)
             look.caption = std::to_string(CourseNumber(row));
+        look.selected = selection && selection->Holds(row);
     }
 
     for (int t = 0; t < kTextColourCount; ++t)

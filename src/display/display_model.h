@@ -7,6 +7,7 @@
 
 #include "colour_table.h"
 #include "road_image.h"
+#include "row_selection.h"
 #include "text_fields.h"
 #include "view_state.h"
 
@@ -43,7 +44,8 @@ struct PickRowLook {
 
 struct RoadRowLook {
     std::array<Rgb, kCellsPerRow> cells;
-    std::string caption; // course number, empty outside the course
+    std::string caption;   // course number, empty outside the course
+    bool selected = false; // the row is one of the selected rows; its cells keep their colours
 };
 
 struct DisplayModel {
@@ -65,8 +67,10 @@ struct DisplayModel {
     std::array<int, kTimeDigits.size()> time{};
 };
 
+// `selection`: the road rows selected (Editor::Selection), none when there are none.
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
-                            const ColourTable& colours);
+                            const ColourTable& colours,
+                            std::optional<RowStretch> selection = std::nullopt);
 
 // The caption of the colour panel of `colour` while `boost` is the boost colour.
 std::string ColourPanelCaption(int colour, int boost);

@@ -49,14 +49,17 @@ void Editor::PickAt(int visualRow, PickButton button) {
 }
 
 void Editor::PaintRoadRowAt(int visualRow, PickButton button) {
+    selection_.reset();
     AsStep([&] { PaintRoadRow(road_, view_, RowShownAt(Grid::Road, visualRow), button); });
 }
 
 void Editor::InsertRow() {
+    selection_.reset();
     AsStep([&] { InsertRoadRow(road_, view_, MiddleRoadRow(view_)); });
 }
 
 void Editor::DeleteRow() {
+    selection_.reset();
     AsStep([&] { DeleteRoadRow(road_, MiddleRoadRow(view_)); });
 }
 
@@ -74,8 +77,9 @@ void Editor::StoreTime(int minutes, int tens, int units) {
 
 void Editor::Load(const std::optional<RoadImage::Bytes>& read) {
     AsStep([&] { LoadRoad(road_, read); });
-    // Whatever came of it, the rows of the road before are no place to paint from.
+    // Whatever came of it, the rows of the road before are no place to paint or paste from.
     anchor_.reset();
+    selection_.reset();
 }
 
 int Editor::CompleteForSave() {

@@ -18,11 +18,13 @@
 #include "history.h"
 #include "road_image.h"
 #include "road_rules.h"
+#include "row_selection.h"
 #include "text_fields.h"
 #include "view_state.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -52,8 +54,10 @@ class Editor {
 
     // The "Road" page.
     void PickAt(int visualRow, PickButton button);
+    // A click on a road row, which clears the selection as every press on the road grid does.
     void PaintRoadRowAt(int visualRow, PickButton button);
-    // "Ins>" and "<Del" act at the middle row of the road grid.
+    // "Ins>" and "<Del" act at the middle row of the road grid; both clear the selection, whose
+    // rows they move.
     void InsertRow();
     void DeleteRow();
 
@@ -64,8 +68,8 @@ class Editor {
     void StoreTime(int minutes, int tens, int units);
 
     // Files. A load takes the road only when the whole file was read, and puts the palette
-    // in its normal form whatever the outcome. A save first completes the finish; returns
-    // the finish row.
+    // in its normal form whatever the outcome; it clears the anchor and the selection. A save
+    // first completes the finish; returns the finish row.
     void Load(const std::optional<RoadImage::Bytes>& read);
     int CompleteForSave();
 
@@ -89,6 +93,7 @@ class Editor {
     // Palette grid, left button only: a click paints on its release, so the press paints
     // nothing. Once the pointer enters another cell, the cell the stroke began on is painted,
     // then every cell the pointer's straight path crosses, each by its row's rule.
+    // With Ctrl held, a drag on the road grid selects rows instead of painting them (CtrlPress).
     //
     // A press while a stroke is on is ignored, and so is the release of another button.
     void Press(Grid grid, GridPoint point, PickButton button, StrokeTime now);
@@ -98,8 +103,23 @@ class Editor {
     //
     // The anchor is the road row last clicked with any button, Shift or not, or where a road
     // stroke ended (the row under the pointer at its release, its cancelling or the page
-    // change). A load clears it; undo and redo leave it.
+    // change); a selection sets it where the selection stretches from, and a paste just above
+    // the rows it pasted. A load clears it; undo and redo leave it.
+    //
+    // Every press on the road grid without Ctrl clears the selection.
     void ShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTime now);
+    // A press with Ctrl held. On the road grid, with the left or the right button, it selects
+    // the course row pressed and sets the anchor on the road row pressed; a drag then selects
+    // every course row from that row to the one under the pointer, scrolling on past the
+    // grid's edges as a road stroke does. It paints nothing and is no step. Pressed on the
+    // start zone or the end rows, it selects only the course rows the drag comes to. With the
+    // middle button, or on another grid, a press.
+    void CtrlPress(Grid grid, GridPoint point, PickButton button, StrokeTime now);
+    // A press with Ctrl and Shift held: on the road grid, the selection stretches from the
+    // anchor, which stays, to the pressed row, and a drag on to the row under the pointer, as
+    // after a Ctrl press on the anchor. Without an anchor, or with the middle button or on
+    // another grid, as CtrlPress.
+    void CtrlShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTime now);
     void MovePointer(GridPoint point, StrokeTime now);
     void Release(PickButton button, GridPoint point, StrokeTime now);
     // Scrolls the road on by the rows due since the last step: a pure function of the time and
@@ -113,11 +133,31 @@ class Editor {
     void EndStroke();
     // Escape: the stroke ends and takes back all it did, the press's own paint included: the
     // road and, for a pick stroke, the button's pick are as before the press. The grid stays
-    // where the stroke scrolled it. No step is recorded.
+    // where the stroke scrolled it. No step is recorded. With a stroke or without, the
+    // selection is cleared.
     void CancelStroke();
     // The button a stroke is on, if one is.
     std::optional<PickButton> StrokeButton() const;
     std::optional<int> Anchor() const { return anchor_; }
+
+    // Copy and paste of road rows (editor_selection.cpp).
+    //
+    // The course rows selected, if any (see CtrlPress).
+    std::optional<RowStretch> Selection() const { return selection_; }
+    // What Ctrl+C copies: the selected rows' `road` lines, exactly as brevalt-road's dump
+    // writes those rows (road_row_lines.h); nothing without a selection.
+    std::optional<std::string> CopyText() const;
+    // Ctrl+V: the road rows that `text` gives through its `road` lines, read as brevalt-road's
+    // build reads them, laid over the course upward from the target row, keeping their order
+    // and spacing (PasteRoadRows, row_selection.h). The target is the lowest selected row;
+    // without a selection, the anchor; without either, the first course row, where a new road's
+    // course begins. The start zone and the end rows never change. The paste is one step; it
+    // clears the selection and sets the anchor on the row just above the stretch pasted, so
+    // that the next paste lays it again above this one. When none of the rows it changed is in
+    // the road grid's view, the grid scrolls to the nearest, as after an undo. A text without a
+    // `road` line, or with any line the text form refuses, changes nothing; so does a paste
+    // during a stroke.
+    void Paste(std::string_view text);
 
     // The row of its strip that a visual row of the grid shows at the grid's offset: a palette
     // row on the palette and pick grids, a road row on the road grid.
@@ -163,7 +203,17 @@ class Editor {
         int firstColumn = 0;
         bool leftFirst = false;
     };
-    using Stroke = std::variant<RoadStroke, PickStroke, PaletteStroke>;
+    // A selection drag, on the road grid: it paints nothing, and its road at the press is the
+    // road all along.
+    struct SelectStroke {
+        static constexpr Grid grid = Grid::Road;
+        PickButton button = PickButton::Left;
+        GridPoint point;
+        RoadImage roadAtPress;
+        int from = 0; // the road row the selection stretches from: the anchor
+        EdgeScroll edgeScroll;
+    };
+    using Stroke = std::variant<RoadStroke, PickStroke, PaletteStroke, SelectStroke>;
 
     // Runs `change` as one step of the road's history, when it changes any byte. During a
     // stroke the stroke's own step takes it in.
@@ -191,6 +241,8 @@ class Editor {
     void PaintPaletteCellOfRow(int row, int column);
 
     void StartStroke(Grid grid, GridPoint point, PickButton button, StrokeTime now);
+    // A selection drag from road row `from`, the pointer at `point`.
+    void StartSelecting(int from, GridPoint point, PickButton button, StrokeTime now);
     // The road row at the height of `point` on the road grid, held to the grid.
     int RoadRowAtHeight(GridPoint point) const;
     // The stroke goes on to where the pointer is, on a grid that may have scrolled under it.
@@ -198,15 +250,20 @@ class Editor {
     void FollowOn(RoadStroke& stroke);
     void FollowOn(PickStroke& stroke);
     void FollowOn(PaletteStroke& stroke);
+    void FollowOn(SelectStroke& stroke);
     void EnterPaletteCell(PaletteStroke& stroke, int row, int column);
     LatticePoint AlongPalette(GridPoint point) const;
     void AdvanceScrollOn(StrokeTime now);
+    // The scrolling on of the stroke that is on, if it is one on the road grid.
+    EdgeScroll* EdgeScrollOfStroke();
+    const EdgeScroll* EdgeScrollOfStroke() const;
 
     RoadImage road_;
     ViewState view_;
     History history_;
     std::optional<Stroke> stroke_;
     std::optional<int> anchor_;
+    std::optional<RowStretch> selection_;
 };
 
 } // namespace brevalt

@@ -1,10 +1,12 @@
-// Strokes: what a mouse button held down on a grid paints or picks while the pointer moves.
+// Strokes: what a mouse button held down on a grid paints, picks or selects while the pointer
+// moves.
 
 #include "editor.h"
 
 #include "palette_rules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brevalt {
 
@@ -49,12 +51,44 @@ void Editor::ShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTim
         RecordStepFrom(before);
 }
 
+void Editor::CtrlPress(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
+    if (stroke_)
+        return;
+    if (grid != Grid::Road || button == PickButton::Middle) {
+        StartStroke(grid, point, button, now);
+        return;
+    }
+    StartSelecting(RoadRowAtHeight(point), point, button, now);
+}
+
+void Editor::CtrlShiftPress(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
+    if (stroke_)
+        return;
+    if (grid != Grid::Road || button == PickButton::Middle || !anchor_) {
+        CtrlPress(grid, point, button, now);
+        return;
+    }
+    StartSelecting(*anchor_, point, button, now);
+}
+
+void Editor::StartSelecting(int from, GridPoint point, PickButton button, StrokeTime now) {
+    anchor_ = from;
+    SelectStroke stroke{.button = button,
+                        .point = point,
+                        .roadAtPress = road_,
+                        .from = from,
+                        .edgeScroll = EdgeScroll(now)};
+    FollowOn(stroke);
+    stroke_ = std::move(stroke);
+}
+
 void Editor::StartStroke(Grid grid, GridPoint point, PickButton button, StrokeTime now) {
     const int visualRow = VisualRowNearest(grid, point);
     switch (grid) {
     case Grid::Road: {
         const int row = RowShownAt(grid, visualRow);
         anchor_ = row;
+        selection_.reset();
         const RoadImage atPress = road_;
         PaintRoadRow(road_, view_, row, button);
         // The middle button paints nothing and starts no stroke.
@@ -103,8 +137,8 @@ void Editor::MovePointer(GridPoint point, StrokeTime now) {
     // another.
     AdvanceScrollOn(now);
     std::visit([point](auto& stroke) { stroke.point = point; }, *stroke_);
-    if (auto* road = std::get_if<RoadStroke>(&*stroke_))
-        road->edgeScroll.SeePointer(PastTheEdge(Grid::Road, point), now);
+    if (EdgeScroll* edgeScroll = EdgeScrollOfStroke())
+        edgeScroll->SeePointer(PastTheEdge(Grid::Road, point), now);
     FollowPointer();
 }
 
@@ -131,6 +165,8 @@ void Editor::EndStroke() {
                            RowShownAt(Grid::Palette, cell->visualRow) == palette.firstRow)
                            PaintPaletteCellOfRow(palette.firstRow, palette.firstColumn);
                    },
+                   // The selection stays as the drag left it, the anchor where it began.
+                   [](const SelectStroke&) {},
                },
                stroke);
     RecordStepFrom(
@@ -138,6 +174,7 @@ void Editor::EndStroke() {
 }
 
 void Editor::CancelStroke() {
+    selection_.reset();
     if (!stroke_)
         return;
     std::visit(
@@ -145,6 +182,7 @@ void Editor::CancelStroke() {
             [this](const RoadStroke& road) { anchor_ = RoadRowAtHeight(road.point); },
             [this](const PickStroke& pick) { *PickOf(view_, pick.button) = pick.pickAtPress; },
             [](const PaletteStroke&) {},
+            [](const SelectStroke&) {},
         },
         *stroke_);
     road_ = std::visit([](const auto& stroke) { return stroke.roadAtPress; }, *stroke_);
@@ -166,21 +204,39 @@ void Editor::ScrollOn(StrokeTime now) {
 }
 
 bool Editor::ScrollingOn() const {
-    const RoadStroke* road = stroke_ ? std::get_if<RoadStroke>(&*stroke_) : nullptr;
-    return road && road->edgeScroll.ScrollsOn(view_.RoadOffset);
+    const EdgeScroll* edgeScroll = EdgeScrollOfStroke();
+    return edgeScroll && edgeScroll->ScrollsOn(view_.RoadOffset);
+}
+
+EdgeScroll* Editor::EdgeScrollOfStroke() {
+    return const_cast<EdgeScroll*>(std::as_const(*this).EdgeScrollOfStroke());
+}
+
+const EdgeScroll* Editor::EdgeScrollOfStroke() const {
+    if (!stroke_)
+        return nullptr;
+    return std::visit(
+        [](const auto& stroke) -> const EdgeScroll* {
+            if constexpr (requires { stroke.edgeScroll; })
+                return &stroke.edgeScroll;
+            else
+                return nullptr;
+        },
+        *stroke_);
 }
 
 void Editor::AdvanceScrollOn(StrokeTime now) {
-    RoadStroke* road = stroke_ ? std::get_if<RoadStroke>(&*stroke_) : nullptr;
-    if (!road)
+    EdgeScroll* edgeScroll = EdgeScrollOfStroke();
+    if (!edgeScroll)
         return;
-    const int rows = road->edgeScroll.TakeRowsDue(view_.RoadOffset, now);
+    const int rows = edgeScroll->TakeRowsDue(view_.RoadOffset, now);
     if (rows == 0)
         return;
-    // The stroke paints every row between the one painted last and the one that comes under
-    // the pointer, so the rows that scrolled in past it are all painted.
+    // A road stroke paints every row between the one painted last and the one that comes
+    // under the pointer, so the rows that scrolled in past it are all painted; a selection
+    // takes them all in.
     view_.RoadOffset += rows;
-    FollowOn(*road);
+    FollowPointer();
 }
 
 void Editor::FollowPointer() {
@@ -197,6 +253,10 @@ void Editor::FollowOn(PickStroke& stroke) {
     // be picked, however fast the pointer went.
     WalkRows(stroke.row, RowShownAt(Grid::Pick, VisualRowNearest(Grid::Pick, stroke.point)),
              [&](int row) { PickPaletteRow(view_, row, stroke.button); });
+}
+
+void Editor::FollowOn(SelectStroke& stroke) {
+    selection_ = CourseRowsBetween(stroke.from, RoadRowAtHeight(stroke.point));
 }
 
 LatticePoint Editor::AlongPalette(GridPoint point) const {

@@ -127,12 +127,22 @@ class EditorWindow : public QDialog {
 
     void PageChange();
 
-    // The keys (editor_window_keys.cpp): undo, redo, and Escape, which cancels a stroke. While
-    // a box that takes typing has the focus, undo and redo are its own, for its text.
+    // The keys (editor_window_keys.cpp): undo, redo, Escape, which cancels a stroke and clears
+    // the selection, copy and paste of road rows through the clipboard, save and load. While a
+    // title or author box has the focus and has typing of its own to undo or redo, undo and
+    // redo are its own, for its text; in a box that takes typing, copy and paste are its own.
+    void ConnectKeys();
     void UndoKey();
     void RedoKey();
     void EscapeKey();
+    void CopyKey();
+    void PasteKey();
+    void SaveKey();
+    void LoadKey();
     QLineEdit* FocusedTypingBox() const;
+    // The title or author box with the focus, when `available` says it has typing to undo or
+    // to redo.
+    EditBox* FocusedTextBoxWithTyping(bool (QLineEdit::*available)() const) const;
 
     // The three grids' cells (editor_window_strokes.cpp): a press, the pointer's moves while a
     // button is held, and the release. The pressed cell has the mouse until the release, so

@@ -30,7 +30,8 @@ template <typename Grid, typename Names> void RenameGrid(const Grid& grid, const
 } // namespace
 
 void EditorWindow::ApplyAccessibleNames() {
-    const AccessibleNames names = ComputeAccessibleNames(editor_.road(), editor_.view());
+    const AccessibleNames names =
+        ComputeAccessibleNames(editor_.road(), editor_.view(), editor_.Selection());
     for (int i = 0; i < kColourCount; ++i)
         Rename(colourPanels_[i], names.colourPanels[i]);
     for (int j = 0; j < kPaletteGridRows; ++j)

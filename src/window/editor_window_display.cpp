@@ -28,7 +28,7 @@ void EditorWindow::WindowShown() {
 }
 
 void EditorWindow::UpdateDisplay() {
-    ApplyDisplay(ComputeDisplay(editor_.road(), editor_.view(), colours_));
+    ApplyDisplay(ComputeDisplay(editor_.road(), editor_.view(), colours_, editor_.Selection()));
     // Names are built only for someone to hear them.
     if (SomeoneListens())
         ApplyAccessibleNames();

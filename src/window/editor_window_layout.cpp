@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -411,22 +410,7 @@ void EditorWindow::ConnectEvents() {
         Handle(bar, &ScrollBar::valueChanged,
                [this, grid](int position) { ScrollBarChange(grid, position); });
     Handle(pages_, &QTabWidget::currentChanged, [this] { PageChange(); });
-    // Undo and redo by the platform's keys, Ctrl+Z and Ctrl+Shift+Z under X11, and redo by
-    // Ctrl+Y too, which users of other systems' editors reach for. One shortcut for each, so
-    // that no key is claimed twice, which would make Qt ignore it.
-    const auto onKeys = [this](QList<QKeySequence> keys, auto handler) {
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        Handle(shortcut, &QShortcut::activated, handler);
-    };
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redoKeys.contains(keys))
-            redoKeys << keys;
-    onKeys(QKeySequence::keyBindings(QKeySequence::Undo), [this] { UndoKey(); });
-    onKeys(redoKeys, [this] { RedoKey(); });
-    onKeys({QKeySequence(Qt::Key_Escape)}, [this] { EscapeKey(); });
+    ConnectKeys(); // editor_window_keys.cpp
     scrollOnTimer_ = new QTimer(this);
     Handle(scrollOnTimer_, &QTimer::timeout, [this] { ScrollOnTick(); });
     Handle(insertButton_, &QPushButton::clicked, [this] { InsertButtonClick(); });

@@ -52,10 +52,18 @@ void EditorWindow::GridCellMouseDown(Grid grid, const Panel* cell, Qt::MouseButt
                                      QPoint position, Qt::KeyboardModifiers modifiers) {
     const GridPoint point = PointOnGrid(grid, cell, position);
     const PickButton pickButton = PickButtonOf(button);
-    if (modifiers & Qt::ShiftModifier)
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        // Ctrl selects road rows instead of painting them (editor.h).
+        if (shift)
+            editor_.CtrlShiftPress(grid, point, pickButton, Now());
+        else
+            editor_.CtrlPress(grid, point, pickButton, Now());
+    } else if (shift) {
         editor_.ShiftPress(grid, point, pickButton, Now());
-    else
+    } else {
         editor_.Press(grid, point, pickButton, Now());
+    }
     UpdateDisplay();
     FollowScrollingOn();
 }

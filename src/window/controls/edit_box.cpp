@@ -1,6 +1,8 @@
 #include "controls/edit_box.h"
 
+#include <QDragEnterEvent>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QValidator>
 
 namespace brevalt {
@@ -97,6 +99,15 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
         return;
     entered_ = false;
     emit Exit();
+}
+
+void EditBox::dragEnterEvent(QDragEnterEvent* event) {
+    // Refused here, the drag goes on to the box's parents, one of which may take files; its
+    // moves and its drop then go where it was taken.
+    if (event->mimeData()->hasUrls())
+        event->ignore();
+    else
+        QLineEdit::dragEnterEvent(event);
 }
 
 } // namespace brevalt

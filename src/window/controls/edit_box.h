@@ -9,7 +9,9 @@ class CodePointLimit;
 // A one-line text box that limits its text to a number of characters as the
 // user sees them. It raises Enter when the focus comes to it from another control
 // of its window and Exit when the focus moves from it to another one, or when
-// settle() has its text taken as leaving it would.
+// settle() has its text taken as leaving it would. A drag that carries URLs, as
+// files dragged from a file manager do (often with their names as text too), is not
+// the box's: it goes on to the widgets under the box, as if the box took no drops.
 class EditBox : public QLineEdit {
     Q_OBJECT
 
@@ -35,6 +37,7 @@ class EditBox : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
 
   private:
     CodePointLimit* limit_;

@@ -1,8 +1,10 @@
 #include "controls/spin_box.h"
 
+#include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleOptionSpinBox>
 #include <QStylePainter>
@@ -251,6 +253,14 @@ bool SpinBox::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
+    case QEvent::DragEnter:
+        // Refused here and kept from the text, the drag goes on to the box's parents, one of
+        // which may take files; its moves and its drop then go where it was taken.
+        if (static_cast<QDragEnterEvent*>(event)->mimeData()->hasUrls()) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::FocusIn:
         update(); // the frame shows the focus
         break;

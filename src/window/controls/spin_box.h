@@ -17,7 +17,8 @@ namespace brevalt {
 // any whole number, and only leaving the box, stepping, settle() or setValue()
 // bring it back into range. A text that spells no number at all (an emptied box, a
 // lone minus) becomes "0" at once. Change comes exactly once for every change of
-// the number shown, whoever makes it.
+// the number shown, whoever makes it. A drag that carries URLs, as files dragged
+// from a file manager do, is not the box's: it goes on to the widgets under the box.
 class SpinBox : public QWidget {
     Q_OBJECT
 
