@@ -55,6 +55,20 @@ QStringList LinesOf(const std::string& text) {
     return lines;
 }
 
+// A merge's three roads: the saved new road, and it changed by each side.
+struct Sides {
+    RoadImage base = SavedNewRoad();
+    RoadImage ours = base;
+    RoadImage theirs = base;
+};
+
+Sides SidesOf(const Change& ours, const Change& theirs) {
+    Sides sides;
+    ours(sides.ours);
+    theirs(sides.theirs);
+    return sides;
+}
+
 // The marked conflicts of a merge's text, each its five lines joined by line breaks.
 QStringList MarkedBlocks(const QStringList& lines) {
     QStringList blocks;
@@ -233,15 +247,12 @@ class RoadMergeTest : public QObject {
         QFETCH(Preferred, preferred);
         QFETCH(Change, merged);
         QFETCH(QStringList, conflicts);
-        const RoadImage base = SavedNewRoad();
-        RoadImage oursRoad = base;
-        ours(oursRoad);
-        RoadImage theirsRoad = base;
-        theirs(theirsRoad);
-        RoadImage expected = base;
+        const Sides sides = SidesOf(ours, theirs);
+        RoadImage expected = sides.base;
         merged(expected);
 
-        const MergeResult result = MergeRoads(base, oursRoad, theirsRoad, SideOf(preferred));
+        const MergeResult result =
+            MergeRoads(sides.base, sides.ours, sides.theirs, SideOf(preferred));
         COMPARE_IMAGES(result.road, expected);
         QStringList told;
         for (const MergeConflict& conflict : result.conflicts)
@@ -316,11 +327,7 @@ class RoadMergeTest : public QObject {
         QFETCH(Change, theirs);
         QFETCH(QStringList, blocks);
         QFETCH(int, firstMarkerLine);
-        const RoadImage base = SavedNewRoad();
-        RoadImage oursRoad = base;
-        ours(oursRoad);
-        RoadImage theirsRoad = base;
-        theirs(theirsRoad);
+        const auto& [base, oursRoad, theirsRoad] = SidesOf(ours, theirs);
 
         const MergeResult merged = MergeRoads(base, oursRoad, theirsRoad, std::nullopt);
         const std::string text = MarkedMergeText(base, oursRoad, theirsRoad);

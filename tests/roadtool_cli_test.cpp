@@ -650,6 +650,18 @@ class RoadToolCliTest : public QObject {
 
     QString At(const QString& name) const { return dir_ + "/" + name; }
 
+    // Runs the tool and checks what a refusal does: `err` on standard error, nothing on
+    // standard output, exit 2, and the folder left exactly as it was.
+    void CheckRefused(const QStringList& args, const QByteArray& input, const QByteArray& err) {
+        const auto before = Snapshot(dir_);
+        const Outcome outcome = RunTool(dir_, args, Condition::Plain, input);
+        QVERIFY2(outcome.finished && !outcome.crashed, qPrintable(Describe(outcome)));
+        QCOMPARE(outcome.err, err);
+        QCOMPARE(outcome.out, QByteArray());
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY(Snapshot(dir_) == before);
+    }
+
     // From base.bin, the saved new road, ours.bin changed rows 120 and 300 and theirs.bin rows
     // 120 and 200, each row 120 its own way; clean.bin changed row 200 only.
     bool PutMergeRoads() const {
@@ -1410,13 +1422,7 @@ class RoadToolCliTest : public QObject {
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, err);
         QVERIFY(PutMergeRoads());
-        const auto before = Snapshot(dir_);
-        const Outcome outcome = RunTool(dir_, QStringList{"merge", "--name", "night.bin"} + files,
-                                        Condition::Plain, input);
-        QCOMPARE(outcome.err, err);
-        QCOMPARE(outcome.out, QByteArray());
-        QCOMPARE(outcome.exitCode, 2);
-        QVERIFY(Snapshot(dir_) == before);
+        CheckRefused(QStringList{"merge", "--name", "night.bin"} + files, input, err);
     }
 
     // merge --text: the merge as a road text, to standard output or to OUT, each conflict
@@ -1895,14 +1901,8 @@ class RoadToolCliTest : public QObject {
         QFETCH(QString, output);
         QFETCH(QByteArray, err);
         QVERIFY(PutFile(At("bad.txt"), text));
-        const auto before = Snapshot(dir_);
-        const Outcome outcome = RunTool(dir_, {"build", piped ? "-" : "bad.txt", "-o", output},
-                                        Condition::Plain, piped ? text : QByteArray());
-        QVERIFY2(outcome.finished && !outcome.crashed, qPrintable(Describe(outcome)));
-        QCOMPARE(outcome.err, err);
-        QCOMPARE(outcome.out, QByteArray());
-        QCOMPARE(outcome.exitCode, 2);
-        QVERIFY(Snapshot(dir_) == before);
+        CheckRefused({"build", piped ? "-" : "bad.txt", "-o", output}, piped ? text : QByteArray(),
+                     err);
     }
 
     // A text may be as long as the bound, whatever the comments hold, from a file or a pipe;

@@ -184,20 +184,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& args) {
     QCommandLineParser parser;
     parser.addOption(options.help);
     parser.addOption(options.version);
-    if (accepted & kJson)
-        parser.addOption(options.json);
-    if (accepted & kOutput)
-        parser.addOption(options.output);
-    if (accepted & kScale)
-        parser.addOption(options.scale);
-    if (accepted & kPrefer)
-        parser.addOption(options.prefer);
-    if (accepted & kText)
-        parser.addOption(options.text);
-    if (accepted & kName)
-        parser.addOption(options.name);
-    if (accepted & kTextconv)
-        parser.addOption(options.textconv);
+    const std::pair<CommandOptions, const QCommandLineOption*> byCommand[] = {
+        {kJson, &options.json},        {kOutput, &options.output}, {kScale, &options.scale},
+        {kPrefer, &options.prefer},    {kText, &options.text},     {kName, &options.name},
+        {kTextconv, &options.textconv}};
+    for (const auto& [flag, option] : byCommand) {
+        if (accepted & flag)
+            parser.addOption(*option);
+    }
 
     const bool parsed = parser.parse(QStringList{QStringLiteral("brevalt-road")} + args);
     if (parser.isSet(options.help))
