@@ -6,8 +6,11 @@
 #include "road_diff.h"
 #include "road_info.h"
 #include "road_load_save.h"
+#include "road_merge.h"
+#include "road_merge_text.h"
 #include "road_row_lines.h"
 #include "road_text.h"
+#include "road_units.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -123,6 +126,47 @@ void CheckDiff(const RoadImage& a, const RoadImage& b) {
         FUZZ_CHECK(!line.empty() && std::all_of(line.begin(), line.end(),
                                                 [](char c) { return c >= 32 && c <= 126; }),
                    "a diff line is empty or holds a byte outside printable ASCII");
+    for (const Difference& difference : DiffRoads(a, b))
+        FUZZ_CHECK(difference.item != DiffItem::RoadRows ||
+                       LastRowOfZone(difference.first) >= difference.second,
+                   "the diff's road rows %d-%d reach into another zone", difference.first,
+                   difference.second);
+}
+
+// The lines of a text, without their line breaks.
+std::vector<std::string_view> TextLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// Whether a line begins, after spaces and tabs, with seven of one of git's marker characters.
+bool StartsWithMarker(std::string_view line) {
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    return line.size() >= 7 && std::string_view("<=>|").find(line[0]) != std::string_view::npos &&
+           line.substr(0, 7) == std::string(7, line[0]);
+}
+
+// A marked merge text settled as a hand settles it to `side`: that side's line of each
+// conflict kept, the other's and the markers deleted.
+std::string Settled(std::string_view text, MergeSide side) {
+    std::string settled;
+    enum { Outside, InOurs, InTheirs } where = Outside;
+    for (const std::string_view line : TextLines(text)) {
+        if (line.starts_with("<<<<<<<"))
+            where = InOurs;
+        else if (line.starts_with("======="))
+            where = InTheirs;
+        else if (line.starts_with(">>>>>>>"))
+            where = Outside;
+        else if (where == Outside || (where == InOurs) == (side == MergeSide::Ours))
+            (settled += line) += '\n';
+    }
+    return settled;
 }
 
 // Every error names a line of the text, in order, in one line of printable text.
@@ -150,6 +194,18 @@ std::optional<RoadImage> CheckBuild(std::string_view text) {
     FUZZ_CHECK(built.road.has_value() == built.errors.empty(),
                "build gave %s a road with %zu errors", built.road ? "" : "no", built.errors.size());
     CheckErrors(text, built.errors);
+    const std::vector<std::string_view> lines = TextLines(text);
+    for (const BuildError& error : built.errors) {
+        if (!error.what.starts_with("conflict marker"))
+            continue;
+        FUZZ_CHECK(built.errors.size() == 1, "a conflict marker's error among %zu",
+                   built.errors.size());
+        FUZZ_CHECK(StartsWithMarker(lines[static_cast<std::size_t>(error.line) - 1]),
+                   "a conflict marker told on line %d, which holds none", error.line);
+    }
+    if (built.road)
+        FUZZ_CHECK(std::none_of(lines.begin(), lines.end(), StartsWithMarker),
+                   "a text with a conflict marker line builds");
     return built.road;
 }
 
@@ -208,6 +264,34 @@ void CheckRoadText(const RoadImage& file) {
 void CheckRoadDiff(const RoadImage& loaded, const RoadImage& edited) {
     CheckDiff(loaded, edited);
     CheckDiff(edited, edited);
+}
+
+void CheckRoadMerge(const RoadImage& base, const RoadImage& ours, const RoadImage& theirs) {
+    for (const RoadImage* side : {&ours, &theirs}) {
+        const MergeResult alike = MergeRoads(base, *side, *side, std::nullopt);
+        FUZZ_CHECK(alike.road == *side && alike.conflicts.empty(),
+                   "a merge of two equal sides is not that side (%zu conflicts)",
+                   alike.conflicts.size());
+    }
+    const MergeResult merged = MergeRoads(base, ours, theirs, std::nullopt);
+    const std::string text = MarkedMergeText(base, ours, theirs);
+    for (const MergeSide side : {MergeSide::Ours, MergeSide::Theirs}) {
+        const BuildResult built = BuildRoad(Settled(text, side));
+        FUZZ_CHECK(built.road, "the merge's text, settled, does not build: line %d: %s",
+                   built.errors.empty() ? 0 : built.errors[0].line,
+                   built.errors.empty() ? "" : built.errors[0].what.c_str());
+        FUZZ_CHECK(*built.road == MergeRoads(base, ours, theirs, side).road,
+                   "the merge's text, settled to %s, builds another road than --prefer",
+                   side == MergeSide::Ours ? "ours" : "theirs");
+    }
+    const BuildResult unsettled = BuildRoad(text);
+    FUZZ_CHECK(unsettled.road.has_value() == merged.conflicts.empty() &&
+                   unsettled.errors.size() == (merged.conflicts.empty() ? 0 : 1),
+               "the merge's text with %zu conflicts marked gave %zu errors",
+               merged.conflicts.size(), unsettled.errors.size());
+    if (merged.conflicts.empty())
+        FUZZ_CHECK(text == DumpRoad(merged.road), "the text of a merge without conflicts is not "
+                                                  "its dump");
 }
 
 } // namespace brevalt::fuzz

@@ -25,8 +25,9 @@ void CheckRoadInfoAfterSave(const RoadImage& saved);
 void CheckRoadText(const RoadImage& file);
 
 // For any text, as build reads it: every error names a line of the text, in order, in one
-// line of printable text, and a road comes back exactly when there is no error. Returns the
-// road.
+// line of printable text, and a road comes back exactly when there is no error; an error about
+// a conflict marker is the text's only one, and a text that builds holds no marker line.
+// Returns the road.
 std::optional<RoadImage> CheckBuild(std::string_view text);
 
 // For any text, as a paste of road rows reads it: the errors as CheckBuild's, no rows where
@@ -36,7 +37,13 @@ void CheckRoadRowLines(std::string_view text, const std::optional<RoadImage>& bu
 
 // For a road as loaded and the road after the user's actions on it: their diff is empty
 // exactly when their bytes are equal, and otherwise has no more lines than differing bytes,
-// each one line of printable text.
+// each one line of printable text; no stretch of road rows reaches from one zone into another.
 void CheckRoadDiff(const RoadImage& loaded, const RoadImage& edited);
+
+// For any two roads made from a base: a merge of two equal sides is that side, byte for byte,
+// with no conflict; the merge as a marked text, settled to either side by deleting the other
+// side's lines and the markers, builds what merge --prefer writes for that side, and while its
+// markers are there it builds nothing, its one error on the first marker's line.
+void CheckRoadMerge(const RoadImage& base, const RoadImage& ours, const RoadImage& theirs);
 
 } // namespace brevalt::fuzz

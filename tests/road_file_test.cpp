@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <future>
@@ -24,6 +25,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace brevalt;
@@ -79,6 +81,30 @@ Result ReadWatched(Result (*read)(const QString&), const QString& path, bool& hu
 
 bool MakeFifo(const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+
+// A road read by a reader that takes pipes too.
+FileRead ReadRoadOrPipe(const QString& path) {
+    return ReadRegularFileOrPipe(path, kRoadFileSize);
+}
+
+// Opens the FIFO as a writer does, waiting for a reader, and writes `content` into it, over
+// and over while `endless`, until the reader closes it. Whether it got the FIFO open.
+bool WriteToFifo(const QString& path, const QByteArray& content, bool endless) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool cutOff = false;
+    do {
+        for (qsizetype at = 0; at < content.size() && !cutOff;) {
+            const ssize_t n = ::write(fd, content.constData() + at,
+                                      static_cast<std::size_t>(content.size() - at));
+            cutOff = n < 0;
+            at += n > 0 ? n : 0;
+        }
+    } while (endless && !cutOff);
+    ::close(fd);
+    return true;
 }
 
 // What a path to be read or written names.
@@ -464,8 +490,9 @@ class RoadFileTest : public QObject {
             << Target::InAMissingFolder << 0 << FileError::Missing << qint64(-1) << missing;
         QTest::newRow("a loop of links") << Target::LoopOfLinks << 0 << FileError::Unreadable
                                          << qint64(-1) << "Too many levels of symbolic links";
-        QTest::newRow("folder") << Target::Folder << 0 << FileError::NotRegularFile << qint64(-1)
-                                << QString();
+        // As the system refuses a read of one, and a write of one is refused.
+        QTest::newRow("folder") << Target::Folder << 0 << FileError::Unreadable << qint64(-1)
+                                << "Is a directory";
         QTest::newRow("FIFO") << Target::Fifo << 0 << FileError::NotRegularFile << qint64(-1)
                               << QString();
         QTest::newRow("link to a FIFO")
@@ -596,6 +623,69 @@ class RoadFileTest : public QObject {
             QCOMPARE(read.size, qint64(size));
             QCOMPARE(read.bytes.has_value(), error == FileError::None);
             if (read.bytes)
+                QCOMPARE(*read.bytes, content);
+        }
+    }
+
+    // A FIFO given to a reader that takes pipes is read as cat reads it: waited on until its
+    // writer opens it, however late, then read to its end, and no further than a byte past
+    // the limit, so that a writer that goes on is cut off rather than left waiting. Each case
+    // runs many times, the writer opening the FIFO after the reader has started waiting.
+    void aFifoIsWaitedOnForItsWriter_data() {
+        QTest::addColumn<int>("written"); // bytes the writer sends; -1: it goes on and on
+        QTest::addColumn<int>("delay");   // ms before the writer opens the FIFO
+        QTest::addColumn<FileError>("error");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("more");
+        const auto row = [](const char* name, int written, int delay, FileError error, qint64 size,
+                            bool more = false) {
+            QTest::newRow(name) << written << delay << error << size << more;
+        };
+        row("a road, its writer opening at once", kImageSize, 0, FileError::None, kImageSize);
+        row("a road, its writer 50 ms late", kImageSize, 50, FileError::None, kImageSize);
+        row("a road, its writer 120 ms late", kImageSize, 120, FileError::None, kImageSize);
+        row("a byte short, its writer 50 ms late", kImageSize - 1, 50, FileError::WrongSize,
+            kImageSize - 1);
+        row("nothing, its writer 50 ms late and gone", 0, 50, FileError::WrongSize, 0);
+        row("an endless writer 50 ms late, cut off", -1, 50, FileError::WrongSize, kImageSize,
+            true);
+    }
+
+    void aFifoIsWaitedOnForItsWriter() {
+        QFETCH(int, written);
+        QFETCH(int, delay);
+        QFETCH(FileError, error);
+        QFETCH(qint64, size);
+        QFETCH(bool, more);
+        // A writer cut off gets EPIPE from write(), not a signal that ends the test.
+        const auto previous = ::signal(SIGPIPE, SIG_IGN);
+        const auto restore = qScopeGuard([previous] { ::signal(SIGPIPE, previous); });
+        const QByteArray content = Pattern(written < 0 ? 4096 : written, 4);
+        for (int run = 0; run < 10; ++run) {
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            const QString path = dir.filePath("pipe");
+            QVERIFY(MakeFifo(path));
+            auto writer = std::async(std::launch::async, [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+                return WriteToFifo(path, content, written < 0);
+            });
+            bool hung = false;
+            const FileRead read = ReadWatched(ReadRoadOrPipe, path, hung);
+            if (writer.wait_for(10s) == std::future_status::timeout) {
+                // A writer left waiting for a reader: one comes and goes, and it ends.
+                const int fd =
+                    ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+                QFAIL("the writer was left waiting for a reader");
+            }
+            QVERIFY2(!hung, "the read never ended");
+            QVERIFY(writer.get());
+            QCOMPARE(read.error, error);
+            QCOMPARE(read.size, size);
+            QCOMPARE(read.moreThanSize, more);
+            if (error == FileError::None)
                 QCOMPARE(*read.bytes, content);
         }
     }

@@ -1,8 +1,11 @@
 // The three-way merge of roads by meaning, without files: which side each unit of the text
-// takes, the conflicts and how they are told, and the length by the finish rule.
+// takes, the conflicts and how they are told, the length by the finish rule, and the merge as
+// a road text with its conflicts marked.
 
 #include "image_support.h"
 #include "road_merge.h"
+#include "road_merge_text.h"
+#include "road_text.h"
 
 #include <QTest>
 
@@ -44,6 +47,56 @@ Change Both(Change a, Change b) {
 
 const Change kNothing = [](RoadImage&) {
 };
+
+QStringList LinesOf(const std::string& text) {
+    QStringList lines = QString::fromStdString(text).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// A merge's three roads: the saved new road, and it changed by each side.
+struct Sides {
+    RoadImage base = SavedNewRoad();
+    RoadImage ours = base;
+    RoadImage theirs = base;
+};
+
+Sides SidesOf(const Change& ours, const Change& theirs) {
+    Sides sides;
+    ours(sides.ours);
+    theirs(sides.theirs);
+    return sides;
+}
+
+// The marked conflicts of a merge's text, each its five lines joined by line breaks.
+QStringList MarkedBlocks(const QStringList& lines) {
+    QStringList blocks;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith("<<<<<<<"))
+            blocks << lines.mid(i, 5).join(u'\n');
+    }
+    return blocks;
+}
+
+// The text with each conflict settled by a hand as `side` has it: that side's line kept, the
+// other's and the markers deleted.
+std::string Settled(const QStringList& lines, MergeSide side) {
+    std::string text;
+    enum { Outside, InOurs, InTheirs } where = Outside;
+    for (const QString& line : lines) {
+        if (line.startsWith("<<<<<<<")) {
+            where = InOurs;
+        } else if (line.startsWith("=======")) {
+            where = InTheirs;
+        } else if (line.startsWith(">>>>>>>")) {
+            where = Outside;
+        } else if (where == Outside || (where == InOurs) == (side == MergeSide::Ours)) {
+            text += line.toStdString() + '\n';
+        }
+    }
+    return text;
+}
 
 } // namespace
 
@@ -136,8 +189,26 @@ class RoadMergeTest : public QObject {
             Both(row120To9, SetByte(kBoostColourAt, Red)),
             {"boost: base yellow, ours red, theirs cyan", row120});
 
-        // The length: one side's change is taken; where both changed it, the finish rule
-        // gives it, alike or not, and that is no conflict.
+        // Groups of road rows in conflict are of one zone each: the start zone, the course and
+        // the end rows are told apart, and only the course has course numbers.
+        row("a stroke from the start zone into the course", Rows(5, 15, 45), Rows(5, 15, 60),
+            Rows(5, 15, 45),
+            {"road rows 5-7: base 2/1, ours 9, theirs 12", "road row 8: base 3, ours 9, theirs 12",
+             "road row 9: base 4, ours 9, theirs 12",
+             "road rows 10-15 (course 1-6): base 3/4, ours 9, theirs 12"});
+        row("a stroke from the course into the end rows", Rows(750, 761, 45), Rows(750, 761, 60),
+            Rows(750, 761, 45),
+            {"road rows 750-759 (course 741-750): base 3/4, ours 9, theirs 12",
+             "road row 760: base 3, ours 9, theirs 12", "road row 761: base 4, ours 9, theirs 12"});
+        row("one value on each side over the three zones", Rows(0, 761, 0), Rows(0, 761, 60),
+            Rows(0, 761, 0),
+            {"road rows 0-7: base 1/2, ours 0, theirs 12", "road row 8: base 3, ours 0, theirs 12",
+             "road row 9: base 4, ours 0, theirs 12",
+             "road rows 10-759 (course 1-750): base 3/4, ours 0, theirs 12",
+             "road row 760: base 3, ours 0, theirs 12", "road row 761: base 4, ours 0, theirs 12"});
+
+        // The length: one side's change is taken, and so is a change both made alike; where
+        // the two changed it differently, the finish rule gives it, and that is no conflict.
         row(
             "the length ours changed", [](RoadImage& i) { i.SetRoadLength(5); }, kNothing,
             [](RoadImage& i) { i.SetRoadLength(5); });
@@ -146,14 +217,20 @@ class RoadMergeTest : public QObject {
             [](RoadImage& i) { i.SetRoadLength(5); }, [](RoadImage& i) { i.SetRoadLength(7); },
             kNothing);
         row(
-            "the same length on both sides: a save's of the merged road",
-            [](RoadImage& i) { i.SetRoadLength(5); }, [](RoadImage& i) { i.SetRoadLength(5); },
-            kNothing);
-        // Both painted the course to row 300 alike and stored a length of their own.
-        row("the same painted course and length on both sides: a save's length",
+            "the same length on both sides: that length", [](RoadImage& i) { i.SetRoadLength(5); },
+            [](RoadImage& i) { i.SetRoadLength(5); }, [](RoadImage& i) { i.SetRoadLength(5); });
+        // Both painted the course to row 300 alike and stored a length of their own: the two
+        // sides are one road, and the merge is that road.
+        row("the same painted course and length on both sides: the sides' own",
             Both(Rows(10, 300, 45), [](RoadImage& i) { i.SetRoadLength(7); }),
             Both(Rows(10, 300, 45), [](RoadImage& i) { i.SetRoadLength(7); }),
-            Both(Rows(10, 300, 45), [](RoadImage& i) { i.SetRoadLength(291); }));
+            Both(Rows(10, 300, 45), [](RoadImage& i) { i.SetRoadLength(7); }));
+        // The same length on both sides over different courses: changed alike, taken as it is.
+        row("the same length on both sides over different rows: that length",
+            Both(Rows(10, 100, 45), [](RoadImage& i) { i.SetRoadLength(91); }),
+            Both(Rows(200, 300, 60), [](RoadImage& i) { i.SetRoadLength(91); }),
+            Both(Both(Rows(10, 100, 45), Rows(200, 300, 60)),
+                 [](RoadImage& i) { i.SetRoadLength(91); }));
         // Ours painted the course to row 300 and saved, theirs to row 500: the merged road
         // keeps ours where both painted, theirs beyond, and a save of it finishes at row 501.
         row("roads painted and saved on both sides: the merged road's finish",
@@ -170,26 +247,112 @@ class RoadMergeTest : public QObject {
         QFETCH(Preferred, preferred);
         QFETCH(Change, merged);
         QFETCH(QStringList, conflicts);
-        const RoadImage base = SavedNewRoad();
-        RoadImage oursRoad = base;
-        ours(oursRoad);
-        RoadImage theirsRoad = base;
-        theirs(theirsRoad);
-        RoadImage expected = base;
+        const Sides sides = SidesOf(ours, theirs);
+        RoadImage expected = sides.base;
         merged(expected);
 
-        const MergeResult result = MergeRoads(base, oursRoad, theirsRoad, SideOf(preferred));
+        const MergeResult result =
+            MergeRoads(sides.base, sides.ours, sides.theirs, SideOf(preferred));
         COMPARE_IMAGES(result.road, expected);
         QStringList told;
-        for (const std::string& line : result.conflicts)
-            told << QString::fromStdString(line);
+        for (const MergeConflict& conflict : result.conflicts)
+            told << QString::fromStdString(conflict.line);
         QCOMPARE(told, conflicts);
     }
 
+    // The merge as a road text for a hand to settle: from the saved new road, what ours and
+    // theirs change, each conflict as it stands between its markers, and the line of the
+    // first marker, where the conflict's unit stands in the dump.
+    void markedText_data() {
+        QTest::addColumn<Change>("ours");
+        QTest::addColumn<Change>("theirs");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::addColumn<int>("firstMarkerLine"); // 0: no conflict, the text is the dump
+
+        const auto row = [](const char* name, Change ours, Change theirs, QStringList blocks,
+                            int firstMarkerLine) {
+            QTest::newRow(name) << ours << theirs << blocks << firstMarkerLine;
+        };
+        const auto block = [](const char* ours, const char* theirs) {
+            return QStringLiteral("<<<<<<< ours\n%1\n=======\n%2\n>>>>>>> theirs")
+                .arg(QLatin1String(ours), QLatin1String(theirs));
+        };
+        // In the dump, line 2 is the title, 6 the boost, 9 + R palette row R, 53 + I road row I.
+        row("no conflict: the merged road's dump", SetByte(RoadRowAt(120), 45),
+            SetByte(RoadRowAt(200), 60), {}, 0);
+        row("one road row", SetByte(RoadRowAt(120), 45), SetByte(RoadRowAt(120), 60),
+            {block("road 120: 9", "road 120: 12")}, 173);
+        row("a stroke on each side: one line a side for the stretch", Rows(100, 399, 45),
+            Rows(100, 399, 60), {block("road 100-399: 9", "road 100-399: 12")}, 153);
+        row("a stroke across the course's end: a block for each zone's stretch", Rows(750, 761, 45),
+            Rows(750, 761, 60),
+            {block("road 750-759: 9", "road 750-759: 12"), block("road 760: 9", "road 760: 12"),
+             block("road 761: 9", "road 761: 12")},
+            803);
+        row("the title, the boost and a palette row, in the order of the text",
+            Both(SetByte(kRoadNameAt, 'A'),
+                 Both(SetByte(kBoostColourAt, Red),
+                      SetByte(PaletteCellAt(12, 1), EncodeCell(Blue, true)))),
+            Both(SetByte(kRoadNameAt + 10, 'Z'),
+                 Both(SetByte(kBoostColourAt, Cyan),
+                      SetByte(PaletteCellAt(12, 2), EncodeCell(Red, false)))),
+            {block("title: \"A MY ROAD  \"", "title: \"  MY ROAD Z\""),
+             block("boost: red", "boost: cyan"),
+             block("palette 12: black blue+ black black black",
+                   "palette 12: black black red black black")},
+            2);
+        // Both painted the course and saved: each side's length is its own finish's. Where the
+        // conflicts decide the finish, the length stands between markers too, each side the
+        // length of the road with that side's values; where they do not, it is one line.
+        // Theirs puts the finish's palette row 4 on road row 200, where ours painted 9.
+        row("lengths that the conflicts decide: marked too",
+            Both(Rows(10, 300, 45), [](RoadImage& i) { i.SetRoadLength(291); }),
+            Both(Rows(200, 200, 20), [](RoadImage& i) { i.SetRoadLength(190); }),
+            {block("length: 291", "length: 190"), block("road 200: 9", "road 200: 4")}, 7);
+        row("lengths that the conflicts leave alone: the finish's",
+            Both(Rows(10, 300, 45), [](RoadImage& i) { i.SetRoadLength(291); }),
+            Both(Rows(10, 500, 60), [](RoadImage& i) { i.SetRoadLength(491); }),
+            {block("road 10-300: 9", "road 10-300: 12")}, 63);
+        row("conflicts among changes taken from each side",
+            Both(SetByte(RoadRowAt(120), 45), SetByte(RoadRowAt(300), 35)),
+            Both(SetByte(RoadRowAt(120), 60), SetByte(kBoostColourAt, Red)),
+            {block("road 120: 9", "road 120: 12")}, 173);
+    }
+
+    // Each conflict stands between git's markers; settled to one side by hand, the text
+    // builds the very road that merge --prefer writes for that side; while a marker is left,
+    // build refuses it with one error, on the first marker's line.
+    void markedText() {
+        QFETCH(Change, ours);
+        QFETCH(Change, theirs);
+        QFETCH(QStringList, blocks);
+        QFETCH(int, firstMarkerLine);
+        const auto& [base, oursRoad, theirsRoad] = SidesOf(ours, theirs);
+
+        const MergeResult merged = MergeRoads(base, oursRoad, theirsRoad, std::nullopt);
+        const std::string text = MarkedMergeText(base, oursRoad, theirsRoad);
+        const QStringList lines = LinesOf(text);
+        QCOMPARE(MarkedBlocks(lines), blocks);
+        for (const MergeSide side : {MergeSide::Ours, MergeSide::Theirs}) {
+            const BuildResult built = BuildRoad(Settled(lines, side));
+            QVERIFY2(built.road, built.errors.empty() ? "" : built.errors[0].what.c_str());
+            COMPARE_IMAGES(*built.road, MergeRoads(base, oursRoad, theirsRoad, side).road);
+        }
+        const BuildResult unsettled = BuildRoad(text);
+        if (firstMarkerLine == 0) {
+            QCOMPARE(text, DumpRoad(merged.road));
+            QVERIFY(unsettled.road);
+            return;
+        }
+        QCOMPARE(lines[firstMarkerLine - 1], QStringLiteral("<<<<<<< ours"));
+        QVERIFY(!unsettled.road);
+        QCOMPARE(unsettled.errors.size(), std::size_t(1));
+        QCOMPARE(unsettled.errors[0].line, firstMarkerLine);
+    }
+
     // Merging with nothing changed on one side gives the other side; with the same change on
-    // both sides, that change. Random bytes, so every unit has its turn. The change made on
-    // both sides leaves the length as the base has it: where both sides change the length, the
-    // finish rule gives it, as the table's cases state.
+    // both sides, that change, byte for byte, the length among them, as a commit picked onto
+    // both branches merges. Random bytes, so every unit has its turn.
     void mergeWithAnUnchangedSideGivesTheOther() {
         std::mt19937 random(77);
         for (int n = 0; n < 50; ++n) {
@@ -201,7 +364,8 @@ class RoadMergeTest : public QObject {
             }
             COMPARE_IMAGES(MergeRoads(base, base, changed, std::nullopt).road, changed);
             COMPARE_IMAGES(MergeRoads(base, changed, base, std::nullopt).road, changed);
-            changed.SetRoadLength(base.RoadLength());
+            if (n % 2 == 0)
+                changed.SetRoadLength(static_cast<std::uint16_t>(random()));
             const MergeResult alike = MergeRoads(base, changed, changed, std::nullopt);
             QVERIFY(alike.conflicts.empty());
             COMPARE_IMAGES(alike.road, changed);

@@ -125,6 +125,10 @@ class RoadRowLinesTest : public QObject {
             {"2: road row 5 given again (first on line 1)"});
         row("ranges that overlap", "road 10-20: 1\nroad 15-25: 2\n", {},
             {"2: road rows 15-20 given again (first on line 1)"});
+        row("ranges that overlap across the start zone's edge: one error a zone",
+            "road 0-12: 1\nroad 8-11: 2\n", {},
+            {"2: road rows 8-9 given again (first on line 1)",
+             "2: road rows 10-11 given again (first on line 1)"});
         row("a value beyond the palette", "road 5: 44\n", {},
             {"1: palette row 44 is out of range 0-43 (or a raw byte 0x00-0xff)"});
         row("a value that is a colour", "road 5: red\n", {},
@@ -142,6 +146,16 @@ class RoadRowLinesTest : public QObject {
         row("errors of several lines, in line order", "road 5: 44\nroad 5: 1\nnot road text\n", {},
             {"1: palette row 44 is out of range 0-43 (or a raw byte 0x00-0xff)",
              "2: road row 5 given again (first on line 1)", "3: expected \"key: value\""});
+
+        // A conflict marker, as a merge's text holds one: its one error, and no rows.
+        row("a conflict still marked",
+            "road 119: 4\n<<<<<<< ours\nroad 120: 9\n=======\nroad 120: 12\n>>>>>>> theirs\n", {},
+            {"2: conflict marker \"<<<<<<<\": the text holds conflicts still to settle; keep one "
+             "side's line of each and delete the marker lines"});
+        row("half a conflict settled: the marker left", "road 120: 12\n>>>>>>> theirs\nroad x: 1\n",
+            {},
+            {"2: conflict marker \">>>>>>>\": the text holds conflicts still to settle; keep one "
+             "side's line of each and delete the marker lines"});
 
         // The header: passed over as the first line only, another version refused.
         row("the header of another version, nothing after it read",

@@ -464,6 +464,14 @@ class RoadTextTest : public QObject {
             << SetByte(kBoostColourAt, Red);
         QTest::newRow("# and : inside quotes") << ReplaceLine(kTitleLine, "title: \"#1: ROAD # \"")
                                                << SetField(kRoadNameAt, "#1: ROAD # ");
+        QTest::newRow("a conflict marker's marks in a comment or a text are no marker")
+            << Edits({ReplaceLine(kBoostLine, "boost: red # =======  <<<<<<< ours"),
+                      ReplaceLine(kTitleLine, "title: \">>>>>>> ===\""),
+                      InsertLine(2, "# |||||||")})
+            << Change([](RoadImage& image) {
+                   SetField(kRoadNameAt, ">>>>>>> ===")(image);
+                   image.BoostColour() = Red;
+               });
         QTest::newRow("lines in any order")
             << OnLines([](Lines& lines) { std::reverse(lines.begin() + 1, lines.end()); }) << none;
         QTest::newRow("spaces and tabs anywhere between words")
@@ -503,15 +511,26 @@ class RoadTextTest : public QObject {
         QTest::newRow("length 65535")
             << ReplaceLine(kLengthLine, "length: 65535")
             << Change([](RoadImage& image) { image.SetRoadLength(65535); });
+        // A shorter text is what a hand writes: stored as the editor stores what is typed in
+        // its box; a text of the field's width is the field's bytes exactly.
         QTest::newRow("a short title, centred as the editor stores it")
             << ReplaceLine(kTitleLine, "title: \"NIGHT RUN\"")
+            << SetField(kRoadNameAt, " NIGHT RUN ");
+        QTest::newRow("a short title in small letters, stored in capitals")
+            << ReplaceLine(kTitleLine, "title: \"night run\"")
             << SetField(kRoadNameAt, " NIGHT RUN ");
         QTest::newRow("a short author with spaces around it, centred without them")
             << ReplaceLine(kAuthorLine, "author: \"   YOU \"")
             << SetField(kAuthorAt, "       YOU       ");
-        QTest::newRow("a short title of other bytes, kept as they are")
-            << ReplaceLine(kTitleLine, "title: \"a\\x00b\"")
-            << SetField(kRoadNameAt, std::string("    a\0b    ", 11));
+        QTest::newRow("a short author of other characters, each stored as \".\"")
+            << ReplaceLine(kAuthorLine, "author: \"me & you: #1!\"")
+            << SetField(kAuthorAt, "  ME . YOU. .1.  ");
+        QTest::newRow("a short title of other bytes, stored as the editor stores them")
+            << ReplaceLine(kTitleLine, "title: \"a\\x00b\\xe9\\x09\"")
+            << SetField(kRoadNameAt, "   A.B.    ");
+        QTest::newRow("a title of the full width in small letters, kept exactly")
+            << ReplaceLine(kTitleLine, "title: \"night run  \"")
+            << SetField(kRoadNameAt, "night run  ");
         QTest::newRow("an empty title: spaces")
             << ReplaceLine(kTitleLine, "title: \"\"") << SetField(kRoadNameAt, "           ");
         QTest::newRow("a UTF-8 byte-order mark before the first line, skipped")
@@ -761,6 +780,11 @@ class RoadTextTest : public QObject {
         QTest::newRow("a stretch added to a whole dump: one error, not one a row")
             << AppendLine("road 100-400: 9") << QList<int>{appended}
             << QStringList{"road rows 100-400 given again (first on lines 153-453)"};
+        QTest::newRow("a stretch over the three zones given again: one error a zone")
+            << AppendLine("road 5-761: 9") << QList<int>(3, appended)
+            << QStringList{"road rows 5-9 given again (first on lines 58-62)",
+                           "road rows 10-759 given again (first on lines 63-812)",
+                           "road rows 760-761 given again (first on lines 813-814)"};
         QTest::newRow("rows first given on lines out of order: one error a run of lines")
             << Edits({OnLines([](Lines& lines) {
                           std::swap(lines[RoadLine(101) - 1], lines[RoadLine(102) - 1]);
@@ -786,6 +810,12 @@ class RoadTextTest : public QObject {
         QTest::newRow("road rows missing")
             << RemoveLines(RoadLine(100), RoadLine(140)) << QList<int>{kDumpLines - 41}
             << QStringList{"road rows 100-140 are missing"};
+        QTest::newRow("road rows missing across the start zone's edge: one error a zone")
+            << RemoveLines(RoadLine(5), RoadLine(15)) << QList<int>(2, kDumpLines - 11)
+            << QStringList{"road rows 5-9 are missing", "road rows 10-15 are missing"};
+        QTest::newRow("road rows missing across the course's edge: one error a zone")
+            << RemoveLines(RoadLine(755), RoadLine(761)) << QList<int>(2, kDumpLines - 7)
+            << QStringList{"road rows 755-759 are missing", "road rows 760-761 are missing"};
         QTest::newRow("the last road rows missing, no line break at the end")
             << TextEdit([](std::string& text) {
                    RemoveLines(RoadLine(760), RoadLine(761))(text);
@@ -793,7 +823,7 @@ class RoadTextTest : public QObject {
                })
             << QList<int>{kDumpLines - 2} << QStringList{"road rows 760-761 are missing"};
         QTest::newRow("everything missing but the header")
-            << WholeText("brevalt road text 1\n") << QList<int>(9, 1)
+            << WholeText("brevalt road text 1\n") << QList<int>(11, 1)
             << QStringList{"title is missing",
                            "author is missing",
                            "title stripes is missing",
@@ -802,7 +832,55 @@ class RoadTextTest : public QObject {
                            "length is missing",
                            "time is missing",
                            "palette rows 0-43 are missing",
-                           "road rows 0-761 are missing"};
+                           "road rows 0-9 are missing",
+                           "road rows 10-759 are missing",
+                           "road rows 760-761 are missing"};
+
+        // A conflict marker left in the text is its one error, on the first marker's line,
+        // whatever the lines around it hold; the lines in conflict repeat rows and hold two
+        // values, which would only bury the marker in errors of their own.
+        const auto conflict = [](int row, const std::string& ours, const std::string& theirs) {
+            return OnLines([=](Lines& lines) {
+                const auto at = lines.begin() + RoadLine(row) - 1;
+                *at = "road " + std::to_string(row) + ": " + theirs;
+                lines.insert(
+                    at, {"<<<<<<< ours", "road " + std::to_string(row) + ": " + ours, "======="});
+                lines.insert(lines.begin() + RoadLine(row) + 3, ">>>>>>> theirs");
+            });
+        };
+        const QStringList marker{"conflict marker \"<<<<<<<\"|still to settle"};
+        QTest::newRow("a conflict left as merge --text marks it")
+            << conflict(120, "9", "12") << QList<int>{RoadLine(120)} << marker;
+        QTest::newRow("two conflicts: the first marker's line")
+            << Edits({conflict(300, "9", "12"), conflict(120, "9", "12")})
+            << QList<int>{RoadLine(120)} << marker;
+        QTest::newRow("a marker after a faulty line: the marker's one error")
+            << Edits({conflict(120, "9", "12"), ReplaceLine(kBoostLine, "boost: pink")})
+            << QList<int>{RoadLine(120)} << marker;
+        QTest::newRow("the first side deleted: the marker between the sides")
+            << Edits({conflict(120, "9", "12"), RemoveLines(RoadLine(120), RoadLine(120) + 1)})
+            << QList<int>{RoadLine(120)}
+            << QStringList{"conflict marker \"=======\"|still to settle"};
+        QTest::newRow("only the last marker left")
+            << Edits({conflict(120, "9", "12"), RemoveLines(RoadLine(120), RoadLine(120) + 2)})
+            << QList<int>{RoadLine(121)} << QStringList{"conflict marker \">>>>>>>\""};
+        QTest::newRow("git's marker of the base, indented, with a label")
+            << InsertLine(kTimeLine, " \t||||||| base") << QList<int>{kTimeLine}
+            << QStringList{"conflict marker \"|||||||\""};
+        QTest::newRow("a longer marker, in a text with CR LF line ends")
+            << Edits({InsertLine(kTimeLine, "<<<<<<<<<< HEAD"), TextEdit([](std::string& text) {
+                          std::string crlf;
+                          for (const char c : text)
+                              crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                          text = crlf;
+                      })})
+            << QList<int>{kTimeLine} << QStringList{"conflict marker \"<<<<<<<\""};
+        QTest::newRow("six marks are no marker")
+            << InsertLine(kTimeLine, "<<<<<< ours") << QList<int>{kTimeLine}
+            << QStringList{"expected \"key: value\""};
+        QTest::newRow("a wrong header before a marker: the header's one error")
+            << Edits({conflict(120, "9", "12"), ReplaceLine(1, "brevalt road text 2")})
+            << QList<int>{1} << QStringList{"version \"2\""};
 
         // Every error, in line order.
         QTest::newRow("errors all over the text, in line order")
@@ -981,9 +1059,22 @@ class RoadTextTest : public QObject {
                            "road rows 106-110 (course 97-101): 9 -> 3/4"};
         QTest::newRow("the start zone's pairs, no course")
             << SetRoadRows(0, 7, 0) << false << QStringList{"road rows 0-7: 1/2 -> 0"};
-        QTest::newRow("over the end of the course, its course numbers only")
+        // A stretch is of one zone: none reaches from the start zone into the course or from
+        // the course into the end rows, so only the course's stretches have course numbers.
+        QTest::newRow("over the end of the course: the course's stretch, then the end rows")
             << SetRoadRows(750, 761, 45) << false
-            << QStringList{"road rows 750-761 (course 741-750): 3/4 -> 9"};
+            << QStringList{"road rows 750-759 (course 741-750): 3/4 -> 9", "road row 760: 3 -> 9",
+                           "road row 761: 4 -> 9"};
+        QTest::newRow("from the start zone into the course: the start zone's rows, then the "
+                      "course's stretch")
+            << SetRoadRows(5, 15, 45) << false
+            << QStringList{"road rows 5-7: 2/1 -> 9", "road row 8: 3 -> 9", "road row 9: 4 -> 9",
+                           "road rows 10-15 (course 1-6): 3/4 -> 9"};
+        QTest::newRow("the stroke taken back over the three zones: a stretch a zone")
+            << SetRoadRows(0, 761, 45) << true
+            << QStringList{"road rows 0-7: 9 -> 1/2", "road row 8: 9 -> 3",
+                           "road row 9: 9 -> 4",      "road rows 10-759 (course 1-750): 9 -> 3/4",
+                           "road row 760: 9 -> 3",    "road row 761: 9 -> 4"};
         QTest::newRow("both sides alternating: a line a row")
             << Change([](RoadImage& image) {
                    for (int row = 100; row <= 102; ++row)
@@ -1074,35 +1165,34 @@ class RoadTextTest : public QObject {
                  QByteArray("{\"differences\":[]}\n"));
     }
 
-    // The road rows of a difference for scripts: their numbers, and the course numbers of
-    // those on the course, for a single row as for a stretch, in each zone and across them.
+    // The road rows of each difference for scripts: their numbers, and the course numbers of
+    // those on the course, for a single row as for a stretch, in each zone and across them,
+    // each group "first_row-last_row", with "/first_course-last_course" where it has them.
     void diffJsonNumbersTheRoadRows_data() {
         QTest::addColumn<Change>("change");
-        QTest::addColumn<int>("firstRow");
-        QTest::addColumn<int>("lastRow");
-        QTest::addColumn<int>("firstCourse"); // -1: no course numbers
-        QTest::addColumn<int>("lastCourse");
+        QTest::addColumn<QStringList>("groups");
 
-        QTest::newRow("one course row") << SetRoadRows(300, 300, 45) << 300 << 300 << 291 << 291;
-        QTest::newRow("the first course row") << SetRoadRows(10, 10, 45) << 10 << 10 << 1 << 1;
+        QTest::newRow("one course row")
+            << SetRoadRows(300, 300, 45) << QStringList{"300-300/291-291"};
+        QTest::newRow("the first course row")
+            << SetRoadRows(10, 10, 45) << QStringList{"10-10/1-1"};
         QTest::newRow("the last course row")
-            << SetRoadRows(759, 759, 45) << 759 << 759 << 750 << 750;
+            << SetRoadRows(759, 759, 45) << QStringList{"759-759/750-750"};
         QTest::newRow("a stretch of the course")
-            << SetRoadRows(100, 399, 45) << 100 << 399 << 91 << 390;
-        QTest::newRow("one start row") << SetRoadRows(3, 3, 0) << 3 << 3 << -1 << -1;
-        QTest::newRow("one end row") << SetRoadRows(761, 761, 45) << 761 << 761 << -1 << -1;
-        QTest::newRow("a stretch from the start zone into the course")
-            << SetRoadRows(8, 12, 45) << 8 << 12 << 1 << 3;
-        QTest::newRow("a stretch from the course into the end rows")
-            << SetRoadRows(755, 761, 45) << 755 << 761 << 746 << 750;
+            << SetRoadRows(100, 399, 45) << QStringList{"100-399/91-390"};
+        QTest::newRow("one start row") << SetRoadRows(3, 3, 0) << QStringList{"3-3"};
+        QTest::newRow("one end row") << SetRoadRows(761, 761, 45) << QStringList{"761-761"};
+        QTest::newRow("a stretch from the start zone into the course: one group a zone")
+            << SetRoadRows(8, 12, 45) << QStringList{"8-8", "9-9", "10-12/1-3"};
+        QTest::newRow("a stretch from the course into the end rows: one group a zone")
+            << SetRoadRows(755, 761, 45) << QStringList{"755-759/746-750", "760-760", "761-761"};
+        QTest::newRow("one value over the start zone's pairs and into the course")
+            << SetRoadRows(0, 20, 0) << QStringList{"0-7", "8-8", "9-9", "10-20/1-11"};
     }
 
     void diffJsonNumbersTheRoadRows() {
         QFETCH(Change, change);
-        QFETCH(int, firstRow);
-        QFETCH(int, lastRow);
-        QFETCH(int, firstCourse);
-        QFETCH(int, lastCourse);
+        QFETCH(QStringList, groups);
         const RoadImage before = SavedNewRoad();
         RoadImage after = before;
         change(after);
@@ -1110,15 +1200,21 @@ class RoadTextTest : public QObject {
             QJsonDocument::fromJson(QByteArray::fromStdString(DiffJson(DiffRoads(before, after))))
                 .object()["differences"]
                 .toArray();
-        QCOMPARE(list.size(), 1);
-        const QJsonObject rows = list[0].toObject();
-        QCOMPARE(rows["item"].toString(), "road rows");
-        QCOMPARE(rows["first_row"].toInt(-1), firstRow);
-        QCOMPARE(rows["last_row"].toInt(-1), lastRow);
-        QCOMPARE(rows.contains("first_course"), firstCourse >= 0);
-        QCOMPARE(rows.contains("last_course"), lastCourse >= 0);
-        QCOMPARE(rows["first_course"].toInt(-1), firstCourse);
-        QCOMPARE(rows["last_course"].toInt(-1), lastCourse);
+        QStringList got;
+        for (const QJsonValue difference : list) {
+            const QJsonObject rows = difference.toObject();
+            QCOMPARE(rows["item"].toString(), "road rows");
+            QCOMPARE(rows.contains("first_course"), rows.contains("last_course"));
+            QString group = QStringLiteral("%1-%2")
+                                .arg(rows["first_row"].toInt(-1))
+                                .arg(rows["last_row"].toInt(-1));
+            if (rows.contains("first_course"))
+                group += QStringLiteral("/%1-%2")
+                             .arg(rows["first_course"].toInt(-1))
+                             .arg(rows["last_course"].toInt(-1));
+            got << group;
+        }
+        QCOMPARE(got, groups);
     }
 
     // Every byte counts: one changed byte, wherever and whatever, is one line; equal images

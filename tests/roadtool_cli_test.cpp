@@ -8,6 +8,8 @@
 #include "image_support.h"
 #include "new_road.h"
 #include "road_diff.h"
+#include "road_merge.h"
+#include "road_merge_text.h"
 #include "road_text.h"
 #include "tool_files.h"
 
@@ -326,19 +328,139 @@ RoadImage ImageOf(const QByteArray& bytes) {
     return RoadImage(raw);
 }
 
-// The README's recipe for git: the first shell block that sets git's merge driver for roads,
-// empty when there is none.
-QString ReadmeGitRecipe() {
-    const QString readme = QString::fromUtf8(FileBytes(QStringLiteral(BREVALT_README)));
+QString Readme() {
+    return QString::fromUtf8(FileBytes(QStringLiteral(BREVALT_README)));
+}
+
+// The README's recipe for git that sets `key`: the first shell block that holds it, empty
+// when there is none.
+QString ReadmeRecipe(const QString& key) {
     const QRegularExpression block("```sh\\n(.*?)```",
                                    QRegularExpression::DotMatchesEverythingOption);
-    for (auto match = block.globalMatch(readme); match.hasNext();) {
+    for (auto match = block.globalMatch(Readme()); match.hasNext();) {
         const QString recipe = match.next().captured(1);
-        if (recipe.contains("merge.road.driver"))
+        if (recipe.contains(key))
             return recipe;
     }
     return {};
 }
+
+// The recipe that makes git show and merge roads.
+QString ReadmeGitRecipe() {
+    return ReadmeRecipe("merge.road.driver");
+}
+
+// One command of a README example, as a user types it after the prompt "$ ", and the lines
+// the README shows it printing.
+struct ExampleCommand {
+    QString command;
+    QStringList output;
+};
+using Example = QList<ExampleCommand>;
+
+// Every ```console block of the README, in order, indented ones among them.
+QList<Example> ReadmeExamples() {
+    QList<Example> examples;
+    const QStringList lines = Readme().split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype indent = lines[i].indexOf("```console");
+        if (indent < 0 || !lines[i].left(indent).trimmed().isEmpty())
+            continue;
+        Example example;
+        for (++i; i < lines.size() && lines[i].mid(indent) != "```"; ++i) {
+            const QString line = lines[i].mid(indent);
+            if (line.startsWith("$ "))
+                example.append({line.mid(2), {}});
+            else if (!example.isEmpty())
+                example.last().output.append(line);
+        }
+        examples.append(example);
+    }
+    return examples;
+}
+
+// Whether `expected` is the lines of standard output and of standard error, each in its own
+// order, the two taken in turns in any way: a terminal shows both streams of a command, and
+// which of two lines comes first depends on how each stream is buffered.
+bool IsInterleaving(const QStringList& expected, const QStringList& out, const QStringList& err) {
+    if (expected.size() != out.size() + err.size())
+        return false;
+    // reached[j]: the first i + j expected lines are the first i of out and j of err.
+    std::vector<bool> reached(static_cast<std::size_t>(err.size()) + 1, false);
+    for (qsizetype i = 0; i <= out.size(); ++i) {
+        for (qsizetype j = 0; j <= err.size(); ++j) {
+            const auto at = static_cast<std::size_t>(j);
+            if (i == 0 && j == 0) {
+                reached[at] = true;
+                continue;
+            }
+            const bool fromOut = i > 0 && reached[at] && out[i - 1] == expected[i + j - 1];
+            const bool fromErr = j > 0 && reached[at - 1] && err[j - 1] == expected[i + j - 1];
+            reached[at] = fromOut || fromErr;
+        }
+    }
+    return reached.back();
+}
+
+// Output as lines, without the last line's break.
+QStringList OutputLines(const QByteArray& output) {
+    if (output.isEmpty())
+        return {};
+    QStringList lines = QString::fromUtf8(output).split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// An 8 KB tmpfs mounted at a new folder for as long as it lives, holding `files`, then made
+// full (a file fills what is left) or read-only. Only root may mount one.
+class SmallFileSystem {
+  public:
+    SmallFileSystem(const QString& path, bool readOnly,
+                    const std::map<QString, QByteArray>& files = {})
+        : path_(QFile::encodeName(path)) {
+        if (::geteuid() != 0) {
+            whyNot_ = "mounting a file system needs root";
+            return;
+        }
+        if (::mkdir(path_.constData(), 0755) != 0 ||
+            ::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=8k") != 0) {
+            whyNot_ = "cannot mount a tmpfs here: " + QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        mounted_ = true;
+        for (const auto& [name, bytes] : files)
+            if (!PutFile(path + "/" + name, bytes))
+                whyNot_ = "cannot write " + name + " into the tmpfs";
+        if (readOnly) {
+            if (::mount("tmpfs", path_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=8k") !=
+                0)
+                whyNot_ = "cannot mount the tmpfs read-only";
+        } else {
+            const int fd =
+                ::open((path_ + "/fill").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            const QByteArray chunk(512, 'f');
+            while (fd >= 0 && ::write(fd, chunk.constData(), chunk.size()) > 0) {
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    ~SmallFileSystem() {
+        if (mounted_)
+            ::umount(path_.constData());
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return mounted_ && whyNot_.isEmpty(); }
+    QString whyNot() const { return whyNot_; }
+
+  private:
+    QByteArray path_;
+    bool mounted_ = false;
+    QString whyNot_;
+};
 
 // A fresh git repository in a folder of its own, with no configuration but its own and the
 // built brevalt-road first on the PATH.
@@ -351,11 +473,41 @@ class GitRepository {
             environment_.remove(name);
         environment_.insert("HOME", home);
         environment_.insert("GIT_CONFIG_NOSYSTEM", "1");
+        // The system's and git's messages in the words the README gives them.
+        environment_.insert("LC_ALL", "C");
         environment_.insert("PATH", QFileInfo(kTool).absolutePath() + ":" +
                                         environment_.value("PATH", "/usr/bin:/bin"));
     }
 
     QString At(const QString& name) const { return path_ + "/" + name; }
+
+    // Sets a variable of the environment git runs in, or with no value removes it.
+    void SetVariable(const QString& name, const std::optional<QString>& value) {
+        if (value)
+            environment_.insert(name, *value);
+        else
+            environment_.remove(name);
+    }
+
+    // Writes each file over the work tree, its folders made, and commits them all with
+    // .gitattributes: the files of one commit of a test's history.
+    bool Commit(const std::map<QString, QByteArray>& files, const QString& message) const {
+        for (const auto& [name, bytes] : files) {
+            if (!QDir().mkpath(QFileInfo(At(name)).absolutePath()) || !PutFile(At(name), bytes) ||
+                !Git({"add", "--", name}))
+                return false;
+        }
+        return Git({"add", ".gitattributes"}) && Git({"commit", "-q", "-m", message});
+    }
+
+    // The history two branches make of `base`: `theirs` committed on the new branch fast,
+    // then `ours` on the branch the repository started on, which is then checked out.
+    bool Branch(const std::map<QString, QByteArray>& base,
+                const std::map<QString, QByteArray>& theirs,
+                const std::map<QString, QByteArray>& ours) const {
+        return Commit(base, "The base") && Git({"checkout", "-q", "-b", "fast"}) &&
+               Commit(theirs, "Theirs") && Git({"checkout", "-q", "-"}) && Commit(ours, "Ours");
+    }
 
     // Makes the repository and runs `recipe` in it.
     bool Start(const QString& recipe) {
@@ -380,6 +532,33 @@ class GitRepository {
         return outcome;
     }
 
+    // Runs each command in turn in one bash, as a user types them at its prompt, each seeing
+    // the status of the one before (`echo $?`), and gives what each printed on standard output
+    // and standard error.
+    QList<std::pair<QByteArray, QByteArray>> RunSession(const QStringList& commands) const {
+        QString script;
+        for (qsizetype i = 0; i < commands.size(); ++i)
+            script += commands[i] + QStringLiteral("\nstatus=$?; printf '\\036%1\\036'; "
+                                                   "printf '\\036%1\\036' >&2; (exit $status)\n")
+                                        .arg(i);
+        const Outcome outcome = Run("bash", {"--norc", "--noprofile", "-c", script});
+        QList<std::pair<QByteArray, QByteArray>> printed;
+        qsizetype outAt = 0;
+        qsizetype errAt = 0;
+        for (qsizetype i = 0; i < commands.size(); ++i) {
+            const QByteArray end = QStringLiteral("\036%1\036").arg(i).toUtf8();
+            const auto take = [&end](const QByteArray& from, qsizetype& at) {
+                const qsizetype found = from.indexOf(end, at);
+                const QByteArray part = found < 0 ? QByteArray() : from.mid(at, found - at);
+                at = found < 0 ? from.size() : found + end.size();
+                return part;
+            };
+            const QByteArray out = take(outcome.out, outAt);
+            printed.append({out, take(outcome.err, errAt)});
+        }
+        return printed;
+    }
+
     // What git printed, when it succeeded.
     std::optional<QByteArray> Git(const QStringList& args) const {
         const Outcome outcome = Run("git", args);
@@ -394,6 +573,61 @@ class GitRepository {
     QString path_;
     QProcessEnvironment environment_;
 };
+
+// Which place a README example runs in: the folder of roads the brevalt-road section
+// describes, the repository whose `git diff` it shows, or the one whose merge it settles.
+enum class ExampleSession { Roads, GitDiff, GitMerge };
+
+ExampleSession SessionOf(const Example& example) {
+    for (const ExampleCommand& command : example) {
+        if (command.command.startsWith("git merge") || command.command.contains("git show :"))
+            return ExampleSession::GitMerge;
+        if (command.command.startsWith("git diff"))
+            return ExampleSession::GitDiff;
+    }
+    return ExampleSession::Roads;
+}
+
+// `image` with road rows first to last holding `value`.
+RoadImage WithRows(RoadImage image, int first, int last, Byte value) {
+    for (int row = first; row <= last; ++row)
+        image.RoadRow(row) = value;
+    return image;
+}
+
+// The files the README's examples of brevalt-road take as given, as its text describes them,
+// beside the start.bin they make themselves: odd.bin is start.bin with the title in small
+// letters, the boost white, palette byte 72 set to 138 and road row 300 emptied; night.txt is
+// start.txt with the title "NIGHT RUN RIDE", the first cell of palette row 9 pink and the line
+// of road row 300 deleted; ours.bin and theirs.bin paint road row 120 with palette rows 9 and
+// 12; stroke.bin paints rows 100-399 with 9, long-stroke.bin rows 750-761; locked.bin has mode
+// 000; loop.bin is a link to a link to itself.
+bool MakeReadmeRoads(const QString& dir) {
+    const RoadImage start = SavedNewRoad();
+    RoadImage odd = start;
+    std::memcpy(odd.RoadName().data(), "  my road  ", 11);
+    odd.BoostColour() = White;
+    odd.at(72) = 138;
+    odd.RoadRow(300) = 0;
+    QByteArray night = TextOf(start);
+    night = Replaced(night, "title: \"  MY ROAD  \"", "title: \"NIGHT RUN RIDE\"");
+    night = Replaced(night, "palette 9: black black black black black",
+                     "palette 9: pink black black black black");
+    night = Replaced(night, "road 300: 3", "");
+    const auto at = [&dir](const char* name) {
+        return dir + "/" + name;
+    };
+    return PutFile(at("start.bin"), ImageBytes(start)) && PutFile(at("odd.bin"), ImageBytes(odd)) &&
+           PutFile(at("short.bin"), ImageBytes(start).left(kImageSize - 1)) &&
+           PutFile(at("ours.bin"), ImageBytes(WithRows(start, 120, 120, 45))) &&
+           PutFile(at("theirs.bin"), ImageBytes(WithRows(start, 120, 120, 60))) &&
+           PutFile(at("stroke.bin"), ImageBytes(WithRows(start, 100, 399, 45))) &&
+           PutFile(at("long-stroke.bin"), ImageBytes(WithRows(start, 750, 761, 45))) &&
+           PutFile(at("night.txt"), night) && PutFile(at("locked.bin"), ImageBytes(start)) &&
+           ::chmod(QFile::encodeName(at("locked.bin")).constData(), 0) == 0 &&
+           QDir(dir).mkdir("roads") && QFile::link("loop-to.bin", at("loop.bin")) &&
+           QFile::link("loop.bin", at("loop-to.bin"));
+}
 
 // The lines of a `git diff` that remove or add something, without the ---/+++ headers.
 QList<QByteArray> ChangedLines(const QByteArray& diff, char mark) {
@@ -415,6 +649,32 @@ class RoadToolCliTest : public QObject {
     QString dir_;
 
     QString At(const QString& name) const { return dir_ + "/" + name; }
+
+    // Runs the tool and checks what a refusal does: `err` on standard error, nothing on
+    // standard output, exit 2, and the folder left exactly as it was.
+    void CheckRefused(const QStringList& args, const QByteArray& input, const QByteArray& err) {
+        const auto before = Snapshot(dir_);
+        const Outcome outcome = RunTool(dir_, args, Condition::Plain, input);
+        QVERIFY2(outcome.finished && !outcome.crashed, qPrintable(Describe(outcome)));
+        QCOMPARE(outcome.err, err);
+        QCOMPARE(outcome.out, QByteArray());
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY(Snapshot(dir_) == before);
+    }
+
+    // From base.bin, the saved new road, ours.bin changed rows 120 and 300 and theirs.bin rows
+    // 120 and 200, each row 120 its own way; clean.bin changed row 200 only.
+    bool PutMergeRoads() const {
+        RoadImage theirs = SavedNewRoad();
+        theirs.RoadRow(120) = 60;
+        theirs.RoadRow(200) = 25;
+        RoadImage clean = SavedNewRoad();
+        clean.RoadRow(200) = 25;
+        return PutFile(At("base.bin"), ImageBytes(SavedNewRoad())) &&
+               PutFile(At("ours.bin"), ImageBytes(OursRoad())) &&
+               PutFile(At("theirs.bin"), ImageBytes(theirs)) &&
+               PutFile(At("clean.bin"), ImageBytes(clean));
+    }
 
   private slots:
     void init() {
@@ -505,14 +765,9 @@ class RoadToolCliTest : public QObject {
                 "nowhere/road.bin: cannot be read: No such file or directory");
         refused("dangling link", {"info", "dangling"},
                 "dangling: cannot be read: No such file or directory");
-        refused("folder", {"info", "folder"}, "folder: not a regular file");
-        // A FIFO is read from the writers it has and never waited on for one: without a
-        // writer it holds nothing.
-        const char* const emptyFifo = "fifo: 0 bytes, a road is exactly 1024";
-        refused("FIFO without a writer, info", {"info", "fifo"}, emptyFifo);
-        refused("FIFO without a writer, check", {"check", "fifo"}, emptyFifo);
-        refused("FIFO without a writer, finish", {"finish", "fifo"}, emptyFifo);
-        refused("FIFO without a writer, render", {"render", "fifo", "-o", "x.png"}, emptyFifo);
+        // As the system says of a read of a folder, and as a write of one is refused.
+        refused("folder", {"info", "folder"}, "folder: cannot be read: Is a directory");
+        refused("folder to check", {"check", "folder"}, "folder: cannot be read: Is a directory");
         refused("a path through a file", {"info", "clean.bin/x.bin"},
                 "clean.bin/x.bin: cannot be read: Not a directory");
         refused("device", {"info", "/dev/zero"}, "/dev/zero: not a regular file");
@@ -535,11 +790,15 @@ class RoadToolCliTest : public QObject {
                 "short.bin: 1023 bytes, a road is exactly 1024");
         refused("dump -o of no road", {"dump", "long.bin", "-o", "x.txt"},
                 "long.bin: 1025 bytes, a road is exactly 1024");
-        refused("FIFO without a writer, dump", {"dump", "fifo", "-o", "x.txt"}, emptyFifo);
+        refused("dump --textconv of a missing file, still refused",
+                {"dump", "--textconv", "nothing.bin"},
+                "nothing.bin: cannot be read: No such file or directory");
+        refused("dump --textconv of a folder, still refused", {"dump", "--textconv", "folder"},
+                "folder: cannot be read: Is a directory");
         refused("build of a missing text", {"build", "nothing.txt", "-o", "x.bin"},
                 "nothing.txt: cannot be read: No such file or directory");
         refused("build of a folder", {"build", "folder", "-o", "x.bin"},
-                "folder: not a regular file");
+                "folder: cannot be read: Is a directory");
         refused("build of a device", {"build", "/dev/zero", "-o", "x.bin"},
                 "/dev/zero: not a regular file");
 
@@ -607,7 +866,13 @@ class RoadToolCliTest : public QObject {
                 {"merge", "short.bin", "road.bin", "clean.bin"},
                 "short.bin: 1023 bytes, a road is exactly 1024");
         refused("merge with theirs no road", {"merge", "road.bin", "road.bin", "folder"},
-                "folder: not a regular file");
+                "folder: cannot be read: Is a directory");
+        refused("merge with an empty ours: only an empty base is no ancestor",
+                {"merge", "road.bin", "empty.bin", "clean.bin"},
+                "empty.bin: 0 bytes, a road is exactly 1024");
+        refused("merge --text of no road: no text written",
+                {"merge", "--text", "road.bin", "short.bin", "clean.bin", "-o", "x.txt"},
+                "short.bin: 1023 bytes, a road is exactly 1024");
         refused("merge into a missing folder",
                 {"merge", "road.bin", "clean.bin", "road.bin", "-o", "nowhere/x.bin"},
                 "nowhere/x.bin: cannot be written: No such file or directory");
@@ -746,27 +1011,9 @@ class RoadToolCliTest : public QObject {
         QFETCH(QStringList, args);
         QFETCH(bool, readOnly);
         QFETCH(QString, complaint);
-        if (::geteuid() != 0)
-            QSKIP("mounting a file system needs root");
-        const QByteArray mountPoint = QFile::encodeName(At("fs"));
-        QVERIFY(::mkdir(mountPoint.constData(), 0755) == 0);
-        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=8k") != 0)
-            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1")
-                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-        const auto unmount = qScopeGuard([mountPoint] { ::umount(mountPoint.constData()); });
-        QVERIFY(PutFile(At("fs/old.bin"), ImageBytes(LoadedRoad())));
-        if (readOnly) {
-            QVERIFY(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                            "size=8k") == 0);
-        } else {
-            const int fd = ::open(QFile::encodeName(At("fs/fill")).constData(),
-                                  O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            QVERIFY(fd >= 0);
-            const QByteArray chunk(512, 'f');
-            while (::write(fd, chunk.constData(), chunk.size()) > 0) {
-            }
-            ::close(fd);
-        }
+        const SmallFileSystem fs(At("fs"), readOnly, {{"old.bin", ImageBytes(LoadedRoad())}});
+        if (!fs.mounted())
+            QSKIP(qPrintable(fs.whyNot()));
 
         const auto before = Snapshot(dir_);
         const Outcome outcome = RunTool(dir_, args);
@@ -960,10 +1207,10 @@ class RoadToolCliTest : public QObject {
         QTest::newRow("saved and loaded") << QStringList{"clean.bin", "road.bin", "clean.bin"}
                                           << none << 1 << roadFindings << QByteArray();
         QTest::newRow("no road among roads: all checked, exit 2")
-            << QStringList{"road.bin", "short.bin", "clean.bin", "fifo"} << none << 2
+            << QStringList{"road.bin", "short.bin", "clean.bin", "folder"} << none << 2
             << roadFindings
             << QByteArray("brevalt-road: short.bin: 1023 bytes, a road is exactly 1024\n"
-                          "brevalt-road: fifo: 0 bytes, a road is exactly 1024\n");
+                          "brevalt-road: folder: cannot be read: Is a directory\n");
         QTest::newRow("no road after a saved one")
             << QStringList{"clean.bin", "nothing.bin"} << none << 2 << QByteArray()
             << QByteArray("brevalt-road: nothing.bin: cannot be read: No such file or directory\n");
@@ -1096,8 +1343,7 @@ class RoadToolCliTest : public QObject {
 
     // ---- merge ---------------------------------------------------------------------------
 
-    // From base.bin, ours.bin changed rows 120 and 300 and theirs.bin rows 120 and 200, each
-    // row 120 its own way; clean.bin changed row 200 only.
+    // The roads of PutMergeRoads.
     void merge_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("input");
@@ -1131,6 +1377,176 @@ class RoadToolCliTest : public QObject {
         QTest::newRow("OURS from standard input: the result to standard output")
             << QStringList{"merge", "base.bin", "-", "theirs.bin"} << ImageBytes(OursRoad()) << 1
             << conflict << "-" << 45;
+        QTest::newRow("--name: the listing begins with the road's path")
+            << QStringList{"merge",    "--name",   "roads/night run.bin",
+                           "base.bin", "ours.bin", "theirs.bin"}
+            << none << 1 << "roads/night run.bin: " + conflict << "ours.bin" << 45;
+        QTest::newRow("--name=PATH --prefer theirs")
+            << QStringList{"merge",    "--name=a: b.bin", "--prefer", "theirs", "base.bin",
+                           "ours.bin", "theirs.bin",      "-o",       "out.bin"}
+            << none << 0 << "a: b.bin: " + conflict.chopped(1) + "; took theirs\n"
+            << "out.bin" << 60;
+    }
+
+    // --name as git's %P gives it: the conflicts and every error line after the road's path,
+    // each input that is no road named by its side too; nothing written on an error.
+    void mergeErrorsNameTheRoadAndTheSide_data() {
+        QTest::addColumn<QStringList>("files"); // after "merge --name night.bin"
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("theirs no road")
+            << QStringList{"base.bin", "ours.bin", "short.bin"} << QByteArray()
+            << QByteArray("night.bin: brevalt-road: theirs (short.bin): 1023 bytes, a road is "
+                          "exactly 1024\n");
+        QTest::newRow("each side that is no road, in turn")
+            << QStringList{"long.bin", "folder", "nothing.bin"} << QByteArray()
+            << QByteArray("night.bin: brevalt-road: base (long.bin): 1025 bytes, a road is exactly "
+                          "1024\n"
+                          "night.bin: brevalt-road: ours (folder): cannot be read: Is a directory\n"
+                          "night.bin: brevalt-road: theirs (nothing.bin): cannot be read: No such "
+                          "file or directory\n");
+        QTest::newRow("ours from standard input, too short")
+            << QStringList{"base.bin", "-", "theirs.bin"} << Pattern(1000)
+            << QByteArray("night.bin: brevalt-road: ours (standard input): 1000 bytes, a road is "
+                          "exactly 1024\n");
+        QTest::newRow("an output that cannot be written, after the conflicts")
+            << QStringList{"base.bin", "ours.bin", "theirs.bin", "-o", "nowhere/x.bin"}
+            << QByteArray()
+            << QByteArray("night.bin: road row 120 (course 111): base 3, ours 9, theirs 12\n"
+                          "night.bin: brevalt-road: nowhere/x.bin: cannot be written: No such file "
+                          "or directory\n");
+    }
+
+    void mergeErrorsNameTheRoadAndTheSide() {
+        QFETCH(QStringList, files);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, err);
+        QVERIFY(PutMergeRoads());
+        CheckRefused(QStringList{"merge", "--name", "night.bin"} + files, input, err);
+    }
+
+    // merge --text: the merge as a road text, to standard output or to OUT, each conflict
+    // marked; settled by a hand it builds what --prefer writes, and while a marker is left
+    // build refuses it in one line.
+    void mergeAsAText_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("written"); // "-": standard output
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<bool>("marked");
+        const QStringList roads{"base.bin", "ours.bin", "theirs.bin"};
+        const QByteArray conflict = "road row 120 (course 111): base 3, ours 9, theirs 12\n";
+        QTest::newRow("to standard output")
+            << QStringList{"merge", "--text"} + roads << "-" << 1 << conflict << true;
+        QTest::newRow("-o a text file, OURS left as it is")
+            << QStringList{"merge"} + roads + QStringList{"--text", "-o", "merged.txt"}
+            << "merged.txt" << 1 << conflict << true;
+        QTest::newRow("--prefer theirs: no marker, the dump of the settled merge")
+            << QStringList{"merge", "--text", "--prefer", "theirs"} + roads << "-" << 0
+            << conflict.chopped(1) + "; took theirs\n"
+            << false;
+        QTest::newRow("no conflict: the dump of the merge")
+            << QStringList{"merge", "--text", "base.bin", "ours.bin", "clean.bin"} << "-" << 0
+            << QByteArray() << false;
+    }
+
+    void mergeAsAText() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, written);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, err);
+        QFETCH(bool, marked);
+        QVERIFY(PutMergeRoads());
+        const auto before = Snapshot(dir_);
+        const Outcome outcome = RunTool(dir_, args);
+        QCOMPARE(outcome.exitCode, exitCode);
+        QCOMPARE(outcome.err, err);
+        const QByteArray text = written == "-" ? outcome.out : FileBytes(At(written));
+        if (written != "-")
+            QCOMPARE(outcome.out, QByteArray());
+        auto after = Snapshot(dir_);
+        after.erase(written);
+        QVERIFY(after == before);
+
+        const RoadImage base = ImageOf(FileBytes(At("base.bin")));
+        const RoadImage ours = ImageOf(FileBytes(At("ours.bin")));
+        const RoadImage theirs =
+            ImageOf(FileBytes(At(args.contains("clean.bin") ? "clean.bin" : "theirs.bin")));
+        const std::optional<MergeSide> prefer =
+            args.contains("--prefer") ? std::optional(MergeSide::Theirs) : std::nullopt;
+        const MergeResult merged = MergeRoads(base, ours, theirs, prefer);
+        QCOMPARE(text, QByteArray::fromStdString(marked ? MarkedMergeText(base, ours, theirs)
+                                                        : DumpRoad(merged.road)));
+        if (!marked)
+            return;
+
+        QVERIFY(PutFile(At("marked.txt"), text));
+        const Outcome refused = RunTool(dir_, {"build", "marked.txt", "-o", "x.bin"});
+        QCOMPARE(refused.err, QByteArray("marked.txt:173: conflict marker \"<<<<<<<\": the text "
+                                         "holds conflicts still to settle; keep one side's line "
+                                         "of each and delete the marker lines\n"));
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(!QFile::exists(At("x.bin")));
+        // Theirs kept: the three marker lines and ours deleted, as an editor leaves it.
+        QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.mid(172, 5), (QList<QByteArray>{"<<<<<<< ours", "road 120: 9", "=======",
+                                                       "road 120: 12", ">>>>>>> theirs"}));
+        lines.remove(176);
+        lines.remove(172, 3);
+        const Outcome settled =
+            RunTool(dir_, {"build", "-", "-o", "settled.bin"}, Condition::Plain, lines.join('\n'));
+        QCOMPARE(settled.err, QByteArray());
+        QCOMPARE(settled.exitCode, 0);
+        COMPARE_IMAGES(ImageOf(FileBytes(At("settled.bin"))),
+                       MergeRoads(base, ours, theirs, MergeSide::Theirs).road);
+    }
+
+    // An empty BASE, as git gives a merge driver for a road that both sides added, is no
+    // ancestor: both sides are changes of the new road, whether the empty BASE is a file, a
+    // pipe or standard input.
+    void mergeOfAnEmptyBaseMergesChangesOfTheNewRoad_data() {
+        QTest::addColumn<QString>("script"); // $TOOL merge ... run by bash
+        QTest::newRow("an empty file")
+            << "\"$TOOL\" merge empty.bin ours.bin theirs.bin -o out.bin";
+        QTest::newRow("standard input with nothing on it")
+            << "\"$TOOL\" merge - ours.bin theirs.bin -o out.bin </dev/null";
+        QTest::newRow("an empty pipe by name")
+            << "\"$TOOL\" merge <(true) ours.bin theirs.bin -o out.bin";
+    }
+
+    void mergeOfAnEmptyBaseMergesChangesOfTheNewRoad() {
+        QFETCH(QString, script);
+        QVERIFY(PutMergeRoads());
+        const Outcome outcome = RunScript(dir_, script);
+        QCOMPARE(outcome.err, QByteArray("road row 120 (course 111): base 3, ours 9, theirs 12\n"));
+        QCOMPARE(outcome.exitCode, 1);
+        RoadImage expected = OursRoad();
+        expected.RoadRow(200) = 25;
+        COMPARE_IMAGES(ImageOf(FileBytes(At("out.bin"))), expected);
+    }
+
+    // Two equal sides merge into themselves, byte for byte, whatever the base and whatever
+    // they hold, their length among it: as a commit picked onto both branches merges.
+    void mergeOfTwoEqualSidesIsThatSide() {
+        std::mt19937 random(33);
+        for (int n = 0; n < 12; ++n) {
+            QByteArray base(kImageSize, '\0');
+            QByteArray side(kImageSize, '\0');
+            for (int b = 0; b < kImageSize; ++b) {
+                base[b] = static_cast<char>(random());
+                side[b] = random() % 4 == 0 ? static_cast<char>(random()) : base[b];
+            }
+            if (n % 2 == 0)
+                side = ImageBytes(EditedRoad(static_cast<unsigned>(n) + 3));
+            QVERIFY(PutFile(At("base.bin"), base));
+            QVERIFY(PutFile(At("side.bin"), side));
+            const Outcome outcome =
+                RunTool(dir_, {"merge", "base.bin", "side.bin", "side.bin", "-o", "out.bin"});
+            QCOMPARE(outcome.out + outcome.err, QByteArray());
+            QCOMPARE(outcome.exitCode, 0);
+            QVERIFY2(FileBytes(At("out.bin")) == side,
+                     qPrintable(QStringLiteral("road %1").arg(n)));
+        }
     }
 
     void merge() {
@@ -1140,15 +1556,7 @@ class RoadToolCliTest : public QObject {
         QFETCH(QByteArray, err);
         QFETCH(QString, written);
         QFETCH(int, row120);
-        RoadImage theirs = SavedNewRoad();
-        theirs.RoadRow(120) = 60;
-        theirs.RoadRow(200) = 25;
-        RoadImage clean = SavedNewRoad();
-        clean.RoadRow(200) = 25;
-        QVERIFY(PutFile(At("base.bin"), ImageBytes(SavedNewRoad())));
-        QVERIFY(PutFile(At("ours.bin"), ImageBytes(OursRoad())));
-        QVERIFY(PutFile(At("theirs.bin"), ImageBytes(theirs)));
-        QVERIFY(PutFile(At("clean.bin"), ImageBytes(clean)));
+        QVERIFY(PutMergeRoads());
         const auto before = Snapshot(dir_);
 
         const Outcome outcome = RunTool(dir_, args, Condition::Plain, input);
@@ -1198,7 +1606,13 @@ class RoadToolCliTest : public QObject {
 
         QByteArray rebuilt;
         if (args.first() == "check") {
-            QCOMPARE(object.keys(), QStringList{"findings"});
+            QCOMPARE(object.keys(), (QStringList{"files", "findings"}));
+            QStringList files;
+            for (const QJsonValue file : object["files"].toArray()) {
+                QVERIFY(file["error"].isNull());
+                files << file["file"].toString();
+            }
+            QCOMPARE(files, args.mid(1));
             for (const QJsonValue finding : object["findings"].toArray())
                 rebuilt += QStringLiteral("%1: offset %2: %3\n")
                                .arg(finding["file"].toString())
@@ -1213,6 +1627,63 @@ class RoadToolCliTest : public QObject {
                                .toUtf8();
         }
         QCOMPARE(rebuilt, lines.out);
+    }
+
+    // check --json lists every file it was given, in order, each with the error that kept it
+    // from being checked, so that a script reading standard output alone still sees a file
+    // that is no road; the error lines stay on standard error, and the findings as they are.
+    void checkJsonListsEveryFileGiven_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("errors"); // each file's, "null" for a road
+        QTest::addColumn<int>("findings");
+
+        const QString shortRoad = "1023 bytes, a road is exactly 1024";
+        QTest::newRow("a clean road and a short file")
+            << QStringList{"clean.bin", "short.bin"} << QByteArray() << 2
+            << QStringList{"null", shortRoad} << 0;
+        QTest::newRow("roads, a missing file, a folder and standard input")
+            << QStringList{"road.bin", "nothing.bin", "folder", "-", "link.bin"}
+            << ImageBytes(SavedNewRoad()) << 2
+            << QStringList{"null", "cannot be read: No such file or directory",
+                           "cannot be read: Is a directory", "null", "null"}
+            << 14;
+        QTest::newRow("a file given twice, listed twice")
+            << QStringList{"clean.bin", "clean.bin"} << QByteArray() << 0
+            << QStringList{"null", "null"} << 0;
+    }
+
+    void checkJsonListsEveryFileGiven() {
+        QFETCH(QStringList, files);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, errors);
+        QFETCH(int, findings);
+        const Outcome outcome =
+            RunTool(dir_, QStringList{"check", "--json"} + files, Condition::Plain, input);
+        QCOMPARE(outcome.exitCode, exitCode);
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(outcome.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QStringList names;
+        QStringList told;
+        QByteArray errorLines;
+        for (const QJsonValue file : object["files"].toArray()) {
+            QCOMPARE(file.toObject().keys(), (QStringList{"error", "file"}));
+            names << file["file"].toString();
+            told << (file["error"].isNull() ? QStringLiteral("null") : file["error"].toString());
+            if (!file["error"].isNull())
+                errorLines +=
+                    ("brevalt-road: " + names.last() + ": " + told.last() + "\n").toUtf8();
+        }
+        QStringList expectedNames;
+        for (const QString& file : files)
+            expectedNames << InputName(file);
+        QCOMPARE(names, expectedNames);
+        QCOMPARE(told, errors);
+        QCOMPARE(outcome.err, errorLines);
+        QCOMPARE(object["findings"].toArray().size(), findings);
     }
 
     // ---- roads as text -------------------------------------------------------------------
@@ -1265,6 +1736,52 @@ class RoadToolCliTest : public QObject {
             QVERIFY(ImageOf(toFile ? FileBytes(At("back.bin")) : built.out) == ImageOf(road));
             QCOMPARE(toFile ? FileBytes(At("back.bin")) : built.out, road);
         }
+    }
+
+    // dump --textconv, as git's textconv: a file that is there but is no road gives one line
+    // saying what it is and exit 0, to standard output or -o; a road its dump as ever. A file
+    // that cannot be read is still refused (in the refusals above).
+    void dumpForGitsTextconv_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("written"); // "-": standard output
+
+        const QByteArray none;
+        QTest::newRow("a file of 1000 bytes")
+            << QStringList{"dump", "--textconv", "--", "stray.bin"} << none
+            << QByteArray("not a road: 1000 bytes, a road is exactly 1024\n") << "-";
+        QTest::newRow("an empty file")
+            << QStringList{"dump", "--textconv", "empty.bin"} << none
+            << QByteArray("not a road: 0 bytes, a road is exactly 1024\n") << "-";
+        QTest::newRow("a byte too long, to -o")
+            << QStringList{"dump", "long.bin", "--textconv", "-o", "long.txt"} << none
+            << QByteArray("not a road: 1025 bytes, a road is exactly 1024\n") << "long.txt";
+        QTest::newRow("a file of the system's, measured by reading it")
+            << QStringList{"dump", "--textconv", "/proc/version"} << none
+            << QStringLiteral("not a road: %1 bytes, a road is exactly 1024\n")
+                   .arg(FileBytes("/proc/version").size())
+                   .toUtf8()
+            << "-";
+        QTest::newRow("standard input that goes on")
+            << QStringList{"dump", "--textconv", "-"} << QByteArray(5000, 'x')
+            << QByteArray("not a road: more than 1024 bytes, a road is exactly 1024\n") << "-";
+        QTest::newRow("a road: its dump")
+            << QStringList{"dump", "--textconv", "road.bin"} << none << TextOf(LoadedRoad()) << "-";
+    }
+
+    void dumpForGitsTextconv() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, written);
+        QVERIFY(PutFile(At("stray.bin"), Pattern(1000)));
+        const Outcome outcome = RunTool(dir_, args, Condition::Plain, input);
+        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(written == "-" ? outcome.out : FileBytes(At(written)), text);
+        if (written != "-")
+            QCOMPARE(outcome.out, QByteArray());
     }
 
     // What a hand writes: rows in stretches, comments, blank lines, any order, "\r\n".
@@ -1384,14 +1901,8 @@ class RoadToolCliTest : public QObject {
         QFETCH(QString, output);
         QFETCH(QByteArray, err);
         QVERIFY(PutFile(At("bad.txt"), text));
-        const auto before = Snapshot(dir_);
-        const Outcome outcome = RunTool(dir_, {"build", piped ? "-" : "bad.txt", "-o", output},
-                                        Condition::Plain, piped ? text : QByteArray());
-        QVERIFY2(outcome.finished && !outcome.crashed, qPrintable(Describe(outcome)));
-        QCOMPARE(outcome.err, err);
-        QCOMPARE(outcome.out, QByteArray());
-        QCOMPARE(outcome.exitCode, 2);
-        QVERIFY(Snapshot(dir_) == before);
+        CheckRefused({"build", piped ? "-" : "bad.txt", "-o", output}, piped ? text : QByteArray(),
+                     err);
     }
 
     // A text may be as long as the bound, whatever the comments hold, from a file or a pipe;
@@ -1506,7 +2017,7 @@ class RoadToolCliTest : public QObject {
         QTest::newRow("neither a road: both told")
             << loaded << loaded << QStringList{"nothing.bin", "folder"} << none << 2 << none
             << QByteArray("brevalt-road: nothing.bin: cannot be read: No such file or directory\n"
-                          "brevalt-road: folder: not a regular file\n");
+                          "brevalt-road: folder: cannot be read: Is a directory\n");
         QTest::newRow("too little piped in")
             << loaded << loaded << QStringList{"a.bin", "-"} << Pattern(1023) << 2 << none
             << QByteArray("brevalt-road: standard input: 1023 bytes, a road is exactly 1024\n");
@@ -1592,18 +2103,27 @@ class RoadToolCliTest : public QObject {
                  log->constData());
     }
 
-    // The README's recipe in a fresh repository: two branches from one road, merged.
+    // The README's recipe in a fresh repository: two branches from one road, merged; or two
+    // branches that both add the road (git's add/add), merged as changes of the new road.
     void gitMergesRoadsByMeaning_data() {
+        QTest::addColumn<bool>("addedOnBoth");
         QTest::addColumn<int>("theirRow"); // the branch merged in changes it to palette row 9
         QTest::addColumn<bool>("conflict");
         QTest::addColumn<QByteArray>("listing"); // what git's output must hold
+        const QByteArray conflict =
+            "night.bin: road row 120 (course 111): base 3, ours 12, theirs 9\n";
         QTest::newRow("different rows: clean, both changes kept")
-            << 200 << false << QByteArray("Merge made by");
-        QTest::newRow("the same row: a conflict, the row named")
-            << 120 << true << QByteArray("road row 120 (course 111): base 3, ours 12, theirs 9\n");
+            << false << 200 << false << QByteArray("Merge made by");
+        QTest::newRow("the same row: a conflict, the road and the row named")
+            << false << 120 << true << conflict;
+        QTest::newRow("added on both sides, different rows: clean, as changes of the new road")
+            << true << 200 << false << QByteArray("Merge made by");
+        QTest::newRow("added on both sides, the same row: a conflict against the new road")
+            << true << 120 << true << conflict;
     }
 
     void gitMergesRoadsByMeaning() {
+        QFETCH(bool, addedOnBoth);
         QFETCH(int, theirRow);
         QFETCH(bool, conflict);
         QFETCH(QByteArray, listing);
@@ -1614,32 +2134,323 @@ class RoadToolCliTest : public QObject {
         GitRepository repo(At("repo"), dir_);
         QVERIFY(repo.Start(recipe));
         const RoadImage base = SavedNewRoad();
-        QVERIFY(PutFile(repo.At("night.bin"), ImageBytes(base)));
-        QVERIFY(repo.Git({"add", "night.bin", ".gitattributes"}));
-        QVERIFY(repo.Git({"commit", "-q", "-m", "A road"}));
-
-        RoadImage theirs = base;
-        theirs.RoadRow(theirRow) = 45;
-        QVERIFY(repo.Git({"checkout", "-q", "-b", "fast"}));
-        QVERIFY(PutFile(repo.At("night.bin"), ImageBytes(theirs)));
-        QVERIFY(repo.Git({"commit", "-q", "-a", "-m", "Theirs"}));
-        RoadImage ours = base;
-        ours.RoadRow(120) = 60;
-        QVERIFY(repo.Git({"checkout", "-q", "-"}));
-        QVERIFY(PutFile(repo.At("night.bin"), ImageBytes(ours)));
-        QVERIFY(repo.Git({"commit", "-q", "-a", "-m", "Ours"}));
+        const RoadImage theirs = WithRows(base, theirRow, theirRow, 45);
+        const RoadImage ours = WithRows(base, 120, 120, 60);
+        using Files = std::map<QString, QByteArray>;
+        QVERIFY(repo.Branch(addedOnBoth ? Files{} : Files{{"night.bin", ImageBytes(base)}},
+                            {{"night.bin", ImageBytes(theirs)}},
+                            {{"night.bin", ImageBytes(ours)}}));
 
         const Outcome merge = repo.Run("git", {"merge", "--no-edit", "fast"});
         const QByteArray said = merge.out + merge.err;
         QVERIFY2(said.contains(listing), said.constData());
         QCOMPARE(merge.exitCode != 0, conflict);
-        QCOMPARE(said.contains("CONFLICT (content): Merge conflict in night.bin"), conflict);
+        QCOMPARE(said.contains("CONFLICT (") && said.contains("Merge conflict in night.bin"),
+                 conflict);
         RoadImage expected = ours;
         if (!conflict)
             expected.RoadRow(theirRow) = 45;
         const QByteArray merged = FileBytes(repo.At("night.bin"));
         QCOMPARE(merged.size(), kImageSize);
         COMPARE_IMAGES(ImageOf(merged), expected);
+    }
+
+    // Several roads merged at once, two of them in conflict and a stray .bin file that is no
+    // road: every line the driver tells begins with the path of the road it is about, a path
+    // with a space and a folder in it as git gives it.
+    void gitMergeOfSeveralRoadsNamesEachLine() {
+        if (QStandardPaths::findExecutable("git").isEmpty())
+            QSKIP("git is not installed (scripts/install-deps installs it)");
+        GitRepository repo(At("repo"), dir_);
+        QVERIFY(repo.Start(ReadmeGitRecipe()));
+        const RoadImage base = SavedNewRoad();
+        RoadImage boosted = base;
+        boosted.BoostColour() = Red;
+        RoadImage cyan = base;
+        cyan.BoostColour() = Cyan;
+        QVERIFY(repo.Branch({{"night.bin", ImageBytes(base)},
+                             {"roads/day run.bin", ImageBytes(base)},
+                             {"clean.bin", ImageBytes(base)},
+                             {"stray.bin", Pattern(1000)}},
+                            {{"night.bin", ImageBytes(WithRows(base, 400, 400, 45))},
+                             {"roads/day run.bin", ImageBytes(cyan)},
+                             {"clean.bin", ImageBytes(WithRows(base, 200, 200, 45))},
+                             {"stray.bin", Pattern(999)}},
+                            {{"night.bin", ImageBytes(WithRows(base, 400, 400, 60))},
+                             {"roads/day run.bin", ImageBytes(boosted)},
+                             {"clean.bin", ImageBytes(WithRows(base, 300, 300, 60))},
+                             {"stray.bin", Pattern(998)}}));
+
+        const Outcome merge = repo.Run("git", {"merge", "--no-edit", "fast"});
+        QCOMPARE(merge.exitCode, 1);
+        // git's own lines go to standard output; the driver's, and only they, to standard error.
+        // git's temporary files, .merge_file_ and six random characters, as N.
+        QStringList driverLines = OutputLines(merge.err).replaceInStrings(
+            QRegularExpression("\\.merge_file_\\w{6}"), ".merge_file_N");
+        driverLines.sort();
+        QCOMPARE(
+            driverLines,
+            (QStringList{"night.bin: road row 400 (course 391): base 3, ours 12, theirs 9",
+                         "roads/day run.bin: boost: base yellow, ours red, theirs cyan",
+                         "stray.bin: brevalt-road: base (.merge_file_N): 1000 bytes, a road is "
+                         "exactly 1024",
+                         "stray.bin: brevalt-road: ours (.merge_file_N): 998 bytes, a road is "
+                         "exactly 1024",
+                         "stray.bin: brevalt-road: theirs (.merge_file_N): 999 bytes, a road "
+                         "is exactly 1024"}));
+        for (const char* conflicted : {"night.bin", "roads/day run.bin", "stray.bin"})
+            QVERIFY2(merge.out.contains(QByteArray("Merge conflict in ") + conflicted),
+                     merge.out.constData());
+        COMPARE_IMAGES(ImageOf(FileBytes(repo.At("clean.bin"))),
+                       WithRows(WithRows(base, 200, 200, 45), 300, 300, 60));
+    }
+
+    // A history with a stray .bin file that is no road: through the README's recipe,
+    // `git log -p` reads on to the first commit, the stray file one line of text, and `git
+    // show` of it ends well too.
+    void gitLogReadsPastAStrayFile() {
+        if (QStandardPaths::findExecutable("git").isEmpty())
+            QSKIP("git is not installed (scripts/install-deps installs it)");
+        GitRepository repo(At("repo"), dir_);
+        QVERIFY(repo.Start(ReadmeGitRecipe()));
+        QVERIFY(repo.Commit({{"night.bin", ImageBytes(SavedNewRoad())}}, "A road"));
+        QVERIFY(repo.Commit({{"notes.bin", Pattern(1000)}}, "A stray file"));
+        QVERIFY(repo.Commit({{"night.bin", ImageBytes(WithRows(SavedNewRoad(), 300, 300, 45))},
+                             {"notes.bin", Pattern(1024 + 976)}},
+                            "Row 300"));
+
+        const Outcome log = repo.Run("git", {"log", "-p"});
+        QVERIFY2(log.exitCode == 0, log.err.constData());
+        QCOMPARE(log.err, QByteArray());
+        QVERIFY2(log.out.contains("\n+not a road: 1000 bytes, a road is exactly 1024\n"),
+                 log.out.constData());
+        QVERIFY2(log.out.contains("\n-not a road: 1000 bytes, a road is exactly 1024\n"
+                                  "+not a road: 2000 bytes, a road is exactly 1024\n"),
+                 log.out.constData());
+        QVERIFY(log.out.contains("\n-road 300: 3\n+road 300: 9\n"));
+        // The first commit, at the end of the log: the road's whole text.
+        QVERIFY(log.out.contains("    A road\n"));
+        QVERIFY(log.out.trimmed().endsWith("+road 761: 4"));
+        const Outcome show = repo.Run("git", {"show", "HEAD~1"});
+        QCOMPARE(show.exitCode, 0);
+        QVERIFY(show.out.contains("+not a road: 1000 bytes, a road is exactly 1024\n"));
+    }
+
+    // `git mergetool` through the README's recipe, with an editor that is a small script: the
+    // merge's text opened in $VISUAL, else $EDITOR, the road built from it when the editor
+    // closes and added; nothing of the round left behind, neither the text nor git's
+    // *_BASE_*, *_LOCAL_*, *_REMOTE_* files or a .orig. A text left unsettled fails the merge
+    // and leaves the road as the merge left it, still in conflict.
+    void gitMergetoolSettlesAConflictInTheEditor_data() {
+        QTest::addColumn<bool>("addedOnBoth");
+        QTest::addColumn<QString>("visual"); // "": not set
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<int>("row120"); // in night.bin afterwards
+
+        const QString keepTheirs = "sed -i -e '/^<<<<<<< ours$/,/^=======$/d' "
+                                   "-e '/^>>>>>>> theirs$/d' \"$1\"";
+        const QString keepOurs = "sed -i -e '/^=======$/,/^>>>>>>> theirs$/d' "
+                                 "-e '/^<<<<<<< ours$/d' \"$1\"";
+        QTest::newRow("$EDITOR keeps theirs") << false << "" << keepTheirs << true << 45;
+        QTest::newRow("$VISUAL first: it keeps ours")
+            << false << keepOurs << "exit 3" << true << 60;
+        QTest::newRow("added on both sides: the new road stands for the base")
+            << true << "" << keepTheirs << true << 45;
+        QTest::newRow("the markers left: the merge fails, the road stays the merge")
+            << false << ""
+            << "true" << false << 60;
+        QTest::newRow("the editor fails: nothing built") << false << ""
+                                                         << "exit 1" << false << 60;
+    }
+
+    void gitMergetoolSettlesAConflictInTheEditor() {
+        QFETCH(bool, addedOnBoth);
+        QFETCH(QString, visual);
+        QFETCH(QString, editor);
+        QFETCH(bool, settled);
+        QFETCH(int, row120);
+        if (QStandardPaths::findExecutable("git").isEmpty())
+            QSKIP("git is not installed (scripts/install-deps installs it)");
+        const QString mergetool = ReadmeRecipe("mergetool.road.cmd");
+        QVERIFY2(!mergetool.isEmpty(), "the README has no recipe for git mergetool");
+        GitRepository repo(At("repo"), dir_);
+        QVERIFY(repo.Start(ReadmeGitRecipe() + mergetool));
+        const auto script = [&](const char* name, const QString& body) -> std::optional<QString> {
+            if (body.isEmpty())
+                return std::nullopt;
+            const QString path = At(name);
+            PutFile(path, ("#!/bin/sh\n" + body + "\n").toUtf8());
+            ::chmod(QFile::encodeName(path).constData(), 0755);
+            return path;
+        };
+        repo.SetVariable("VISUAL", script("visual", visual));
+        repo.SetVariable("EDITOR", script("editor", editor));
+        const RoadImage base = SavedNewRoad();
+        using Files = std::map<QString, QByteArray>;
+        QVERIFY(repo.Branch(addedOnBoth ? Files{} : Files{{"night.bin", ImageBytes(base)}},
+                            {{"night.bin", ImageBytes(WithRows(base, 120, 120, 45))}},
+                            {{"night.bin", ImageBytes(WithRows(base, 120, 120, 60))}}));
+        QCOMPARE(repo.Run("git", {"merge", "--no-edit", "fast"}).exitCode, 1);
+        auto before = Snapshot(repo.At("."));
+
+        const Outcome tool = repo.Run("git", {"mergetool"});
+        QVERIFY2(tool.finished, qPrintable(Describe(tool)));
+        QCOMPARE(tool.exitCode == 0, settled);
+        QVERIFY2(tool.err.contains("night.bin: road row 120 (course 111): base 3, ours 12, "
+                                   "theirs 9\n"),
+                 tool.err.constData());
+        COMPARE_IMAGES(ImageOf(FileBytes(repo.At("night.bin"))),
+                       WithRows(base, 120, 120, static_cast<Byte>(row120)));
+        const std::optional<QByteArray> unmerged = repo.Git({"ls-files", "-u"});
+        QVERIFY(unmerged);
+        QCOMPARE(unmerged->isEmpty(), settled);
+        // Nothing new in the work tree but the road itself and git's own bookkeeping.
+        auto after = Snapshot(repo.At("."));
+        for (auto* entries : {&after, &before})
+            std::erase_if(*entries, [](const auto& entry) {
+                return entry.first == "night.bin" || entry.first.startsWith(".git/");
+            });
+        QStringList left;
+        for (const auto& [name, entry] : after)
+            if (!before.count(name))
+                left << name;
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
+
+    // Which side is ours, and what reaches the driver: -X theirs is git's own text merge's
+    // and never the driver's, so a road's conflict stays one; during a rebase ours is the
+    // branch rebased onto; `git checkout -m` runs the driver again and puts the merge back.
+    void gitSidesAndReruns_data() {
+        QTest::addColumn<QStringList>("commands"); // git's arguments, one command a line
+        QTest::addColumn<QByteArray>("listing");   // what the last command's lines must hold
+        QTest::addColumn<int>("row120");           // in night.bin afterwards
+        const QByteArray merged =
+            "night.bin: road row 120 (course 111): base 3, ours 12, theirs 9\n";
+        QTest::newRow("merge -X theirs: still a conflict, ours kept")
+            << QStringList{"merge -X theirs --no-edit fast"} << merged << 60;
+        QTest::newRow("rebase: ours is the branch rebased onto")
+            << QStringList{"checkout -q fast", "rebase main"}
+            << QByteArray("night.bin: road row 120 (course 111): base 3, ours 12, theirs 9\n")
+            << 60;
+        QTest::newRow("checkout -m: the merge again, over what was made of the road")
+            << QStringList{"merge --no-edit fast", "checkout --theirs night.bin",
+                           "checkout -m night.bin"}
+            << merged << 60;
+    }
+
+    void gitSidesAndReruns() {
+        QFETCH(QStringList, commands);
+        QFETCH(QByteArray, listing);
+        QFETCH(int, row120);
+        if (QStandardPaths::findExecutable("git").isEmpty())
+            QSKIP("git is not installed (scripts/install-deps installs it)");
+        GitRepository repo(At("repo"), dir_);
+        QVERIFY(repo.Start(ReadmeGitRecipe()));
+        QVERIFY(repo.Git({"checkout", "-q", "-b", "main"}));
+        const RoadImage base = SavedNewRoad();
+        QVERIFY(repo.Branch({{"night.bin", ImageBytes(base)}},
+                            {{"night.bin", ImageBytes(WithRows(base, 120, 120, 45))}},
+                            {{"night.bin", ImageBytes(WithRows(base, 120, 120, 60))}}));
+        Outcome last;
+        for (const QString& command : commands)
+            last = repo.Run("git", command.split(' '));
+        QVERIFY2(last.err.contains(listing), qPrintable(Describe(last)));
+        COMPARE_IMAGES(ImageOf(FileBytes(repo.At("night.bin"))),
+                       WithRows(base, 120, 120, static_cast<Byte>(row120)));
+        const std::optional<QByteArray> unmerged = repo.Git({"ls-files", "-u", "night.bin"});
+        QVERIFY(unmerged && !unmerged->isEmpty());
+    }
+
+    // ---- the README ----------------------------------------------------------------------
+
+    // Every example in the README's console blocks, run as written, one command after another
+    // in one bash, in the folder and the repositories it describes: each prints exactly the
+    // lines the README shows, standard output and standard error in their own order each. Only
+    // what this machine cannot make is passed over: a file of mode 000 for root, or the full
+    // and the read-only file system for a user who may not mount one.
+    void readmeExamplesRunAsWritten() {
+        if (QStandardPaths::findExecutable("git").isEmpty())
+            QSKIP("git is not installed (scripts/install-deps installs it)");
+        const QList<Example> examples = ReadmeExamples();
+        QVERIFY2(examples.size() >= 20, "the README has too few examples to be the README");
+
+        GitRepository roads(At("readme"), dir_);
+        QVERIFY(roads.Start(":"));
+        // start.bin's history, for `git show HEAD~1:start.bin`: road row 300 painted with 9.
+        QVERIFY(PutFile(roads.At("start.bin"), ImageBytes(SavedNewRoad())));
+        QVERIFY(roads.Git({"add", "start.bin"}));
+        QVERIFY(roads.Git({"commit", "-q", "-m", "The new road"}));
+        QVERIFY(PutFile(roads.At("start.bin"), ImageBytes(WithRows(SavedNewRoad(), 300, 300, 45))));
+        QVERIFY(roads.Git({"commit", "-q", "-a", "-m", "Road row 300"}));
+        QVERIFY(MakeReadmeRoads(roads.At(".")));
+        const auto unlock = qScopeGuard(
+            [&] { ::chmod(QFile::encodeName(roads.At("locked.bin")).constData(), 0644); });
+        const SmallFileSystem small(roads.At("small"), false);
+        const SmallFileSystem readOnly(roads.At("ro"), true);
+        QMap<QString, QString> notRunHere;
+        if (::geteuid() == 0)
+            notRunHere["brevalt-road info locked.bin"] = "root reads a file of mode 000";
+        if (!small.mounted())
+            notRunHere["brevalt-road finish odd.bin -o small/start.bin"] = small.whyNot();
+        if (!readOnly.mounted())
+            notRunHere["brevalt-road new ro/start.bin"] = readOnly.whyNot();
+
+        // night.bin as a save of the new road writes it, changed in the work tree.
+        GitRepository diff(At("readme-diff"), dir_);
+        QVERIFY(diff.Start(ReadmeGitRecipe()));
+        QVERIFY(PutFile(diff.At("night.bin"), ImageBytes(SavedNewRoad())));
+        QVERIFY(diff.Git({"add", "night.bin", ".gitattributes"}));
+        QVERIFY(diff.Git({"commit", "-q", "-m", "A road"}));
+        QVERIFY(PutFile(diff.At("night.bin"), ImageBytes(WithRows(SavedNewRoad(), 300, 300, 45))));
+
+        // night.bin painted at road row 120 with 9 on the branch fast, with 12 on ours.
+        GitRepository merge(At("readme-merge"), dir_);
+        QVERIFY(merge.Start(ReadmeGitRecipe()));
+        QVERIFY(PutFile(merge.At("night.bin"), ImageBytes(SavedNewRoad())));
+        QVERIFY(merge.Git({"add", "night.bin", ".gitattributes"}));
+        QVERIFY(merge.Git({"commit", "-q", "-m", "A road"}));
+        QVERIFY(merge.Git({"checkout", "-q", "-b", "fast"}));
+        QVERIFY(PutFile(merge.At("night.bin"), ImageBytes(WithRows(SavedNewRoad(), 120, 120, 45))));
+        QVERIFY(merge.Git({"commit", "-q", "-a", "-m", "Theirs"}));
+        QVERIFY(merge.Git({"checkout", "-q", "-"}));
+        QVERIFY(PutFile(merge.At("night.bin"), ImageBytes(WithRows(SavedNewRoad(), 120, 120, 60))));
+        QVERIFY(merge.Git({"commit", "-q", "-a", "-m", "Ours"}));
+
+        const std::map<ExampleSession, const GitRepository*> sessions = {
+            {ExampleSession::Roads, &roads},
+            {ExampleSession::GitDiff, &diff},
+            {ExampleSession::GitMerge, &merge}};
+        int run = 0;
+        for (const auto& [session, place] : sessions) {
+            QList<ExampleCommand> commands;
+            for (const Example& example : examples) {
+                if (SessionOf(example) != session)
+                    continue;
+                for (const ExampleCommand& command : example) {
+                    if (notRunHere.contains(command.command))
+                        qInfo("not run here, %s: $ %s", qPrintable(notRunHere[command.command]),
+                              qPrintable(command.command));
+                    else
+                        commands.append(command);
+                }
+            }
+            QStringList typed;
+            for (const ExampleCommand& command : commands)
+                typed << command.command;
+            const auto printed = place->RunSession(typed);
+            for (qsizetype i = 0; i < commands.size(); ++i) {
+                const QStringList out = OutputLines(printed[i].first);
+                const QStringList err = OutputLines(printed[i].second);
+                QVERIFY2(IsInterleaving(commands[i].output, out, err),
+                         qPrintable(QStringLiteral("$ %1\nREADME:\n%2\nstandard output:\n%3\n"
+                                                   "standard error:\n%4")
+                                        .arg(commands[i].command, commands[i].output.join('\n'),
+                                             out.join('\n'), err.join('\n'))));
+                ++run;
+            }
+        }
+        QVERIFY(run >= 60);
     }
 
     // ---- help and version ----------------------------------------------------------------
@@ -1673,8 +2484,9 @@ class RoadToolCliTest : public QObject {
         if (start.startsWith("Usage")) {
             for (const char* command :
                  {"new OUT", "info [--json] FILE", "check [--json] FILE...", "finish FILE [-o OUT]",
-                  "render FILE -o OUT.png", "dump FILE [-o OUT]", "build TEXT -o OUT",
-                  "diff [--json] A B", "merge BASE OURS THEIRS [-o OUT] [--prefer ours|theirs]"})
+                  "render FILE -o OUT.png", "dump [--textconv] FILE [-o OUT]", "build TEXT -o OUT",
+                  "diff [--json] A B", "merge BASE OURS THEIRS [-o OUT] [--prefer ours|theirs]",
+                  "[--text] [--name PATH]"})
                 QVERIFY2(outcome.out.contains(command), command);
         } else {
             QCOMPARE(outcome.out, start);
@@ -1822,6 +2634,64 @@ class RoadToolCliTest : public QObject {
         QCOMPARE(outcome.err, err);
         QCOMPARE(outcome.out, out);
         QCOMPARE(outcome.exitCode, exitCode);
+    }
+
+    // A FIFO given by name is read as cat reads it: the tool waits for its writer, which here
+    // opens it only after the tool has started, 50 ms and 150 ms later, twenty times over;
+    // every run reads what the writer wrote, and a writer that goes on is cut off rather than
+    // left waiting for ever. What each run printed, and its exit status, must be the same.
+    void aNamedPipeIsReadAsCatReadsIt_data() {
+        QTest::addColumn<QString>("writers"); // started in the background before the command
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("out"); // of one run, its exit status after it
+        QTest::addColumn<QByteArray>("err");
+
+        QTest::newRow("a road, for info")
+            << "cat road.bin > pipe"
+            << "\"$TOOL\" info --json pipe"
+            << QByteArray("{\"author\":\"ME\",\"boost_colour\":6,\"finish_row\":501,"
+                          "\"last_painted_row\":500,\"road_length\":52651,\"text_colours\":[0,"
+                          "6,4,5,2,6,4,5],\"time\":[9,0,0],\"title\":\"MY ROAD\"}\nexit 0\n")
+            << QByteArray();
+        QTest::newRow("a byte short")
+            << "cat short.bin > pipe"
+            << "\"$TOOL\" check pipe" << QByteArray("exit 2\n")
+            << QByteArray("brevalt-road: pipe: 1023 bytes, a road is exactly 1024\n");
+        QTest::newRow("a writer that goes on, cut off")
+            << "yes > pipe"
+            << "\"$TOOL\" info pipe" << QByteArray("exit 2\n")
+            << QByteArray("brevalt-road: pipe: more than 1024 bytes, a road is exactly 1024\n");
+        QTest::newRow("a text for build")
+            << "cat road.txt > pipe"
+            << "\"$TOOL\" build pipe -o x.bin && cmp x.bin road.bin && rm x.bin && echo same"
+            << QByteArray("same\nexit 0\n") << QByteArray();
+        QTest::newRow("three roads for merge, their writers in another order")
+            << "cat road.bin > third & sleep 0.02; cat clean.bin > pipe & cat road.bin > second"
+            << "\"$TOOL\" merge pipe second third -o - | cmp - road.bin && echo merged"
+            << QByteArray("merged\nexit 0\n") << QByteArray();
+    }
+
+    void aNamedPipeIsReadAsCatReadsIt() {
+        QFETCH(QString, writers);
+        QFETCH(QString, command);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const Outcome outcome = RunScript(dir_, QStringLiteral(R"(
+mkfifo pipe second third || exit 99
+for delay in 0.05 0.15; do
+    for run in 1 2 3 4 5 6 7 8 9 10; do
+        (sleep $delay; %1; wait) &
+        %2
+        echo "exit $?"
+        wait
+    done
+done
+)")
+                                                    .arg(writers, command));
+        QVERIFY2(outcome.finished && !outcome.crashed, qPrintable(Describe(outcome)));
+        QCOMPARE(outcome.err, err.repeated(20));
+        QCOMPARE(outcome.out, out.repeated(20));
+        QCOMPARE(outcome.exitCode, 0);
     }
 
     // Only "-" itself stands for a stream; a file of that name is reached as ./-.

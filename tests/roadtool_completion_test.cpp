@@ -87,16 +87,26 @@ class RoadToolCompletionTest : public QObject {
         row("finish's options", {"finish", "-"}, common + QStringList{"-o", "--output"});
         row("render's long options", {"render", "a.bin", "--"},
             {"--help", "--version", "--output", "--scale", "--"});
-        row("dump's options", {"dump", "-"}, common + QStringList{"-o", "--output"});
+        row("dump's options", {"dump", "-"}, common + QStringList{"-o", "--output", "--textconv"});
         row("build's options", {"build", "c.txt", "-"}, common + QStringList{"-o", "--output"});
         row("diff's options", {"diff", "a.bin", "-"}, common + QStringList{"--json"});
         row("merge's options", {"merge", "a.bin", "-"},
-            common + QStringList{"-o", "--output", "--prefer"});
+            common + QStringList{"-o", "--output", "--prefer", "--text", "--name"});
+        row("merge's long options by their start", {"merge", "a.bin", "--t"}, {"--text"});
         row("the version after a command", {"info", "a.bin", "--v"}, {"--version"});
         row("merge --prefer: the sides", {"merge", "--prefer", ""}, {"ours", "theirs"});
         row("merge --prefer=: a side by its start", {"merge", "--prefer", "=", "th"}, {"theirs"});
         row("merge: roads", {"merge", "a.bin", ""}, roads);
         row("merge -o: roads", {"merge", "a.bin", "a.bin", "a.bin", "-o", ""}, roads);
+        row("merge --text -o: any file for the text",
+            {"merge", "--text", "a.bin", "a.bin", "a.bin", "-o", ""}, anyFile);
+        row("merge -o= after --text: a text by its start",
+            {"merge", "a.bin", "a.bin", "a.bin", "--text", "--output", "=", "c"}, {"c.txt"});
+        row("merge --name: the road's path", {"merge", "--name", ""}, roads);
+        row("merge --name=: a road by its start", {"merge", "--name", "=", "tw"},
+            {"two words.bin"});
+        row("merge --name: a road named like an option, not the options", {"merge", "--name", "-"},
+            {"-x.bin"});
         row("roads for info", {"info", ""}, roads);
         row("roads for check after a road", {"check", "a.bin", ""}, roads);
         row("a road by its start", {"finish", "tw"}, {"two words.bin"});

@@ -599,12 +599,16 @@ class RoadToolTest : public QObject {
         QTest::addColumn<bool>("json");
         QTest::addColumn<int>("scale");
         QTest::addColumn<QString>("prefer"); // "<none>", "ours" or "theirs"
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<QString>("roadName"); // merge --name; "<none>": not given
+        QTest::addColumn<bool>("textconv");
 
         const auto row = [](const char* name, QStringList args, ToolCommand command,
                             QStringList files = {}, QString output = "<none>", bool json = false,
-                            int scale = 8, QString prefer = "<none>") {
+                            int scale = 8, QString prefer = "<none>", bool text = false,
+                            QString roadName = "<none>", bool textconv = false) {
             QTest::newRow(name) << args << static_cast<int>(command) << files << output << json
-                                << scale << prefer;
+                                << scale << prefer << text << roadName << textconv;
         };
         const auto help = ToolCommand::Help;
         const auto version = ToolCommand::Version;
@@ -660,6 +664,16 @@ class RoadToolTest : public QObject {
             {"o", "a", "b"}, "<none>", false, 8, "ours");
         row("merge of pipes and standard input", {"merge", "/dev/fd/63", "-", "/dev/fd/62"},
             ToolCommand::Merge, {"/dev/fd/63", "-", "/dev/fd/62"});
+        row("merge --text -o", {"merge", "o", "a", "b", "--text", "-o", "m.txt"},
+            ToolCommand::Merge, {"o", "a", "b"}, "m.txt", false, 8, "<none>", true);
+        row("merge --name as git gives %P", {"merge", "--name", "roads/a b.bin", "o", "a", "b"},
+            ToolCommand::Merge, {"o", "a", "b"}, "<none>", false, 8, "<none>", false,
+            "roads/a b.bin");
+        row("merge --name=PATH --text --prefer theirs",
+            {"merge", "o", "a", "b", "--name=-x.bin", "--text", "--prefer", "theirs"},
+            ToolCommand::Merge, {"o", "a", "b"}, "<none>", false, 8, "theirs", true, "-x.bin");
+        row("dump --textconv, as git runs it", {"dump", "--textconv", "--", "-x.bin"},
+            ToolCommand::Dump, {"-x.bin"}, "<none>", false, 8, "<none>", false, "<none>", true);
     }
 
     void parse() {
@@ -684,6 +698,12 @@ class RoadToolTest : public QObject {
                  : *invocation.prefer == MergeSide::Ours ? QString("ours")
                                                          : QString("theirs"),
                  prefer);
+        QFETCH(bool, text);
+        QFETCH(QString, roadName);
+        QFETCH(bool, textconv);
+        QCOMPARE(invocation.text, text);
+        QCOMPARE(invocation.name.value_or("<none>"), roadName);
+        QCOMPARE(invocation.textconv, textconv);
     }
 
     void parseRefuses_data() {
@@ -714,6 +734,19 @@ class RoadToolTest : public QObject {
             "missing value after '--prefer'");
         row("merge of standard input twice", {"merge", "-", "b", "-"},
             "merge reads standard input once: only one file may be -");
+        row("--name without a path", {"merge", "a", "b", "c", "--name"},
+            "missing value after '--name'");
+        row("--name of an empty path", {"merge", "a", "b", "c", "--name="},
+            "--name takes a path, not an empty one");
+        row("--name twice", {"merge", "a", "b", "c", "--name", "x", "--name", "y"},
+            "--name given twice");
+        row("--text with a value", {"merge", "a", "b", "c", "--text=yes"},
+            "unexpected value after '--text'");
+        row("--text on dump", {"dump", "a", "--text"}, "dump has no option --text");
+        row("--name on diff", {"diff", "a", "b", "--name", "x"}, "diff has no option --name");
+        row("--textconv on merge", {"merge", "a", "b", "c", "--textconv"},
+            "merge has no option --textconv");
+        row("--textconv on info", {"info", "--textconv", "a"}, "info has no option --textconv");
         row("-o on info", {"info", "-o", "b", "a"}, "info has no option -o");
         row("-o on new", {"new", "-o", "b"}, "new has no option -o");
         row("--scale on finish", {"finish", "a", "--scale", "2"}, "finish has no option --scale");
@@ -759,11 +792,12 @@ class RoadToolTest : public QObject {
              {"brevalt-road new OUT\n", "brevalt-road info [--json] FILE\n",
               "brevalt-road check [--json] FILE...\n", "brevalt-road finish FILE [-o OUT]\n",
               "brevalt-road render FILE -o OUT.png [--scale N]\n",
-              "brevalt-road dump FILE [-o OUT]\n", "brevalt-road build TEXT -o OUT\n",
+              "brevalt-road dump [--textconv] FILE [-o OUT]\n", "brevalt-road build TEXT -o OUT\n",
               "brevalt-road diff [--json] A B\n",
-              "brevalt-road merge BASE OURS THEIRS [-o OUT] [--prefer ours|theirs]\n",
-              "-o, --output OUT", "--scale N", "--json", "--prefer SIDE", "-h, --help",
-              "-v, --version", "\n  --  "})
+              "brevalt-road merge BASE OURS THEIRS [-o OUT] [--prefer ours|theirs]\n"
+              "                     [--text] [--name PATH]\n",
+              "-o, --output OUT", "--scale N", "--json", "--prefer SIDE", "--text", "--name PATH",
+              "--textconv", "-h, --help", "-v, --version", "\n  --  "})
             QVERIFY2(usage.contains(form), form);
     }
 };

@@ -10,7 +10,8 @@ namespace brevalt {
 enum class FileError {
     None,
     Missing,        // nothing at the path, or a path through something that is no folder
-    NotRegularFile, // a folder, a FIFO, a device, a socket: never opened, never replaced
+    NotRegularFile, // a FIFO, a device, a socket: never opened, never replaced; a folder is
+                    // Unreadable or Unwritable with the system's "Is a directory"
     WrongSize,      // not the one size the reader takes
     TooLarge,       // more bytes than the reader takes at most
     Unreadable,     // the system refused or failed a read, or the file shrank or grew while read

@@ -65,8 +65,9 @@ ReadFunction Through(const ReadThrough& through, ReadFunction file) {
 
 #ifdef Q_OS_UNIX
 
-// Reads from the descriptor. A pipe opened without waiting for a writer answers "try again"
-// while its writers have sent nothing yet; then this waits for what they send.
+// Reads from the descriptor. One in non-blocking mode (a standard input that another program
+// left so, or a FIFO that took the place of a regular file) answers "try again" while its
+// writers have sent nothing yet; then this waits for what they send.
 ReadFunction DescriptorReader(int descriptor) {
     return [descriptor](char* buffer, std::size_t size) -> std::ptrdiff_t {
         for (;;) {
@@ -94,20 +95,31 @@ FileRead ReadPath(const QString& path, SizeLimit limit, bool pipes, const ReadTh
     const auto acceptable = [pipes](mode_t mode) {
         return S_ISREG(mode) || (pipes && S_ISFIFO(mode));
     };
+    if (S_ISDIR(info.st_mode))
+        return Failed(FileError::Unreadable, -1, SystemErrorText(EISDIR));
     if (!acceptable(info.st_mode))
         return Failed(FileError::NotRegularFile);
     if (S_ISREG(info.st_mode) && RefusedBySize(limit, info.st_size))
         return WrongSize(limit, info.st_size);
 
     // ...and checked again on the open descriptor, since the path may have been replaced in
-    // between. O_NONBLOCK keeps the open of a FIFO from waiting for a writer.
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // between. A FIFO is opened as cat opens it, waiting for a writer: its writer may open it
+    // only after the reader has started, and a reader that took it for empty would leave that
+    // writer waiting for ever. Anything else is opened with O_NONBLOCK, so that a FIFO or a
+    // device put in the place of a regular file cannot hold the open.
+    const int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (S_ISFIFO(info.st_mode) ? 0 : O_NONBLOCK);
+    int descriptor = -1;
+    do
+        descriptor = ::open(name.constData(), flags);
+    while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
         return Failed(FileError::Unreadable, S_ISREG(info.st_mode) ? info.st_size : -1,
                       SystemErrorText(errno));
     FileRead read;
     if (::fstat(descriptor, &info) != 0)
         read = Failed(FileError::Unreadable, -1, SystemErrorText(errno));
+    else if (S_ISDIR(info.st_mode))
+        read = Failed(FileError::Unreadable, -1, SystemErrorText(EISDIR));
     else if (!acceptable(info.st_mode))
         read = Failed(FileError::NotRegularFile);
     else if (S_ISREG(info.st_mode) && RefusedBySize(limit, info.st_size))
@@ -144,6 +156,8 @@ FileRead ReadPath(const QString& path, SizeLimit limit, bool, const ReadThrough&
     const QFileInfo info(path);
     if (!info.exists())
         return Failed(FileError::Missing, -1, QStringLiteral("No such file or directory"));
+    if (info.isDir())
+        return Failed(FileError::Unreadable, -1, SystemErrorText(EISDIR));
     if (!info.isFile())
         return Failed(FileError::NotRegularFile);
     if (RefusedBySize(limit, info.size()))

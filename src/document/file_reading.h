@@ -1,11 +1,11 @@
 #pragma once
 
 // Reading a whole file of a size the reader takes, and never more of it than that. What is
-// not a regular file is never opened, unless the reader takes pipes; a FIFO is never waited
-// on for a writer; a file whose size the system does not tell beforehand (those in /proc
-// tell 0) is measured by reading it. A regular file is read as the size it tells when it is
-// opened: one that ends before it, or goes on past it, changed while it was read (a save by
-// another program in place, say), and its bytes are no version of it to take.
+// not a regular file is never opened, unless the reader takes pipes; a folder is refused as
+// the system refuses a read of one ("Is a directory"); a file whose size the system does not
+// tell beforehand (those in /proc tell 0) is measured by reading it. A regular file is read as the
+// size it tells when it is opened: one that ends before it, or goes on past it, changed while it
+// was read (a save by another program in place, say), and its bytes are no version of it to take.
 
 #include "file_error.h"
 #include "read_loop.h"
@@ -29,7 +29,7 @@ struct SizeLimit {
 struct FileRead {
     std::optional<QByteArray> bytes;   // present exactly when error is None
     FileError error = FileError::None; // None, Missing, NotRegularFile, WrongSize, TooLarge
-                                       // or Unreadable
+                                       // or Unreadable (a folder among them)
     qint64 size = -1; // the bytes there are, when known: a regular file's size, or what came
     bool moreThanSize = false; // the reading stopped after `size` bytes, and more followed
     QString reason;            // for Missing and Unreadable: what the failing call said
@@ -47,8 +47,10 @@ using ReadThrough = std::function<ReadFunction(ReadFunction file)>;
 // read", with the size it told.
 FileRead ReadRegularFile(const QString& path, SizeLimit limit, const ReadThrough& through = {});
 
-// As ReadRegularFile, and a FIFO too (a pipe given by name, such as /dev/fd/63): read from the
-// writers it has, as far as the limit allows, and read as empty when it has none.
+// As ReadRegularFile, and a FIFO too (a pipe given by name, such as /dev/fd/63), read as cat
+// reads it: a named FIFO without a writer is waited on until one opens it, then read to its
+// end as far as the limit allows. A pipe that a shell hands over (<(...)) has its writer
+// already, or had it: one whose writer is gone reads as what the writer left in it.
 FileRead ReadRegularFileOrPipe(const QString& path, SizeLimit limit,
                                const ReadThrough& through = {});
 

@@ -36,7 +36,11 @@ struct RoadRowsRead {
 // - Every line is read by the text's rules, and each one those rules refuse gives the errors
 //   the build gives for it: a fault of its shape ("expected \"key: value\""), its quoting,
 //   its key (an unknown key, a road row out of range) or its values, wherever it stands.
-// - A road row given on two lines, or twice over by ranges, is an error on its second line.
+// - A road row given on two lines, or twice over by ranges, is an error on its second line;
+//   rows given again are told in stretches of one zone each, as build tells them.
+// - A text that holds a conflict marker (`<<<<<<< ours`, `=======`, `>>>>>>> theirs`, as a
+//   merge's text marks a conflict) gives the marker's one error, on its first marker's line,
+//   as build gives it: such a text holds two values for a row, and no paste can choose.
 // - Lines that build takes but that give no road row are passed over: blank lines,
 //   comments, and the title, author, stripes, boost, length, time and palette lines, any
 //   number of times each. Nothing counts as missing.

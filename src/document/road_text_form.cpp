@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace brevalt {
 
@@ -34,6 +35,52 @@ std::vector<std::string> HeaderWords(std::string_view line) {
     return TextWords(line.substr(0, line.find('#')));
 }
 
+// The lines of a text, each without its line break: "\n", or "\r\n". A last line without a
+// line break is a line too; a text that ends in one has no empty line after it.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The marker at the start of a conflict marker line, after any spaces and tabs, or nothing:
+// git's four markers (ours, between the sides, theirs, and the base's of its diff3 style),
+// however they are labelled.
+std::optional<std::string_view> ConflictMarkerOf(std::string_view line) {
+    const std::size_t start = std::min(line.find_first_not_of(" \t"), line.size());
+    const std::string_view marker = line.substr(start, kConflictMarkerSize);
+    if (marker.size() < kConflictMarkerSize ||
+        std::string_view("<=>|").find(marker[0]) == std::string_view::npos ||
+        marker.find_first_not_of(marker[0]) != std::string_view::npos)
+        return std::nullopt;
+    return marker;
+}
+
+bool IsConflictMarker(std::string_view line) {
+    return ConflictMarkerOf(line).has_value();
+}
+
+std::string ConflictMarkerError(std::string_view line) {
+    return "conflict marker " + QuotedText(*ConflictMarkerOf(line)) +
+           ": the text holds conflicts still to settle; keep one side's line of each and "
+           "delete the marker lines";
+}
+
+// A quoted text's bytes as the characters they stand for in Latin-1, one a byte.
+std::u32string Latin1Characters(std::string_view bytes) {
+    std::u32string characters;
+    for (const char byte : bytes)
+        characters += static_cast<char32_t>(static_cast<unsigned char>(byte));
+    return characters;
+}
+
 // Whether the words are the format's name and one word more, its version.
 bool NameAVersion(const std::vector<std::string>& words) {
     return !words.empty() && Joined({words.begin(), words.end() - 1}) == kFormatName;
@@ -48,29 +95,25 @@ class RoadTextReader {
     RoadTextRead Read(std::string_view text) {
         if (text.starts_with(kByteOrderMark))
             text.remove_prefix(kByteOrderMark.size());
-        int number = 0;
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const std::size_t end = std::min(text.find('\n', at), text.size());
-            std::string_view line = text.substr(at, end - at);
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
-            ++number;
-            if (number == 1 && (extent_ == TextExtent::WholeRoad || IsHeaderLine(line))) {
-                if (!ReadHeader(line))
-                    return Result();
-            } else {
-                ReadLine(number, line);
+        const std::vector<std::string_view> lines = Lines(text);
+        std::size_t first = 0;
+        if (extent_ == TextExtent::WholeRoad || (!lines.empty() && IsHeaderLine(lines[0]))) {
+            if (!ReadHeader(lines.empty() ? std::string_view() : lines[0]))
+                return Result();
+            first = 1;
+        }
+        // A text that git or merge --text marked holds two values for each unit in conflict:
+        // what its lines would give is no road anyone chose, so the marker is the one error.
+        for (std::size_t i = first; i < lines.size(); ++i) {
+            if (IsConflictMarker(lines[i])) {
+                Error(static_cast<int>(i) + 1, ConflictMarkerError(lines[i]));
+                return Result();
             }
-            at = end + 1;
         }
-        if (extent_ == TextExtent::Part)
-            return Result();
-        if (number == 0) {
-            ReadHeader({});
-            return Result();
-        }
-        ReportMissing(number);
+        for (std::size_t i = first; i < lines.size(); ++i)
+            ReadLine(static_cast<int>(i) + 1, lines[i]);
+        if (extent_ == TextExtent::WholeRoad)
+            ReportMissing(static_cast<int>(lines.size()));
         return Result();
     }
 
@@ -207,12 +250,13 @@ class RoadTextReader {
                             " characters, it may have at most " + std::to_string(width));
             return;
         }
-        // A text of the field's width is its bytes exactly; a shorter one is what a hand
-        // writes, and is stored as the editor stores a text.
+        // A text of the field's width is its bytes exactly, as the dump writes any field; a
+        // shorter one is what a hand writes, and is stored as the editor stores what is typed
+        // in its box, so that a road built from it holds nothing the editor would not write.
         if (length == width)
             std::copy(value.text.begin(), value.text.end(), FieldBytes(image_, field).begin());
         else
-            CentreFieldText(image_, field, value.text);
+            StoreFieldText(image_, field, Latin1Characters(value.text));
     }
 
     void ReadLength(int line, std::string_view key, const TextLine& scanned) {
@@ -281,8 +325,8 @@ class RoadTextReader {
     }
 
     // Marks the rows given on `line`. Those given before are reported in stretches, each
-    // one error: adjacent rows first given on one line or on lines that follow each other, as
-    // a stretch appended to a whole dump is.
+    // one error: adjacent rows of one zone first given on one line or on lines that follow
+    // each other, as a stretch appended to a whole dump is.
     void ClaimRoadRows(int line, int first, int last) {
         for (int row = first; row <= last;) {
             const int earlier = roadLine_[row];
@@ -290,9 +334,10 @@ class RoadTextReader {
                 roadLine_[row++] = line;
                 continue;
             }
+            const int groupLast = std::min(last, LastRowOfZone(row));
             int end = row;
             while (
-                end < last && roadLine_[end + 1] != 0 &&
+                end < groupLast && roadLine_[end + 1] != 0 &&
                 (roadLine_[end + 1] == roadLine_[end] || roadLine_[end + 1] == roadLine_[end] + 1))
                 ++end;
             const int earliest = roadLine_[row];
@@ -304,15 +349,19 @@ class RoadTextReader {
         }
     }
 
+    // Reports the rows not given in stretches, each one error; `lastOfGroup` gives the last
+    // row a stretch from a row may reach.
     template <std::size_t N>
-    void ReportMissingRows(int line, const std::array<int, N>& given, std::string_view what) {
+    void ReportMissingRows(int line, const std::array<int, N>& given, std::string_view what,
+                           const std::function<int(int row)>& lastOfGroup) {
         for (int row = 0; row < static_cast<int>(N);) {
             if (given[row] != 0) {
                 ++row;
                 continue;
             }
+            const int groupLast = lastOfGroup(row);
             int end = row;
-            while (end + 1 < static_cast<int>(N) && given[end + 1] == 0)
+            while (end < groupLast && given[end + 1] == 0)
                 ++end;
             Error(line, std::string(what) + (row == end ? " row " : " rows ") +
                             NumberRange(row, end) + (row == end ? " is missing" : " are missing"));
@@ -325,8 +374,9 @@ class RoadTextReader {
             if (itemLine_[item] == 0)
                 Error(lastLine, UnitKey({static_cast<UnitKind>(item)}) + " is missing");
         }
-        ReportMissingRows(lastLine, paletteLine_, "palette");
-        ReportMissingRows(lastLine, roadLine_, "road");
+        ReportMissingRows(lastLine, paletteLine_, "palette",
+                          [](int) { return kPaletteRowCount - 1; });
+        ReportMissingRows(lastLine, roadLine_, "road", LastRowOfZone);
     }
 
     TextExtent extent_;

@@ -39,8 +39,10 @@
 // - title, author: the field's bytes in double quotes, exactly its width (11 and 17): printable
 //   ASCII (32-126) as itself except `"` and `\`, written `\"` and `\\`; every other byte
 //   `\xNN`. Reading also takes `\xNN` for a printable byte. Any other escape, or any other byte
-//   between the quotes (a tab, UTF-8), is an error. Reading also takes a shorter text and
-//   stores it as the editor stores a text, centred (stored_text.h); a longer one is an error.
+//   between the quotes (a tab, UTF-8), is an error. Reading also takes a shorter text, as a
+//   hand writes it, and stores it as the editor stores what is typed in its box
+//   (stored_text.h): in capitals, every character outside A-Z, 0-9, space and - . @ ' _
+//   made ".", centred ("night run" is " NIGHT RUN "); a longer one is an error.
 // - title stripes, author stripes: the four stripes of the text, top stripe first. A stripe
 //   byte 65-71 is its colour word, blue to white; any other byte is raw (64 is 0x40).
 // - boost: the colour word for 0-7, else raw.
@@ -60,8 +62,16 @@
 // one value changes one line. A reading reports every error of the text in line order: each
 // fault of a line's shape, quoting or values; a repeated item on its second line, naming the
 // first (road rows in stretches first given on one line or on lines that follow each other);
-// missing items on the last line of the text. A line whose key names an item gives
-// that item even when its values are wrong, so the item is not also reported missing.
+// missing items on the last line of the text. Road rows are told in stretches of one zone
+// each (the start zone 0-9, the course 10-759, the end rows 760-761). A line whose key names
+// an item gives that item even when its values are wrong, so the item is not also reported
+// missing.
+//
+// A text that still holds a conflict marker (a line that starts, after any spaces, with seven
+// of one of `<`, `=`, `>` and `|`, as git marks the sides of a conflict and merge --text writes
+// them) has that one error, on the first marker's line: what its other lines would give is
+// none of the sides, and their errors would only repeat the marker's. A wrong header is still
+// the text's one error, since nothing after it is read.
 //
 // A part of a text, such as road lines copied out of a dump, is read by the same rules line
 // for line, with three differences. Its first line is read as the header when its words are
@@ -80,6 +90,16 @@
 namespace brevalt {
 
 inline constexpr std::string_view kRoadTextHeader = "brevalt road text 1";
+
+// The lines that mark a conflict in a text, as git marks one: ours first, then theirs, each
+// side the lines of one unit. A marker is its first kConflictMarkerSize characters.
+inline constexpr std::size_t kConflictMarkerSize = 7;
+inline constexpr std::string_view kOursMarker = "<<<<<<< ours";
+inline constexpr std::string_view kSidesMarker = "=======";
+inline constexpr std::string_view kTheirsMarker = ">>>>>>> theirs";
+static_assert(kSidesMarker.size() == kConflictMarkerSize &&
+              kOursMarker.find(' ') == kConflictMarkerSize &&
+              kTheirsMarker.find(' ') == kConflictMarkerSize);
 
 struct BuildError {
     int line = 0;     // from 1

@@ -178,6 +178,18 @@ std::string RoadRowsName(int first, int last) {
     return name;
 }
 
+int LastRowOfZone(int row) {
+    switch (ZoneOfRoadRow(row)) {
+    case RoadZone::Start:
+        return kFirstCourseRow - 1;
+    case RoadZone::Course:
+        return kLastCourseRow;
+    case RoadZone::End:
+        break;
+    }
+    return kLastRoadRow;
+}
+
 std::optional<CourseNumbers> CourseNumbersOf(int first, int last) {
     const int courseFirst = std::max(first, kFirstCourseRow);
     const int courseLast = std::min(last, kLastCourseRow);

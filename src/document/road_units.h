@@ -74,6 +74,11 @@ std::string PaletteCellName(int row, int cell);
 // course.
 std::string RoadRowsName(int first, int last);
 
+// The last road row of the zone that holds `row`: 9 in the start zone, 759 on the course, 761
+// in the end rows. Every command tells road rows in groups of one zone each, so that a group
+// is the start zone's, the course's or the end rows', named as such.
+int LastRowOfZone(int row);
+
 // The course numbers of those of road rows first to last that lie on the course: the first
 // and the last of them, or none when none do.
 struct CourseNumbers {

@@ -1,6 +1,7 @@
 # bash completion for brevalt-road: its commands, each command's options, the sides merge
-# may prefer, road files (.bin) where a road is read or written, pictures (.png) for render's
-# output and any file where a road text is read or written, since texts have no fixed
+# may prefer, road files (.bin) where a road is read or written and for merge's --name,
+# pictures (.png) for render's output and any file where a road text is read or written
+# (build's text, dump's output, merge's output with --text), since texts have no fixed
 # extension. Plain compgen only, so it needs nothing from the bash-completion package.
 
 # Adds the folders and the files ending in ".$1" (any file when $1 is empty) that start with
@@ -39,9 +40,10 @@ _brevalt_road() {
     local command=${COMP_WORDS[1]} options="-h --help -v --version" i
     case $command in
     info | check | diff) options+=" --json" ;;
-    finish | dump | build) options+=" -o --output" ;;
+    finish | build) options+=" -o --output" ;;
+    dump) options+=" -o --output --textconv" ;;
     render) options+=" -o --output --scale" ;;
-    merge) options+=" -o --output --prefer" ;;
+    merge) options+=" -o --output --prefer --text --name" ;;
     new) ;;
     *) return 0 ;;
     esac
@@ -51,8 +53,21 @@ _brevalt_road() {
         case $command in
         render) _brevalt_road_files png "$cur" ;;
         dump) _brevalt_road_files "" "$cur" ;;
+        merge)
+            # With --text, merge writes a road text.
+            if [[ " ${COMP_WORDS[*]:2} " == *" --text "* ]]; then
+                _brevalt_road_files "" "$cur"
+            else
+                _brevalt_road_files bin "$cur"
+            fi
+            ;;
         *) _brevalt_road_files bin "$cur" ;;
         esac
+        return 0
+        ;;
+    --name)
+        # The road's path, as git names it to the merge.
+        [[ $command == merge ]] && _brevalt_road_files bin "$cur"
         return 0
         ;;
     --scale)

@@ -5,20 +5,30 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <cstring>
 
 namespace brevalt {
 
 namespace {
 
 // The options a command takes besides -h and -v, which every command takes.
-enum CommandOptions : unsigned { kNoOptions = 0, kJson = 1, kOutput = 2, kScale = 4, kPrefer = 8 };
+enum CommandOptions : unsigned {
+    kNoOptions = 0,
+    kJson = 1,
+    kOutput = 2,
+    kScale = 4,
+    kPrefer = 8,
+    kText = 16,
+    kName = 32,
+    kTextconv = 64,
+};
 
 // One command: its shape on the command line and its lines in the usage. A new command is
 // one more entry here and one more case where the tool runs it.
 struct CommandShape {
     const char* name;
     ToolCommand command;
-    const char* synopsis; // the usage line after the program's name
+    const char* synopsis; // the usage line after the program's name; a "\n" continues it
     const char* summary;  // the usage's description; a "\n" continues it on a line of its own
     int minFiles;
     int maxFiles;             // -1: no limit
@@ -44,18 +54,21 @@ constexpr CommandShape kCommands[] = {
     {"render", ToolCommand::Render, "render FILE -o OUT.png [--scale N]",
      "draw the road as a PNG, N pixels a cell (1-64, default 8)", 1, 1, "a road file",
      kOutput | kScale, "OUT.png"},
-    {"dump", ToolCommand::Dump, "dump FILE [-o OUT]",
-     "write the road as text; to standard output without -o", 1, 1, "a road file", kOutput,
-     nullptr},
+    {"dump", ToolCommand::Dump, "dump [--textconv] FILE [-o OUT]",
+     "write the road as text; to standard output without -o;\n--textconv: a file that is not a "
+     "road as one line saying so",
+     1, 1, "a road file", kOutput | kTextconv, nullptr},
     {"build", ToolCommand::Build, "build TEXT -o OUT",
      "write the road that the text describes, or list every error\nin the text", 1, 1,
      "a road text", kOutput, "OUT"},
     {"diff", ToolCommand::Diff, "diff [--json] A B",
      "list how road B differs from road A, one line a difference;\n--json: as one JSON object", 2,
      2, "two road files", kJson, nullptr, true},
-    {"merge", ToolCommand::Merge, "merge BASE OURS THEIRS [-o OUT] [--prefer ours|theirs]",
-     "merge the changes of two roads made from BASE, by meaning; in\nplace of OURS without -o", 3,
-     3, "three road files", kOutput | kPrefer, nullptr, true},
+    {"merge", ToolCommand::Merge,
+     "merge BASE OURS THEIRS [-o OUT] [--prefer ours|theirs]\n[--text] [--name PATH]",
+     "merge the changes of two roads made from BASE, by meaning; in\nplace of OURS without -o; "
+     "--text: as a road text with each\nconflict marked",
+     3, 3, "three road files", kOutput | kPrefer | kText | kName, nullptr, true},
 };
 
 struct ToolOptions {
@@ -65,6 +78,9 @@ struct ToolOptions {
     QCommandLineOption output{{"o", "output"}, {}, "OUT"};
     QCommandLineOption scale{"scale", {}, "N"};
     QCommandLineOption prefer{"prefer", {}, "SIDE"};
+    QCommandLineOption text{"text"};
+    QCommandLineOption name{"name", {}, "PATH"};
+    QCommandLineOption textconv{"textconv"};
 };
 
 const CommandShape* FindCommand(const QString& name) {
@@ -168,14 +184,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& args) {
     QCommandLineParser parser;
     parser.addOption(options.help);
     parser.addOption(options.version);
-    if (accepted & kJson)
-        parser.addOption(options.json);
-    if (accepted & kOutput)
-        parser.addOption(options.output);
-    if (accepted & kScale)
-        parser.addOption(options.scale);
-    if (accepted & kPrefer)
-        parser.addOption(options.prefer);
+    const std::pair<CommandOptions, const QCommandLineOption*> byCommand[] = {
+        {kJson, &options.json},        {kOutput, &options.output}, {kScale, &options.scale},
+        {kPrefer, &options.prefer},    {kText, &options.text},     {kName, &options.name},
+        {kTextconv, &options.textconv}};
+    for (const auto& [flag, option] : byCommand) {
+        if (accepted & flag)
+            parser.addOption(*option);
+    }
 
     const bool parsed = parser.parse(QStringList{QStringLiteral("brevalt-road")} + args);
     if (parser.isSet(options.help))
@@ -224,6 +240,18 @@ ParsedCommandLine ParseCommandLine(const QStringList& args) {
         else if (side.value)
             return Error("--prefer takes ours or theirs, not " + *side.value);
     }
+    if (accepted & kText)
+        invocation.text = parser.isSet(options.text);
+    if (accepted & kName) {
+        const OptionValue name = OnceGiven(parser, options.name);
+        if (!name.error.isEmpty())
+            return Error(name.error);
+        if (name.value && name.value->isEmpty())
+            return Error("--name takes a path, not an empty one");
+        invocation.name = name.value;
+    }
+    if (accepted & kTextconv)
+        invocation.textconv = parser.isSet(options.textconv);
 
     if (const QString failure = FileCountFailure(*shape, invocation.files.size());
         !failure.isEmpty())
@@ -239,39 +267,52 @@ ParsedCommandLine ParseCommandLine(const QStringList& args) {
 QString UsageText() {
     constexpr int kSummaryColumn = 11;
     QString usage = "Usage:\n";
-    for (const CommandShape& shape : kCommands)
-        usage += QStringLiteral("  brevalt-road %1\n").arg(shape.synopsis);
+    for (const CommandShape& shape : kCommands) {
+        const QString line = QStringLiteral("  brevalt-road %1 ").arg(shape.name);
+        usage += line +
+                 QString::fromLatin1(shape.synopsis + std::strlen(shape.name) + 1)
+                     .replace("\n", "\n" + QString(line.size(), u' ')) +
+                 "\n";
+    }
     usage += "  brevalt-road -h | --help | -v | --version\n\nCommands:\n";
     for (const CommandShape& shape : kCommands) {
         const QString indent(kSummaryColumn, u' ');
         const QString name = QStringLiteral("  %1").arg(shape.name).leftJustified(kSummaryColumn);
         usage += name + QString::fromLatin1(shape.summary).replace("\n", "\n" + indent) + "\n";
     }
-    return usage +
-           "\n"
-           "Options:\n"
-           "  -o, --output OUT  where finish, render, dump, build and merge write; finish\n"
-           "                    and merge in place, dump to standard output without it\n"
-           "  --scale N         render: N pixels a cell, 1-64 (default 8)\n"
-           "  --json            info, check and diff: one JSON object\n"
-           "  --prefer SIDE     merge: settle every conflict as ours or theirs\n"
-           "  -h, --help        print this help\n"
-           "  -v, --version     print the version\n"
-           "  --                end the options: what follows are file names\n"
-           "\n"
-           "A FILE, diff's A and B and merge's BASE, OURS and THEIRS are roads: each a\n"
-           "regular file, a pipe such as <(git show A:r.bin), or - for standard input,\n"
-           "of exactly 1024 bytes. A pipe is read no further than a byte past what it must\n"
-           "hold. An OUT of - is standard output. Outputs are written whole or not at all.\n"
-           "\n"
-           "A TEXT is a road as text, as dump writes it: a regular file, a pipe or -, at\n"
-           "most 1 MiB. build names each error in it as TEXT:LINE: what, TEXT being\n"
-           "\"standard input\" for -. man 5 brevalt-road-text describes the text.\n"
-           "\n"
-           "Exit status: 0 success; 1 check found something, diff a difference, or merge\n"
-           "a conflict, which it lists on standard error and keeps as OURS has it; 2 a\n"
-           "usage error, a file that is not a road, a text with errors, or an output that\n"
-           "cannot be written.\n";
+    return usage + "\n"
+                   "Options:\n"
+                   "  -o, --output OUT  where finish, render, dump, build and merge write; finish\n"
+                   "                    and merge in place, dump and merge --text to standard\n"
+                   "                    output without it\n"
+                   "  --scale N         render: N pixels a cell, 1-64 (default 8)\n"
+                   "  --json            info, check and diff: one JSON object\n"
+                   "  --prefer SIDE     merge: settle every conflict as ours or theirs\n"
+                   "  --text            merge: the result as a road text, each conflict between\n"
+                   "                    git's markers, ours first, for a hand to settle\n"
+                   "  --name PATH       merge: PATH: before each line it tells, as git's %P names\n"
+                   "                    the road being merged\n"
+                   "  --textconv        dump: a file that is not a road is one line that says so,\n"
+                   "                    and no failure, as git's textconv needs\n"
+                   "  -h, --help        print this help\n"
+                   "  -v, --version     print the version\n"
+                   "  --                end the options: what follows are file names\n"
+                   "\n"
+                   "A FILE, diff's A and B and merge's BASE, OURS and THEIRS are roads: each a\n"
+                   "regular file, a pipe such as <(git show A:r.bin), or - for standard input,\n"
+                   "of exactly 1024 bytes; an empty BASE, as git gives for a road added on both\n"
+                   "sides, is no ancestor: the new road stands for it. A pipe is read no further\n"
+                   "than a byte past what it must hold. An OUT of - is standard output. Outputs\n"
+                   "are written whole or not at all.\n"
+                   "\n"
+                   "A TEXT is a road as text, as dump writes it: a regular file, a pipe or -, at\n"
+                   "most 1 MiB. build names each error in it as TEXT:LINE: what, TEXT being\n"
+                   "\"standard input\" for -. man 5 brevalt-road-text describes the text.\n"
+                   "\n"
+                   "Exit status: 0 success; 1 check found something, diff a difference, or merge\n"
+                   "a conflict, which it lists on standard error and keeps as OURS has it (marks,\n"
+                   "with --text); 2 a usage error, a file that is not a road (but to dump\n"
+                   "--textconv), a text with errors, or an output that cannot be written.\n";
 }
 
 } // namespace brevalt

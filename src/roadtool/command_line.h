@@ -35,6 +35,9 @@ struct Invocation {
     bool json = false;               // info, check and diff --json
     int scale = 0;                   // render --scale; kDefaultRenderScale when not given
     std::optional<MergeSide> prefer; // merge --prefer
+    bool text = false;               // merge --text: the merge as a road text, conflicts marked
+    std::optional<QString> name;     // merge --name: the road's path, before every line told
+    bool textconv = false;           // dump --textconv: a file that is no road told as text
 
     friend bool operator==(const Invocation&, const Invocation&) = default;
 };

@@ -12,11 +12,13 @@
 #include "road_info.h"
 #include "road_load_save.h"
 #include "road_merge.h"
+#include "road_merge_text.h"
 #include "road_render.h"
 #include "road_text.h"
 #include "standard_streams.h"
 #include "tool_files.h"
 
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -28,8 +30,10 @@ constexpr int kSuccess = 0;
 constexpr int kFindings = 1; // check found something, diff a difference, merge a conflict
 constexpr int kFailure = 2;
 
-void Complain(const QString& name, const QString& what) {
-    std::fputs(("brevalt-road: " + name + ": " + what + "\n").toLocal8Bit().constData(), stderr);
+// An error line on standard error; `lead` goes before it (merge --name's path).
+void Complain(const QString& name, const QString& what, const QString& lead = {}) {
+    std::fputs((lead + "brevalt-road: " + name + ": " + what + "\n").toLocal8Bit().constData(),
+               stderr);
 }
 
 void Print(const QString& text) {
@@ -49,23 +53,28 @@ std::optional<RoadImage> ReadRoad(const QString& name) {
     return RoadImage(*read.bytes);
 }
 
-int Write(const QString& name, const QByteArray& bytes) {
+int Write(const QString& name, const QByteArray& bytes, const QString& lead = {}) {
     const FileWrite write = WriteOutput(name, bytes);
     if (!write.written()) {
         Complain(OutputName(name),
                  "cannot be written: " + (write.error == FileError::NotRegularFile
                                               ? QStringLiteral("not a regular file")
-                                              : write.reason));
+                                              : write.reason),
+                 lead);
         return kFailure;
     }
     return kSuccess;
 }
 
-int RunNew(const Invocation& invocation) {
-    // What a save right after start-up writes: the new road with its finish completed.
+// What a save right after start-up writes: the new road with its finish completed.
+RoadImage SavedNewRoad() {
     RoadImage image = NewRoad();
     CompleteRoadForSave(image);
-    return Write(invocation.files[0], BytesOf(image));
+    return image;
+}
+
+int RunNew(const Invocation& invocation) {
+    return Write(invocation.files[0], BytesOf(SavedNewRoad()));
 }
 
 int RunInfo(const Invocation& invocation) {
@@ -84,12 +93,16 @@ int RunCheck(const Invocation& invocation) {
     bool found = false;
     std::vector<CheckedFile> checked;
     for (const QString& file : invocation.files) {
-        const std::optional<RoadImage> image = ReadRoad(file);
-        if (!image) {
+        const RoadFileRead read = ReadRoadInput(file);
+        if (!read.bytes) {
+            // Told on standard error, and to a script in the JSON too.
+            const QString error = RoadReadErrorText(read);
+            Complain(InputName(file), error);
+            checked.push_back({InputName(file), {}, error});
             notRoad = true;
             continue;
         }
-        checked.push_back({InputName(file), CheckRoad(*image)});
+        checked.push_back({InputName(file), CheckRoad(RoadImage(*read.bytes)), {}});
         found = found || !checked.back().findings.empty();
         if (invocation.json)
             continue;
@@ -130,10 +143,19 @@ int RunRender(const Invocation& invocation) {
 }
 
 int RunDump(const Invocation& invocation) {
-    const std::optional<RoadImage> image = ReadRoad(invocation.files[0]);
-    if (!image)
-        return kFailure;
-    return Write(invocation.output.value_or("-"), QByteArray::fromStdString(DumpRoad(*image)));
+    const QString& file = invocation.files[0];
+    const QString out = invocation.output.value_or("-");
+    const RoadFileRead read = ReadRoadInput(file);
+    if (read.bytes)
+        return Write(out, QByteArray::fromStdString(DumpRoad(RoadImage(*read.bytes))));
+    // As git's textconv, a file that is there but is no road gives one line that says what it
+    // is, so that git goes on through a history with a stray file in it; one that cannot be
+    // read at all is an error still.
+    if (invocation.textconv &&
+        (read.error == FileError::WrongSize || read.error == FileError::TooLarge))
+        return Write(out, ("not a road: " + RoadReadErrorText(read) + "\n").toLocal8Bit());
+    Complain(InputName(file), RoadReadErrorText(read));
+    return kFailure;
 }
 
 int RunBuild(const Invocation& invocation) {
@@ -172,25 +194,51 @@ int RunDiff(const Invocation& invocation) {
     return differences.empty() ? kSuccess : kFindings;
 }
 
+// A file of no bytes: what git gives a merge driver for the ancestor of a road that both
+// sides added.
+bool IsEmpty(const RoadFileRead& read) {
+    return read.error == FileError::WrongSize && read.size == 0 && !read.moreThanSize;
+}
+
 int RunMerge(const Invocation& invocation) {
+    // git shows a merge driver's standard error among its own lines, for every road it merges:
+    // with --name, each line begins with the road's path, and names an input by its side.
+    const QString lead = invocation.name ? *invocation.name + ": " : QString();
+    constexpr std::array<const char*, 3> kSides = {"base", "ours", "theirs"};
     // All three are read, so that each one that is no road is told; then nothing is written.
-    const std::optional<RoadImage> base = ReadRoad(invocation.files[0]);
-    const std::optional<RoadImage> ours = ReadRoad(invocation.files[1]);
-    const std::optional<RoadImage> theirs = ReadRoad(invocation.files[2]);
+    std::array<std::optional<RoadImage>, 3> roads;
+    for (std::size_t i = 0; i < roads.size(); ++i) {
+        const QString& file = invocation.files[static_cast<qsizetype>(i)];
+        const RoadFileRead read = ReadRoadInput(file);
+        if (read.bytes)
+            roads[i] = RoadImage(*read.bytes);
+        else if (i == 0 && IsEmpty(read))
+            roads[i] = SavedNewRoad(); // no ancestor: both sides are changes of a new road
+        else
+            Complain(invocation.name ? QStringLiteral("%1 (%2)").arg(kSides[i], InputName(file))
+                                     : InputName(file),
+                     RoadReadErrorText(read), lead);
+    }
+    const auto& [base, ours, theirs] = roads;
     if (!base || !ours || !theirs)
         return kFailure;
     const MergeResult merged = MergeRoads(*base, *ours, *theirs, invocation.prefer);
-    // git shows a merge driver's standard error to the user: one line a conflict, as the
-    // road text names what is in conflict.
+    // One line a conflict, as the road text names what is in conflict.
     const char* settled = invocation.prefer == MergeSide::Theirs ? "; took theirs"
                           : invocation.prefer == MergeSide::Ours ? "; took ours"
                                                                  : "";
-    for (const std::string& conflict : merged.conflicts)
-        std::fputs((conflict + settled + "\n").c_str(), stderr);
-    // As git's merge drivers do, the result takes the place of OURS unless told otherwise.
-    if (const int written =
-            Write(invocation.output.value_or(invocation.files[1]), BytesOf(merged.road));
-        written != kSuccess)
+    for (const MergeConflict& conflict : merged.conflicts)
+        std::fputs((lead.toLocal8Bit() + QByteArray::fromStdString(conflict.line) + settled + "\n")
+                       .constData(),
+                   stderr);
+    // As git's merge drivers do, the road takes the place of OURS unless told otherwise; the
+    // text, as the dump does, goes to standard output.
+    const QString out = invocation.output.value_or(invocation.text ? "-" : invocation.files[1]);
+    const QByteArray result =
+        !invocation.text    ? BytesOf(merged.road)
+        : invocation.prefer ? QByteArray::fromStdString(DumpRoad(merged.road))
+                            : QByteArray::fromStdString(MarkedMergeText(*base, *ours, *theirs));
+    if (const int written = Write(out, result, lead); written != kSuccess)
         return written;
     return merged.conflicts.empty() || invocation.prefer ? kSuccess : kFindings;
 }

@@ -135,15 +135,19 @@ std::vector<Finding> CheckRoad(const RoadImage& image) {
 }
 
 std::string FindingsJson(const std::vector<CheckedFile>& files) {
+    QJsonArray checked;
     QJsonArray list;
     for (const CheckedFile& file : files) {
+        checked.append(QJsonObject{{"file", file.name},
+                                   {"error", file.error.isEmpty() ? QJsonValue(QJsonValue::Null)
+                                                                  : QJsonValue(file.error)}});
         for (const Finding& finding : file.findings)
             list.append(QJsonObject{{"file", file.name},
                                     {"offset", finding.offset},
                                     {"what", QString::fromStdString(finding.what)}});
     }
-    const QByteArray json =
-        QJsonDocument(QJsonObject{{"findings", list}}).toJson(QJsonDocument::Compact);
+    const QByteArray json = QJsonDocument(QJsonObject{{"files", checked}, {"findings", list}})
+                                .toJson(QJsonDocument::Compact);
     return json.toStdString() + "\n";
 }
 

@@ -33,11 +33,14 @@ std::vector<Finding> CheckRoad(const RoadImage& image);
 struct CheckedFile {
     QString name; // as error lines name it
     std::vector<Finding> findings;
+    QString error; // why the file is no road, as its error line says it; empty for a road
 };
 
-// One JSON object on one line, ending in a newline: {"findings": [...]}, each finding an
-// object with the keys "file", "offset" and "what", in the order of the files and then of
-// their offsets.
+// One JSON object on one line, ending in a newline: {"files": [...], "findings": [...]}.
+// "files" has every file checked, in order, each an object with the keys "file" and "error"
+// (null for a road, else why it is none), so that a script sees a file that could not be
+// checked; "findings" has each finding an object with the keys "file", "offset" and "what",
+// in the order of the files and then of their offsets.
 std::string FindingsJson(const std::vector<CheckedFile>& files);
 
 } // namespace brevalt

@@ -25,9 +25,11 @@ struct Difference {
 
 // Every difference, in the order of the road text: the title, the author line, each stripe,
 // the boost, the length, the time, each palette cell, then the road rows in stretches.
-// Adjacent road rows make one stretch when their new values are the same and their old
-// values repeat one pattern of at most two values (the finish rows 3 and 4 that a stroke
-// paints over), or the other way round; a pattern of two values takes three rows at least.
+// Adjacent road rows of one zone make one stretch when their new values are the same and
+// their old values repeat one pattern of at most two values (the finish rows 3 and 4 that a
+// stroke paints over), or the other way round; a pattern of two values takes three rows at
+// least. No stretch reaches from the start zone into the course or from the course into the
+// end rows, so only a stretch of the course has course numbers.
 // Empty exactly when the two images are equal.
 std::vector<Difference> DiffRoads(const RoadImage& a, const RoadImage& b);
 

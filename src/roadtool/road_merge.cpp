@@ -21,9 +21,9 @@ std::string ConflictLine(const std::string& what, const std::string& base, const
     return what + ": base " + base + ", ours " + ours + ", theirs " + theirs;
 }
 
-std::vector<std::string> RoadRowConflicts(const std::vector<int>& rows, const RoadImage& base,
-                                          const RoadImage& ours, const RoadImage& theirs) {
-    std::vector<std::string> lines;
+std::vector<MergeConflict> RoadRowConflicts(const std::vector<int>& rows, const RoadImage& base,
+                                            const RoadImage& ours, const RoadImage& theirs) {
+    std::vector<MergeConflict> conflicts;
     for (std::size_t at = 0; at < rows.size();) {
         // One line for adjacent rows on which ours and theirs each keep one value while the
         // base repeats one pattern (a stroke on each side over the finish rows).
@@ -35,12 +35,14 @@ std::vector<std::string> RoadRowConflicts(const std::vector<int>& rows, const Ro
         const int length =
             StretchLength(base, {&ours, &theirs}, first, first + static_cast<int>(adjacent));
         const int last = first + length - 1;
-        lines.push_back(ConflictLine(RoadRowsName(first, last), StretchText(base, first, last),
-                                     RoadRowText(ours.RoadRow(first)),
-                                     RoadRowText(theirs.RoadRow(first))));
+        conflicts.push_back(
+            {{UnitKind::RoadRow, first},
+             last,
+             ConflictLine(RoadRowsName(first, last), StretchText(base, first, last),
+                          RoadRowText(ours.RoadRow(first)), RoadRowText(theirs.RoadRow(first)))});
         at += static_cast<std::size_t>(length);
     }
-    return lines;
+    return conflicts;
 }
 
 } // namespace
@@ -48,19 +50,19 @@ std::vector<std::string> RoadRowConflicts(const std::vector<int>& rows, const Ro
 MergeResult MergeRoads(const RoadImage& base, const RoadImage& ours, const RoadImage& theirs,
                        std::optional<MergeSide> prefer) {
     MergeResult result{ours, {}};
-    bool lengthOnBothSides = false;
+    bool lengthsDiffer = false;
     std::vector<int> conflictingRows;
     for (const Unit& unit : RoadUnits()) {
         const bool oursChanged = !SameUnit(base, ours, unit);
         const bool theirsChanged = !SameUnit(base, theirs, unit);
-        if (oursChanged && theirsChanged && unit.kind == UnitKind::Length) {
-            lengthOnBothSides = true;
-            continue;
-        }
         if (!theirsChanged || SameUnit(ours, theirs, unit))
             continue; // ours already holds the value
         if (!oursChanged) {
             TakeUnit(result.road, theirs, unit);
+            continue;
+        }
+        if (unit.kind == UnitKind::Length) {
+            lengthsDiffer = true;
             continue;
         }
         if (prefer == MergeSide::Theirs)
@@ -68,14 +70,15 @@ MergeResult MergeRoads(const RoadImage& base, const RoadImage& ours, const RoadI
         if (unit.kind == UnitKind::RoadRow)
             conflictingRows.push_back(unit.index);
         else
-            result.conflicts.push_back(ConflictLine(UnitName(unit), UnitValues(base, unit),
-                                                    UnitValues(ours, unit),
-                                                    UnitValues(theirs, unit)));
+            result.conflicts.push_back(
+                {unit, unit.index,
+                 ConflictLine(UnitName(unit), UnitValues(base, unit), UnitValues(ours, unit),
+                              UnitValues(theirs, unit))});
     }
-    // The road rows come last in the text, so their lines follow every other.
-    for (std::string& line : RoadRowConflicts(conflictingRows, base, ours, theirs))
-        result.conflicts.push_back(std::move(line));
-    if (lengthOnBothSides)
+    // The road rows come last in the text, so their conflicts follow every other.
+    for (MergeConflict& conflict : RoadRowConflicts(conflictingRows, base, ours, theirs))
+        result.conflicts.push_back(std::move(conflict));
+    if (lengthsDiffer)
         result.road.SetRoadLength(RoadLengthOfFinish(FinishRowOf(result.road)));
     return result;
 }

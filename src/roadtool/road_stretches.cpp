@@ -1,6 +1,7 @@
 #include "road_stretches.h"
 
 #include "road_text_values.h"
+#include "road_units.h"
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@ int StretchLength(const RoadImage& patterned, std::initializer_list<const RoadIm
                    return image->RoadRow(row) == image->RoadRow(first);
                });
     };
+    // A stretch is of one zone, as every group of road rows is.
+    end = std::min(end, LastRowOfZone(first) + 1);
     int length = 1;
     while (first + length < end && holds(first + length))
         ++length;

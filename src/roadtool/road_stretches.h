@@ -10,10 +10,11 @@
 
 namespace brevalt {
 
-// How many road rows from `first` on, and before `end`, make one stretch: on each of the
-// `steady` images every row holds the value it holds at `first`, while `patterned` repeats
-// its values at `first` and `first + 1` in turn. A pattern of two values takes three rows to
-// show that it repeats: a shorter one is a stretch of one row. At least 1 when first < end.
+// How many road rows from `first` on, before `end` and within the zone of `first` (the start
+// zone, the course or the end rows), make one stretch: on each of the `steady` images every
+// row holds the value it holds at `first`, while `patterned` repeats its values at `first` and
+// `first + 1` in turn. A pattern of two values takes three rows to show that it repeats: a
+// shorter one is a stretch of one row. At least 1 when first < end.
 int StretchLength(const RoadImage& patterned, std::initializer_list<const RoadImage*> steady,
                   int first, int end);
 
