@@ -145,7 +145,7 @@ DragResult Drag(QWidget* target, const QMimeData& data, Qt::DropActions offered,
 QWidget* TargetOf(Window& window, Over over) {
     switch (over) {
     case Over::Stripe:
-        return window.stripes[1];
+        return window.stripes[1]->panel();
     case Over::TitleBox:
         return window.titleEdit;
     case Over::Window:
@@ -277,7 +277,8 @@ class FileDropTest : public QObject {
         QTest::keyClicks(line, typed);
         QCOMPARE(line->text(), typed);
 
-        QVERIFY(Drag(window.stripes[1], *data, Qt::CopyAction, true).dropAction == Qt::CopyAction);
+        QVERIFY(Drag(window.stripes[1]->panel(), *data, Qt::CopyAction, true).dropAction ==
+                Qt::CopyAction);
         QTRY_COMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
 
         const QByteArray bytes = ImageBytes(window.road());

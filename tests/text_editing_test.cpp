@@ -556,7 +556,7 @@ class TextEditingTest : public QObject {
         Window& window = w.window;
         ClickAndClear(window.titleEdit);
         Type("pending");
-        for (Panel* panel : window.stripes) {
+        for (PanelCell* panel : window.stripes) {
             Press(panel, Qt::RightButton);
             Press(panel, Qt::MiddleButton);
         }
@@ -797,23 +797,25 @@ class TextEditingTest : public QObject {
         QCOMPARE(TimeByte(window.road(), Digit::Seconds), 8);
     }
 
-    // The boxes are not rewritten while the user works in them, and nothing else is shown
-    // anew either.
-    void aTimeChangeDoesNotRefresh() {
+    // A typed digit is stored and the window shown anew, as after any change, but the box being
+    // typed in stays as the user has it: a number beyond its maximum, where the cursor stands,
+    // and what its own undo takes back.
+    void aTimeBoxBeingTypedInIsNotRewritten() {
         ShownWindow w;
         Window& window = w.window;
-        ChangeRoad(window, [](RoadImage& road) {
-            road = WithField(road, TextField::RoadName, "  CHANGED  ");
-            road.TextColour(0) = 71;
-            road.TimeTens() = 3; // not shown yet
-        });
+        ChangeRoad(window, [](RoadImage& road) { road.TextColour(0) = 71; }); // not shown yet
         QLineEdit* seconds = TimeBox(window, Digit::Seconds);
         ClickAndSelectAll(seconds);
         Type("5");
+        QTest::keyClick(seconds, Qt::Key_Left);
+        Type("1");
+        QCOMPARE(seconds->text(), QString("15"));
+        QCOMPARE(seconds->cursorPosition(), 1);
+        QCOMPARE(TimeByte(window.road(), Digit::Seconds), 15);
+        QCOMPARE(window.stripes[0]->colour(), ScreenColour(White, true));
+        QTest::keyClick(seconds, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(seconds->text(), QString("5"));
         QCOMPARE(TimeByte(window.road(), Digit::Seconds), 5);
-        QCOMPARE(TimeByte(window.road(), Digit::Tens), 0); // copied from its box, which shows 0
-        QCOMPARE(window.stripes[0]->colour(), ScreenColour(Red, true));
-        QCOMPARE(window.titleEdit->text(), QString("  MY ROAD  "));
     }
 };
 

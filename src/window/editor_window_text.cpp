@@ -41,18 +41,24 @@ void EditorWindow::SettleFocusedBox() {
 }
 
 void EditorWindow::TextBoxEnter(TextField field) {
-    ApplyBoxText(field, FieldText(editor_.road(), field));
+    // Entered, the box shows its field as it is typed; what it showed before counts for
+    // nothing, whatever the user's click or key did to it.
+    ForgetBoxText(field);
+    UpdateDisplay();
 }
 
 void EditorWindow::TextBoxExit(TextField field) {
+    // The box's text is the editor's now, and the box shows what the editor made of it.
     editor_.StoreText(field, Characters(TextBox(field)));
+    ForgetBoxText(field);
     UpdateDisplay();
 }
 
 void EditorWindow::TimeBoxChange() {
-    // All three, whichever changed; the rest of the window is not refreshed, so the boxes are
-    // not rewritten while the user works in them.
+    // All three, whichever changed. The box being typed in shows what it stored already, so the
+    // refresh leaves it as the user types.
     editor_.StoreTime(timeBoxes_[0]->value(), timeBoxes_[1]->value(), timeBoxes_[2]->value());
+    UpdateDisplay();
 }
 
 } // namespace brevalt
