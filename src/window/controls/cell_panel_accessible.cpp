@@ -59,9 +59,10 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
     }
     void setText(QAccessible::Text, const QString&) override {}
 
+    // Where the cell is on the screen, also while it is hidden: the AT-SPI bridge offers the
+    // component interface of an object that is no widget only while its rectangle is not empty,
+    // and a screen reader keeps what it was first offered.
     QRect rect() const override {
-        if (!panel_->isVisible())
-            return {};
         const QRect area = panel_->cellRect(cell_);
         return QRect(panel_->mapToGlobal(area.topLeft()), area.size());
     }

@@ -3,8 +3,9 @@
 // What assistive technologies meet of a CellPanel (cell_panel.h): the widget, as any plain
 // widget, whose first children are its cells. Each cell is announced as a panel standing in
 // the cell's place among the widget's siblings would be: with the role of a plain widget, the
-// name and description the CellPanel holds for it, the state of the widget that paints it, and,
-// while it has no name of its own, the title of the group box it stands in.
+// name and description the CellPanel holds for it, the state of the widget that paints it, the
+// title of the group box it stands in as its label (and its name while it has none of its own),
+// and a widget's actions, none for a widget that takes no focus.
 
 #include <QAccessibleWidget>
 
