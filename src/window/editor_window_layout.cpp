@@ -221,6 +221,9 @@ void EditorWindow::CreatePalettePage() {
         auto* box =
             Make<CheckBox>(paletteGroup, Numbered("brightBox", j), {24, 48 + 56 * j, 73, 25});
         box->setCaptionLeft(true);
+        // Filled with the frame's own face colour, the box is opaque: its repaint at every
+        // palette scroll spares the frame behind it.
+        box->setAutoFillBackground(true);
         brightBoxes_[j] = box;
     }
     CellLook paletteCell;
