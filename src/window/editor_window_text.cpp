@@ -20,8 +20,8 @@ std::u32string Characters(const EditBox* box) {
 } // namespace
 
 void EditorWindow::StripeClick(int stripe) {
-    // A stripe takes no focus, so the box being typed in is not left by this click, and the
-    // refresh below would show the stored field over what the user typed.
+    // A stripe takes no focus, so the box being typed in is not left by this click: what it
+    // holds is stored first, as leaving it would, a step before the stripe's own.
     SettleFocusedBox();
     editor_.StepStripe(stripe);
     UpdateDisplay();
@@ -29,8 +29,7 @@ void EditorWindow::StripeClick(int stripe) {
 
 void EditorWindow::SettleFocusedBox() {
     // As leaving it would: an edit box raises its Exit, which stores its text, and a time box
-    // brings a number beyond its maximum back to it (that change stores the digit), which
-    // the refresh would otherwise show while the road kept the typed number.
+    // brings a number beyond its maximum back to it, which change stores the digit.
     const QWidget* focus = focusWidget();
     for (TextField field : {TextField::RoadName, TextField::Author})
         if (focus == TextBox(field))
