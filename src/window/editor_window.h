@@ -206,9 +206,9 @@ class EditorWindow : public QDialog {
 
     EditBox* titleEdit_ = nullptr;
     EditBox* authorEdit_ = nullptr;
-    // A text box shows what the user types in it until it is left, when its text is stored;
-    // so it is compared with the text the refresh last gave it, title first, which entering
-    // and leaving it forget.
+    // The text the refresh last gave each text box, title first: a box being typed in shows
+    // what the user types until it is left, when its text is stored, so while it has the focus
+    // it is compared with this, which entering and leaving the box forget.
     std::array<std::optional<std::string>, 2> boxTexts_;
     std::array<CellPanel*, 2> stripes_{}; // the title's, the author line's
     std::array<SpinBox*, 3> timeBoxes_{}; // minutes, tens of seconds, seconds

@@ -132,11 +132,16 @@ void EditorWindow::ApplyDisplay(const DisplayModel& model) {
 }
 
 void EditorWindow::ApplyBoxText(TextField field, const std::string& text) {
+    EditBox* box = TextBox(field);
+    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     std::optional<std::string>& given = boxTexts_[field == TextField::RoadName ? 0 : 1];
-    if (given == text)
-        return;
+    // The box being typed in holds the user's typing, not yet stored: it shows the model while
+    // it holds the text last given it, which entering and leaving the box forget. Any other
+    // box is compared with what it shows, text dropped into it included.
+    const bool showsIt = box->hasFocus() ? given == text : box->text() == shown;
     given = text;
-    TextBox(field)->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    if (!showsIt)
+        box->setText(shown);
 }
 
 void EditorWindow::ForgetBoxText(TextField field) {
