@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -22,16 +23,27 @@ QAccessibleInterface* Interface(QObject* control) {
     return face;
 }
 
-QString NameOf(QObject* control) {
+QAccessibleInterface* Interface(const PanelCell* cell) {
+    QAccessibleInterface* face = cell->accessibleInterface();
+    if (!face)
+        qFatal("no accessible interface for %s", qPrintable(cell->objectName()));
+    return face;
+}
+
+template <typename Control> QString NameOf(Control* control) {
     return Interface(control)->text(QAccessible::Name);
 }
 
-QString DescriptionOf(QObject* control) {
+template <typename Control> QString DescriptionOf(Control* control) {
     return Interface(control)->text(QAccessible::Description);
 }
 
-QWidget* Control(Window& window, const QString& name) {
-    return window.Find(name);
+// A control or a cell by its role name, as a screen reader meets it.
+QAccessibleInterface* Control(Window& window, const QString& name) {
+    static const QRegularExpression cell(QStringLiteral("^(colourPanel|paletteCell|pickCell|"
+                                                        "roadCell|stripe)_"));
+    return cell.match(name).hasMatch() ? Interface(window.FindCell(name))
+                                       : Interface(window.Find(name));
 }
 
 // An assistive technology listens for as long as this lives.
@@ -49,7 +61,7 @@ struct Shown {
     QString word;
     bool bright = false;
 };
-Shown ShownColour(const Panel* panel) {
+Shown ShownColour(const PanelCell* panel) {
     for (int colour = 0; colour < kColourCount; ++colour)
         for (bool bright : {false, true})
             if (ScreenColour(colour, bright) == panel->colour())
@@ -59,7 +71,7 @@ Shown ShownColour(const Panel* panel) {
 
 // "R, cell K: COLOUR" with " bright" where the panel shows the bright shade; for a black panel
 // `blackBright` says, as the screen cannot.
-QString CellText(int row, int column, const Panel* panel, bool blackBright) {
+QString CellText(int row, int column, const PanelCell* panel, bool blackBright) {
     const Shown shown = ShownColour(panel);
     const bool bright = shown.colour == Black ? blackBright : shown.bright;
     return QStringLiteral("%1, cell %2: %3%4")
@@ -74,14 +86,14 @@ QString CellText(int row, int column, const Panel* panel, bool blackBright) {
 // bright black cell, which only the palette grid (by its bright box) could tell apart.
 // Empty when all agree, else the first that does not.
 QString NamesDisagreeingWithTheScreen(Window& window) {
-    const auto differ = [](QObject* control, const QString& expected) {
+    const auto differ = [](auto* control, const QString& expected) {
         const QString actual = NameOf(control);
         return actual == expected ? QString()
                                   : QStringLiteral("%1 is named \"%2\", expected \"%3\"")
                                         .arg(control->objectName(), actual, expected);
     };
     QString first;
-    const auto check = [&](QObject* control, const QString& expected) {
+    const auto check = [&](auto* control, const QString& expected) {
         if (first.isEmpty())
             first = differ(control, expected);
     };
@@ -132,20 +144,20 @@ QString NamesDisagreeingWithTheScreen(Window& window) {
 // none was ever given).
 QStringList OwnNamesOfTheRefreshedControls(Window& window) {
     QStringList names;
-    for (Panel* panel : window.colourPanels)
+    for (PanelCell* panel : window.colourPanels)
         names << panel->accessibleName();
     for (CheckBox* check : window.brightBoxes)
         names << check->accessibleName();
     for (const auto& column : window.paletteCells)
-        for (Panel* panel : column)
+        for (PanelCell* panel : column)
             names << panel->accessibleName();
     for (const auto& column : window.pickCells)
-        for (Panel* panel : column)
+        for (PanelCell* panel : column)
             names << panel->accessibleName();
     for (const auto& column : window.roadCells)
-        for (Panel* panel : column)
+        for (PanelCell* panel : column)
             names << panel->accessibleName();
-    for (Panel* panel : window.stripes)
+    for (PanelCell* panel : window.stripes)
         names << panel->accessibleName();
     return names;
 }
@@ -240,10 +252,10 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, name);
         ShownWindow w;
-        QWidget* widget = Control(w.window, control);
-        QCOMPARE(NameOf(widget), name);
+        QAccessibleInterface* face = Control(w.window, control);
+        QCOMPARE(face->text(QAccessible::Name), name);
         // A time box's focus and text lie in its line edit, which is what a screen reader meets.
-        if (auto* box = qobject_cast<SpinBox*>(widget))
+        if (auto* box = qobject_cast<SpinBox*>(face->object()))
             QCOMPARE(NameOf(box->lineEdit()), name);
     }
 
@@ -295,10 +307,10 @@ class AccessibilityTest : public QObject {
         ShownWindow w;
         for (const QString& own : OwnNamesOfTheRefreshedControls(w.window))
             QCOMPARE(own, QString());
-        QWidget* widget = Control(w.window, control);
-        QVERIFY(NameOf(widget) != name);
+        QAccessibleInterface* face = Control(w.window, control);
+        QVERIFY(face->text(QAccessible::Name) != name);
         Listening listening;
-        QCOMPARE(NameOf(widget), name);
+        QCOMPARE(face->text(QAccessible::Name), name);
         const QString disagreeing = NamesDisagreeingWithTheScreen(w.window);
         QVERIFY2(disagreeing.isEmpty(), qPrintable(disagreeing));
     }
@@ -388,7 +400,7 @@ class AccessibilityTest : public QObject {
         default:
             QFAIL("an action this test does not know");
         }
-        QCOMPARE(NameOf(Control(window, control)), name);
+        QCOMPARE(Control(window, control)->text(QAccessible::Name), name);
         const QString disagreeing = NamesDisagreeingWithTheScreen(window);
         QVERIFY2(disagreeing.isEmpty(), qPrintable(disagreeing));
     }
@@ -441,8 +453,8 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, label);
         QFETCH(QString, labelText);
         ShownWindow w;
-        QWidget* box = Control(w.window, edit);
-        auto* caption = qobject_cast<QLabel*>(Control(w.window, label));
+        QWidget* box = w.window.Find(edit);
+        auto* caption = qobject_cast<QLabel*>(w.window.Find(label));
         QVERIFY(caption);
         QCOMPARE(caption->buddy(), box);
         const auto labels = Interface(box)->relations(QAccessible::Label);
@@ -463,13 +475,14 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, description);
         ShownWindow w;
-        QCOMPARE(DescriptionOf(Control(w.window, button)), description);
+        QCOMPARE(Control(w.window, button)->text(QAccessible::Description), description);
     }
 
-    // Each cell says what a click on it does, and then every key of the window, so that a
-    // screen reader user learns them wherever they explore.
+    // Every cell a screen reader meets among the children of the widgets that paint them says
+    // what a click on it does, and then every key of the window, so that a screen reader user
+    // learns them wherever they explore.
     void cellsSayWhatAClickDoes_data() {
-        QTest::addColumn<QString>("family"); // objectName prefix
+        QTest::addColumn<QStringList>("painters"); // the widgets that paint the family's cells
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("description");
         const QString keys =
@@ -477,17 +490,17 @@ class AccessibilityTest : public QObject {
             "it, Ctrl+S saves, Ctrl+O loads, Ctrl+Tab and Ctrl+Shift+Tab change the page, "
             "Escape cancels a drag and clears the selection";
         QTest::newRow("colour panels")
-            << "colourPanel_" << 8
+            << QStringList{"colourPanels"} << 8
             << "Click to choose this colour for painting palette cells" + keys;
-        QTest::newRow("palette cells")
-            << "paletteCell_" << 30 << "Click to paint this cell in the chosen colour" + keys;
+        QTest::newRow("palette cells") << QStringList{"paletteGrid"} << 30
+                                       << "Click to paint this cell in the chosen colour" + keys;
         QTest::newRow("pick cells")
-            << "pickCell_" << 55
+            << QStringList{"pickGrid"} << 55
             << "Left click picks this row for the left mouse button, right click for the right "
                "one" +
                    keys;
         QTest::newRow("road cells")
-            << "roadCell_" << 55
+            << QStringList{"roadGrid"} << 55
             << "Left or right click on a course row paints it with that button's pick, a drag "
                "paints every row it crosses, Shift+click paints every course row from the row "
                "clicked last to this one. Ctrl+click selects this row, Ctrl+drag selects every "
@@ -496,19 +509,24 @@ class AccessibilityTest : public QObject {
                "clipboard upward from the lowest selected row, or else from the row clicked "
                "last or just above the rows pasted last" +
                    keys;
-        QTest::newRow("stripes") << "stripe_" << 8 << "Click to change to the next colour" + keys;
+        QTest::newRow("stripes") << QStringList{"titleStripeCells", "authorStripeCells"} << 8
+                                 << "Click to change to the next colour" + keys;
     }
     void cellsSayWhatAClickDoes() {
-        QFETCH(QString, family);
+        QFETCH(QStringList, painters);
         QFETCH(int, count);
         QFETCH(QString, description);
         ShownWindow w;
         int found = 0;
-        for (Panel* panel : w.editorWindow->findChildren<Panel*>()) {
-            if (!panel->objectName().startsWith(family))
-                continue;
-            ++found;
-            QCOMPARE(DescriptionOf(panel), description);
+        for (const QString& painter : painters) {
+            QAccessibleInterface* panel = Interface(w.window.Find(painter));
+            for (int i = 0; i < panel->childCount(); ++i) {
+                QAccessibleInterface* cell = panel->child(i);
+                QCOMPARE(cell->parent(), panel);
+                QCOMPARE(panel->indexOfChild(cell), i);
+                QCOMPARE(cell->text(QAccessible::Description), description);
+                ++found;
+            }
         }
         QCOMPARE(found, count);
     }

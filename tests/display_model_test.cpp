@@ -20,7 +20,12 @@ DisplayModel Show(const RoadImage& image, const ViewState& view = {}) {
     return ComputeDisplay(image, view, kColours);
 }
 
+// Which text box the user is typing in.
+enum class TypedIn { Neither, Title, Author };
+
 } // namespace
+
+Q_DECLARE_METATYPE(TypedIn)
 
 class DisplayModelTest : public QObject {
     Q_OBJECT
@@ -289,6 +294,42 @@ class DisplayModelTest : public QObject {
         QCOMPARE(shown.title, std::string("A\xC9"
                                           "B"));
         QCOMPARE(shown.author, std::string());
+    }
+
+    // The box being typed in shows its field without the centring spaces; the other box, and
+    // both while neither is typed in, show the field as it is stored.
+    void aBoxBeingTypedInShowsItsFieldUncentred_data() {
+        QTest::addColumn<TypedIn>("typedIn");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("author");
+        QTest::newRow("neither") << TypedIn::Neither << "  MY ROAD  "
+                                 << "       ME        ";
+        QTest::newRow("the title") << TypedIn::Title << "MY ROAD"
+                                   << "       ME        ";
+        QTest::newRow("the author line") << TypedIn::Author << "  MY ROAD  "
+                                         << "ME";
+    }
+    void aBoxBeingTypedInShowsItsFieldUncentred() {
+        QFETCH(TypedIn, typedIn);
+        QFETCH(QString, title);
+        QFETCH(QString, author);
+        std::optional<TextField> field;
+        switch (typedIn) {
+        case TypedIn::Neither:
+            break;
+        case TypedIn::Title:
+            field = TextField::RoadName;
+            break;
+        case TypedIn::Author:
+            field = TextField::Author;
+            break;
+        default:
+            QFAIL("a box this test does not know");
+        }
+        const DisplayModel shown =
+            ComputeDisplay(NewRoad(), ViewState{}, kColours, std::nullopt, field);
+        QCOMPARE(QString::fromStdString(shown.title), title);
+        QCOMPARE(QString::fromStdString(shown.author), author);
     }
 
     // A time digit above its box's maximum, which only a loaded file can hold, is shown as the

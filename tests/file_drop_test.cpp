@@ -145,7 +145,7 @@ DragResult Drag(QWidget* target, const QMimeData& data, Qt::DropActions offered,
 QWidget* TargetOf(Window& window, Over over) {
     switch (over) {
     case Over::Stripe:
-        return window.stripes[1];
+        return window.stripes[1]->panel();
     case Over::TitleBox:
         return window.titleEdit;
     case Over::AuthorBox:
@@ -277,6 +277,30 @@ class FileDropTest : public QObject {
         COMPARE_IMAGES(window.road(), NewRoad());
     }
 
+    // Text dropped on a text box that is not being typed in is the box's own, as a drop takes
+    // no focus; it is not stored, and the next refresh shows the box's field again. (A field
+    // fills its box but where a loaded file cut it short with a zero byte.)
+    void textDroppedOnABoxNotTypedInIsShownUntilTheRefresh() {
+        ShownWindow w;
+        Window& window = w.window;
+        ChangeRoad(window, [](RoadImage& road) { road.RoadName()[2] = 0; });
+        window.UpdateDisplay();
+        QCOMPARE(window.titleEdit->text(), QString("  "));
+        window.loadButton->setFocus();
+        QTRY_VERIFY(window.loadButton->hasFocus());
+        QMimeData data;
+        data.setText(QStringLiteral("DROP"));
+        QVERIFY(Drag(window.titleEdit, data, Qt::CopyAction, true).dropAction == Qt::CopyAction);
+        QVERIFY(window.titleEdit->text().contains(QStringLiteral("DROP")));
+        QVERIFY(!window.titleEdit->hasFocus());
+        Click(window.stripes[0]);
+        QCOMPARE(window.titleEdit->text(), QString("  "));
+        RoadImage expected = NewRoad();
+        expected.RoadName()[2] = 0;
+        expected.TextColour(0) = 67;
+        COMPARE_IMAGES(window.road(), expected);
+    }
+
     // A drop takes no focus, so a title, author line or time being typed in is not left by it;
     // what was typed is stored first, as leaving the box would store it, and a failed load
     // then leaves it stored and shown, the time brought back to its maximum.
@@ -318,7 +342,8 @@ class FileDropTest : public QObject {
         QTest::keyClicks(line, typed);
         QCOMPARE(line->text(), typed);
 
-        QVERIFY(Drag(window.stripes[1], *data, Qt::CopyAction, true).dropAction == Qt::CopyAction);
+        QVERIFY(Drag(window.stripes[1]->panel(), *data, Qt::CopyAction, true).dropAction ==
+                Qt::CopyAction);
         QTRY_COMPARE(w.dialogs.outcomes, QStringList{"Load failed."});
 
         const QByteArray bytes = ImageBytes(window.road());

@@ -53,7 +53,7 @@ struct RoadPage : ShownWindow {
         ChangeView(window, [](ViewState& view) { view.LeftPick = 7; });
         window.UpdateDisplay();
     }
-    Panel* Cell(int visualRow) const { return window.roadCells[2][visualRow]; }
+    PanelCell* Cell(int visualRow) const { return window.roadCells[2][visualRow]; }
     void ShowOffset(int offset) {
         MoveBarTo(window.roadScrollBar, BarPositionFor(Grid::Road, offset));
     }
@@ -83,17 +83,17 @@ class HistoryTest : public QObject {
         Click(window.stripes[0]);
         const RoadImage clicked = window.road();
         const QColor clickedColour = window.stripes[0]->colour();
-        Press(window.stripes[0], Key::Undo);
+        Press(window.stripes[0]->panel(), Key::Undo);
         COMPARE_IMAGES(window.road(), NewRoad());
         QCOMPARE(window.stripes[0]->colour(), ScreenColour(Red, true));
-        Press(window.stripes[0], redo);
+        Press(window.stripes[0]->panel(), redo);
         COMPARE_IMAGES(window.road(), clicked);
         QCOMPARE(window.stripes[0]->colour(), clickedColour);
         // Nothing more to redo, then nothing more to undo.
-        Press(window.stripes[0], redo);
+        Press(window.stripes[0]->panel(), redo);
         COMPARE_IMAGES(window.road(), clicked);
-        Press(window.stripes[0], Key::Undo);
-        Press(window.stripes[0], Key::Undo);
+        Press(window.stripes[0]->panel(), Key::Undo);
+        Press(window.stripes[0]->panel(), Key::Undo);
         COMPARE_IMAGES(window.road(), NewRoad());
         QCOMPARE(window.editorWindow().windowTitle(), QStringLiteral("Brevalt"));
     }
@@ -249,7 +249,7 @@ class HistoryTest : public QObject {
         RoadPage page;
         Window& window = page.window;
         page.ShowOffset(100);
-        Panel* pressed = page.Cell(5);
+        PanelCell* pressed = page.Cell(5);
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
         QTest::mouseMove(pressed, pressed->mapFromParent(QPoint(pressed->x(), -40)));
         QTRY_VERIFY(window.view().RoadOffset >= 105);

@@ -182,8 +182,8 @@ class PaletteEditingTest : public QObject {
     void topRowAtLastOffset();
     void brightToggle_data();
     void brightToggle();
-    void emptyRowBrightBoxStaysUnticked_data();
-    void emptyRowBrightBoxStaysUnticked();
+    void emptyRowBrightBoxKeepsTheRowsFlag_data();
+    void emptyRowBrightBoxKeepsTheRowsFlag();
     void randomClicksKeepInvariants();
 };
 
@@ -322,7 +322,7 @@ void PaletteEditingTest::otherButtonsDoNothing() {
     const RoadImage before = window.road();
     const ViewState view = window.view();
 
-    Panel* panel =
+    PanelCell* panel =
         onColourPanel ? window.colourPanels[column] : window.paletteCells[column][visualRow];
     const QImage look = PageLook(window);
     Press(panel, button);
@@ -485,13 +485,15 @@ void PaletteEditingTest::brightToggle() {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
-void PaletteEditingTest::emptyRowBrightBoxStaysUnticked_data() {
+// The empty row has no flag to switch: a click on its box changes nothing, and the box, which
+// the click ticked or unticked, shows the row's first cell again, as every box does.
+void PaletteEditingTest::emptyRowBrightBoxKeepsTheRowsFlag_data() {
     QTest::addColumn<int>("firstCell");
     QTest::newRow("new road") << 0;
     QTest::newRow("loaded with a bright first cell") << 64;
 }
 
-void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
+void PaletteEditingTest::emptyRowBrightBoxKeepsTheRowsFlag() {
     QFETCH(int, firstCell);
     ShownWindow w;
     Window& window = w.window;
@@ -504,11 +506,11 @@ void PaletteEditingTest::emptyRowBrightBoxStaysUnticked() {
     QCOMPARE(box->isChecked(), firstCell != 0);
     const RoadImage before = window.road();
     ClickBox(box);
-    QVERIFY(!box->isChecked());
+    QCOMPARE(box->isChecked(), firstCell != 0);
     COMPARE_IMAGES(window.road(), before);
-    // And again: the box still answers, and still stays unticked.
+    // And again: the box still answers, and still shows the row as it is.
     ClickBox(box);
-    QVERIFY(!box->isChecked());
+    QCOMPARE(box->isChecked(), firstCell != 0);
     COMPARE_IMAGES(window.road(), before);
 }
 

@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QGroupBox>
+#include <QPaintEvent>
 
 using namespace brevalt;
 using namespace brevalt::testing;
@@ -17,6 +18,13 @@ class PaintCounter : public QObject {
         widget->installEventFilter(this);
         painted_[widget] = 0;
     }
+    void WatchAll(QWidget* window) {
+        Watch(window);
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            Watch(widget);
+    }
+    // Where the widget repainted.
+    QRegion RegionOf(const QWidget* widget) const { return regions_.value(widget); }
     // The watched widgets that painted, with how often.
     QString Painted() const {
         QStringList painted;
@@ -28,13 +36,16 @@ class PaintCounter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++painted_[static_cast<QWidget*>(watched)];
+            regions_[static_cast<QWidget*>(watched)] |= static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 
   private:
     QHash<QWidget*, int> painted_;
+    QHash<const QWidget*, QRegion> regions_;
 };
 
 } // namespace
@@ -91,6 +102,45 @@ class RepaintTest : public QObject {
         QCOMPARE(OffsetOfBar(scrollBar), offsetBefore + 1); // it did scroll
         QVERIFY(!moved.Painted().isEmpty());                // and repainted
         QCOMPARE(behind.Painted(), QString());
+    }
+
+    // The refresh changes only what differs from what the controls show: after a refresh that
+    // finds nothing changed, nothing repaints, on any page, the text and time boxes included.
+    void aRefreshThatChangesNothingRepaintsNothing_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("palette") << 0;
+        QTest::newRow("road") << 1;
+        QTest::newRow("information") << 2;
+    }
+    void aRefreshThatChangesNothingRepaintsNothing() {
+        QFETCH(int, page);
+        ShownWindow w;
+        Window& window = w.window;
+        w.ShowPage(window.pages->widget(page));
+        QApplication::processEvents();
+        PaintCounter painted;
+        painted.WatchAll(&window.editorWindow());
+        window.UpdateDisplay();
+        QApplication::processEvents();
+        QCOMPARE(painted.Painted(), QString());
+    }
+
+    // A click that paints one palette cell repaints that cell, on the widget that paints the
+    // grid, and nothing else.
+    void aPaintedCellRepaintsAlone() {
+        ShownWindow w;
+        Window& window = w.window;
+        w.ShowPage(window.palettePage);
+        Click(window.colourPanels[Red]);
+        QApplication::processEvents();
+        PaintCounter painted;
+        painted.WatchAll(&window.editorWindow());
+        PanelCell* cell = window.paletteCells[1][0];
+        Click(cell);
+        QApplication::processEvents();
+        QCOMPARE(cell->colour(), ScreenColour(Red, false));
+        QCOMPARE(painted.Painted(), QStringLiteral("paletteGrid (1)"));
+        QCOMPARE(painted.RegionOf(cell->panel()), QRegion(cell->panel()->cellRect(cell->number())));
     }
 };
 

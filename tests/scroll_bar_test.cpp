@@ -5,6 +5,8 @@
 
 #include "controls/scroll_bar.h"
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 
 using brevalt::ScrollBar;
@@ -26,6 +28,8 @@ class ScrollBarTest : public QObject {
     void scrollBarCodeChanges_data();
     void scrollBarCodeChanges();
     void scrollBarThumbDrag();
+    void aMovedThumbLeavesTheBarAsItWouldBePainted_data();
+    void aMovedThumbLeavesTheBarAsItWouldBePainted();
 };
 
 namespace {
@@ -178,6 +182,69 @@ void ScrollBarTest::scrollBarThumbDrag() {
     QCOMPARE(bar->value(), 0);
     QCOMPARE(fixture.changes().back(), 0);
     QVERIFY(fixture.changes().size() >= 2);
+}
+
+// The regions the bar repaints.
+class PaintedRegions : public QObject {
+  public:
+    explicit PaintedRegions(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted |= static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A change of position repaints only where the thumb was and is; what the screen then shows is
+// what painting the whole bar at its new position gives, pixel for pixel.
+void ScrollBarTest::aMovedThumbLeavesTheBarAsItWouldBePainted_data() {
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("the palette's bar, a step at a time")
+        << 38 << QList<int>{38, 37, 36, 35, 36, 37, 38};
+    QTest::newRow("the palette's bar, to the ends") << 38 << QList<int>{38, 0, 1, 0, 38, 19};
+    QTest::newRow("the road's bar") << 751 << QList<int>{751, 750, 749, 400, 0, 1, 751};
+    QTest::newRow("a short range") << 2 << QList<int>{2, 1, 0, 2};
+}
+
+void ScrollBarTest::aMovedThumbLeavesTheBarAsItWouldBePainted() {
+    QFETCH(int, maximum);
+    QFETCH(QList<int>, positions);
+
+    QWidget window;
+    window.resize(60, 400);
+    auto* bar = new ScrollBar(&window);
+    bar->setGeometry(20, 20, 17, 353);
+    bar->setMaximum(maximum);
+    bar->setValue(positions.first());
+    QVERIFY(ShowActive(&window));
+    QApplication::processEvents();
+    for (int position : positions.mid(1)) {
+        PaintedRegions regions(bar);
+        bar->setValue(position);
+        QApplication::processEvents();
+        QVERIFY2(
+            !regions.painted.contains(SubControl(bar, QStyle::SC_ScrollBarAddLine).center()) &&
+                !regions.painted.contains(SubControl(bar, QStyle::SC_ScrollBarSubLine).center()),
+            "the arrows were repainted");
+        const QImage shown = window.screen()
+                                 ->grabWindow(window.winId())
+                                 .toImage()
+                                 .copy(bar->geometry())
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += shown.pixel(x, y) != whole.pixel(x, y);
+        QVERIFY2(
+            differing == 0,
+            qPrintable(QStringLiteral("at %1: %2 pixels differ").arg(position).arg(differing)));
+    }
 }
 
 QTEST_MAIN(ScrollBarTest)

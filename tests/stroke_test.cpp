@@ -17,18 +17,18 @@ using namespace brevalt::testing;
 namespace {
 
 // `point` of `from` in the coordinates of `to`, as the grabbing cell gets a move there.
-QPoint Mapped(const QWidget* from, QPoint point, const QWidget* to) {
+QPoint Mapped(const PanelCell* from, QPoint point, const PanelCell* to) {
     return to->mapFromGlobal(from->mapToGlobal(point));
 }
 
-// Moves the pointer to `to`, a point of `widget`, with the pressed buttons still held.
-void MoveTo(QWidget* widget, QPoint to) {
-    QTest::mouseMove(widget, to);
+// Moves the pointer to `to`, a point of `cell`, with the pressed buttons still held.
+void MoveTo(const PanelCell* cell, QPoint to) {
+    QTest::mouseMove(cell, to);
 }
 
 // A point `pastTop` pixels above the road grid's top edge (below its bottom edge when
 // negative), in the coordinates of `cell`.
-QPoint PastTheRoadGrid(const Window& window, const QWidget* cell, int pastTop) {
+QPoint PastTheRoadGrid(const Window& window, const PanelCell* cell, int pastTop) {
     const int top = window.roadCells[0][0]->y();
     const int bottom = window.roadCells[0][kRoadGridRows - 1]->geometry().bottom();
     const int y = pastTop > 0 ? top - pastTop : bottom - pastTop;
@@ -53,7 +53,9 @@ struct RoadPage : ShownWindow {
     // The bar moved as a user would, `up` positions up from its bottom end.
     void ScrollUp(int up) { MoveBarTo(window.roadScrollBar, BarMaximum(Grid::Road) - up); }
 
-    Panel* Cell(int visualRow, int column = 2) const { return window.roadCells[column][visualRow]; }
+    PanelCell* Cell(int visualRow, int column = 2) const {
+        return window.roadCells[column][visualRow];
+    }
 };
 
 // The window on the "Palette" page with palette rows 10-15 in the grid and red chosen.
@@ -64,7 +66,9 @@ struct PalettePage : ShownWindow {
         Click(window.colourPanels[Red]);
     }
 
-    Panel* CellOfRow(int row, int column) const { return window.paletteCells[column][15 - row]; }
+    PanelCell* CellOfRow(int row, int column) const {
+        return window.paletteCells[column][15 - row];
+    }
 };
 
 RoadImage WithRedCells(std::initializer_list<std::pair<int, int>> cells) {
@@ -107,11 +111,11 @@ class StrokeTest : public QObject {
         RoadPage page;
         page.ScrollUp(up);
         const int position = page.window.roadScrollBar->value();
-        Panel* pressed = page.Cell(visualRows[0]);
+        PanelCell* pressed = page.Cell(visualRows[0]);
         QTest::mousePress(pressed, button, {}, Centre(pressed));
         for (int j : visualRows.mid(1))
             MoveTo(page.Cell(j, j % kCellsPerRow), Centre(page.Cell(j, j % kCellsPerRow)));
-        const Panel* released = page.Cell(visualRows.back());
+        const PanelCell* released = page.Cell(visualRows.back());
         QTest::mouseRelease(pressed, button, {}, Mapped(released, Centre(released), pressed));
 
         const int pick = button == Qt::LeftButton ? RoadPage::kLeftPick : RoadPage::kRightPick;
@@ -142,7 +146,7 @@ class StrokeTest : public QObject {
         page.ScrollUp(up);
         const int startPosition = window.roadScrollBar->value();
         const int firstRow = window.view().RoadOffset + 10 - pressedRow;
-        Panel* pressed = page.Cell(pressedRow);
+        PanelCell* pressed = page.Cell(pressedRow);
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
         MoveTo(pressed, PastTheRoadGrid(window, pressed, pastTop));
         QTRY_VERIFY(std::abs(window.roadScrollBar->value() - startPosition) >= 8);
@@ -164,7 +168,7 @@ class StrokeTest : public QObject {
         RoadPage page;
         Window& window = page.window;
         page.ScrollUp(100);
-        Panel* pressed = page.Cell(5);
+        PanelCell* pressed = page.Cell(5);
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
         MoveTo(pressed, PastTheRoadGrid(window, pressed, 50));
         QTRY_VERIFY(window.roadScrollBar->value() < BarMaximum(Grid::Road) - 103);
@@ -184,7 +188,7 @@ class StrokeTest : public QObject {
     void theWheelDuringAStrokeScrollsAndPaintsOn() {
         RoadPage page;
         page.ScrollUp(50);
-        Panel* pressed = page.Cell(5);
+        PanelCell* pressed = page.Cell(5);
         const int firstRow = page.window.view().RoadOffset + 5;
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
         const int position = page.window.roadScrollBar->value();
@@ -214,26 +218,26 @@ class StrokeTest : public QObject {
     // slanted move as in a slow one, and on again after a slip off the grid.
     void aFastSlantedPaletteMovePaintsTheCellsOfItsLine() {
         PalettePage page;
-        Panel* pressed = page.CellOfRow(15, 0);
+        PanelCell* pressed = page.CellOfRow(15, 0);
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
-        const Panel* to = page.CellOfRow(14, 2);
+        const PanelCell* to = page.CellOfRow(14, 2);
         MoveTo(pressed, Mapped(to, Centre(to), pressed));
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, Mapped(to, Centre(to), pressed));
         COMPARE_IMAGES(page.window.road(), WithRedCells({{15, 0}, {15, 1}, {14, 1}, {14, 2}}));
     }
     void aPaletteStrokeGoesOnAfterASlipOffTheGrid() {
         PalettePage page;
-        Panel* pressed = page.CellOfRow(15, 0);
+        PanelCell* pressed = page.CellOfRow(15, 0);
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
-        const Panel* second = page.CellOfRow(15, 1);
+        const PanelCell* second = page.CellOfRow(15, 1);
         MoveTo(pressed, Mapped(second, Centre(second), pressed));
         // 2 pixels above the grid, then back down on column 3 and on to column 4.
         MoveTo(pressed, Mapped(page.CellOfRow(15, 3), QPoint(28, -2), pressed));
         for (int column : {3, 4}) {
-            const Panel* cell = page.CellOfRow(15, column);
+            const PanelCell* cell = page.CellOfRow(15, column);
             MoveTo(pressed, Mapped(cell, Centre(cell), pressed));
         }
-        const Panel* last = page.CellOfRow(15, 4);
+        const PanelCell* last = page.CellOfRow(15, 4);
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, Mapped(last, Centre(last), pressed));
         COMPARE_IMAGES(page.window.road(),
                        WithRedCells({{15, 0}, {15, 1}, {15, 2}, {15, 3}, {15, 4}}));
@@ -248,7 +252,7 @@ class StrokeTest : public QObject {
         Window& window = shown.window;
         shown.ShowPage(window.palettePage);
         Click(window.colourPanels[Red]);
-        Panel* cell = window.paletteCells[1][0]; // palette row 5
+        PanelCell* cell = window.paletteCells[1][0]; // palette row 5
         QTest::mousePress(cell, Qt::LeftButton, {}, Centre(cell));
         MoveTo(cell, QPoint(Centre(cell).x(), -300));
         MoveTo(cell, Centre(cell));
@@ -275,9 +279,9 @@ class StrokeTest : public QObject {
         ShownWindow shown;
         Window& window = shown.window;
         shown.ShowPage(window.roadPage);
-        Panel* pressed = window.pickCells[1][10 - from];
+        PanelCell* pressed = window.pickCells[1][10 - from];
         QTest::mousePress(pressed, Qt::RightButton, {}, Centre(pressed));
-        const Panel* target = window.pickCells[3][10 - to];
+        const PanelCell* target = window.pickCells[3][10 - to];
         MoveTo(pressed, Mapped(target, Centre(target), pressed));
         QTest::mouseRelease(pressed, Qt::RightButton, {}, Mapped(target, Centre(target), pressed));
         QCOMPARE(window.view().RightPick, right);

@@ -5,6 +5,8 @@
 #include "colour_support.h"
 #include "image_support.h"
 
+#include "controls/cell_panel.h"
+#include "controls/cell_panel_accessible.h"
 #include "controls/check_box.h"
 #include "controls/edit_box.h"
 #include "controls/panel.h"
@@ -30,6 +32,60 @@
 #include <memory>
 
 namespace brevalt::testing {
+
+// A cell that a CellPanel paints, as a test meets it in place of the Panel a cell once was: what
+// it shows and what a screen reader hears of it, read from the panel, and where it stands, in
+// the coordinates of the control that holds the panel, where a Panel of its own would stand.
+// The mouse and the wheel reach it as a user's do: on the panel, at the cell's place (Click,
+// Press and TurnWheel below, and QTest's mouse functions).
+class PanelCell {
+  public:
+    PanelCell(CellPanel* panel, int number, QString name)
+        : panel_(panel), number_(number), name_(std::move(name)) {}
+
+    CellPanel* panel() const { return panel_; }
+    int number() const { return number_; }
+    QString objectName() const { return name_; }
+
+    QColor colour() const { return look().colour; }
+    QString caption() const { return look().caption; }
+    QColor captionColour() const {
+        return look().captionColour.isValid() ? look().captionColour
+                                              : panel_->palette().color(QPalette::WindowText);
+    }
+    Panel::Bevel bevelOuter() const { return look().bevelOuter; }
+    int bevelWidth() const { return look().bevelWidth; }
+    // Paints the cell another colour behind the window's back.
+    void setColour(const QColor& colour) { panel_->setCellColour(number_, colour); }
+
+    QWidget* parentWidget() const { return panel_->parentWidget(); }
+    QRect geometry() const { return panel_->cellRect(number_).translated(panel_->pos()); }
+    int x() const { return geometry().x(); }
+    int y() const { return geometry().y(); }
+    QRect rect() const { return QRect(QPoint(0, 0), geometry().size()); }
+    // Points of the cell, of the control that holds its panel, of the panel and of the screen.
+    QPoint mapToParent(QPoint point) const { return point + geometry().topLeft(); }
+    QPoint mapFromParent(QPoint point) const { return point - geometry().topLeft(); }
+    QPoint mapToPanel(QPoint point) const { return point + panel_->cellRect(number_).topLeft(); }
+    QPoint mapToGlobal(QPoint point) const { return panel_->mapToGlobal(mapToPanel(point)); }
+    QPoint mapFromGlobal(QPoint point) const {
+        return panel_->mapFromGlobal(point) - panel_->cellRect(number_).topLeft();
+    }
+
+    // The name the window gave it, empty until someone listened, as a widget's accessibleName().
+    QString accessibleName() const { return panel_->cellAccessibleName(number_); }
+    QAccessibleInterface* accessibleInterface() const { return CellInterface(panel_, number_); }
+
+  private:
+    const CellLook& look() const { return panel_->cellLook(number_); }
+
+    CellPanel* panel_;
+    int number_;
+    QString name_;
+};
+
+// A grid's cells by [column][visual row].
+template <int Rows> using CellGrid = std::array<std::array<PanelCell*, Rows>, kCellsPerRow>;
 
 // Answers the window's questions from queues the test fills, and records what it was told.
 class FakeDialogs : public Dialogs {
@@ -78,27 +134,35 @@ class FakeDialogs : public Dialogs {
 class Window {
   public:
     explicit Window(EditorWindow& editorWindow) : editorWindow_(editorWindow) {
+        auto* colours = Find<CellPanel>(QStringLiteral("colourPanels"));
         for (int i = 0; i < kColourCount; ++i) {
-            colourPanels[i] = Find<Panel>(Numbered("colourPanel", i));
+            colourPanels[i] = MakeCell(colours, i, Numbered("colourPanel", i));
             if (CanBeBoost(i))
                 boostRadios[i] = Find<RadioButton>(Numbered("boostRadio", i));
         }
+        auto* palette = Find<CellPanel>(QStringLiteral("paletteGrid"));
         for (int j = 0; j < kPaletteGridRows; ++j) {
             brightBoxes[j] = Find<CheckBox>(Numbered("brightBox", j));
             for (int c = 0; c < kCellsPerRow; ++c)
-                paletteCells[c][j] = Find<Panel>(Numbered("paletteCell", c, j));
+                paletteCells[c][j] =
+                    MakeCell(palette, GridCellNumber(c, j), Numbered("paletteCell", c, j));
         }
+        auto* pick = Find<CellPanel>(QStringLiteral("pickGrid"));
         for (int j = 0; j < kPickGridRows; ++j) {
             leftPickMarkers[j] = Find<QLabel>(Numbered("leftPickMarker", j));
             rightPickMarkers[j] = Find<QLabel>(Numbered("rightPickMarker", j));
             for (int c = 0; c < kCellsPerRow; ++c)
-                pickCells[c][j] = Find<Panel>(Numbered("pickCell", c, j));
+                pickCells[c][j] = MakeCell(pick, GridCellNumber(c, j), Numbered("pickCell", c, j));
         }
+        auto* road = Find<CellPanel>(QStringLiteral("roadGrid"));
         for (int j = 0; j < kRoadGridRows; ++j)
             for (int c = 0; c < kCellsPerRow; ++c)
-                roadCells[c][j] = Find<Panel>(Numbered("roadCell", c, j));
+                roadCells[c][j] = MakeCell(road, GridCellNumber(c, j), Numbered("roadCell", c, j));
+        CellPanel* stripePanels[] = {Find<CellPanel>(QStringLiteral("titleStripeCells")),
+                                     Find<CellPanel>(QStringLiteral("authorStripeCells"))};
         for (int t = 0; t < kTextColourCount; ++t)
-            stripes[t] = Find<Panel>(Numbered("stripe", t));
+            stripes[t] = MakeCell(stripePanels[t / kStripesPerText], t % kStripesPerText,
+                                  Numbered("stripe", t));
     }
 
     EditorWindow& editorWindow() const { return editorWindow_; }
@@ -124,8 +188,25 @@ class Window {
         return QStringLiteral("%1_%2_%3").arg(QLatin1String(family)).arg(c).arg(j);
     }
 
+    // Every cell, colour panels, grid cells and stripes, by the role name a Panel of its own
+    // had.
+    PanelCell* FindCell(const QString& name) const {
+        for (const std::unique_ptr<PanelCell>& cell : cells_)
+            if (cell->objectName() == name)
+                return cell.get();
+        qFatal("the window has no cell named %s", qPrintable(name));
+    }
+
   private:
+    PanelCell* MakeCell(CellPanel* panel, int number, const QString& name) {
+        if (number >= panel->cellCount())
+            qFatal("%s paints no cell %d for %s", qPrintable(panel->objectName()), number,
+                   qPrintable(name));
+        return cells_.emplace_back(std::make_unique<PanelCell>(panel, number, name)).get();
+    }
+
     EditorWindow& editorWindow_;
+    std::vector<std::unique_ptr<PanelCell>> cells_;
 
   public:
     QTabWidget* pages = Find<QTabWidget>(QStringLiteral("pages"));
@@ -133,24 +214,24 @@ class Window {
     QWidget* roadPage = Find(QStringLiteral("roadPage"));
     QWidget* informationPage = Find(QStringLiteral("informationPage"));
 
-    std::array<Panel*, kColourCount> colourPanels{};
+    std::array<PanelCell*, kColourCount> colourPanels{};
     std::array<RadioButton*, kColourCount> boostRadios{}; // none for 4 and 7
-    ControlGrid<Panel, kPaletteGridRows> paletteCells{};
+    CellGrid<kPaletteGridRows> paletteCells{};
     std::array<CheckBox*, kPaletteGridRows> brightBoxes{};
     ScrollBar* paletteScrollBar = Find<ScrollBar>(QStringLiteral("paletteScrollBar"));
 
-    ControlGrid<Panel, kPickGridRows> pickCells{};
+    CellGrid<kPickGridRows> pickCells{};
     std::array<QLabel*, kPickGridRows> leftPickMarkers{};
     std::array<QLabel*, kPickGridRows> rightPickMarkers{};
     ScrollBar* pickScrollBar = Find<ScrollBar>(QStringLiteral("pickScrollBar"));
-    ControlGrid<Panel, kRoadGridRows> roadCells{};
+    CellGrid<kRoadGridRows> roadCells{};
     QPushButton* insertButton = Find<QPushButton>(QStringLiteral("insertButton"));
     QPushButton* deleteButton = Find<QPushButton>(QStringLiteral("deleteButton"));
     ScrollBar* roadScrollBar = Find<ScrollBar>(QStringLiteral("roadScrollBar"));
 
     EditBox* titleEdit = Find<EditBox>(QStringLiteral("titleEdit"));
     EditBox* authorEdit = Find<EditBox>(QStringLiteral("authorEdit"));
-    std::array<Panel*, kTextColourCount> stripes{};
+    std::array<PanelCell*, kTextColourCount> stripes{};
     SpinBox* minutesBox = Find<SpinBox>(QStringLiteral("minutesBox"));
     SpinBox* tensBox = Find<SpinBox>(QStringLiteral("tensBox"));
     SpinBox* secondsBox = Find<SpinBox>(QStringLiteral("secondsBox"));
@@ -194,14 +275,51 @@ struct ShownWindow {
 inline QPoint Centre(const QWidget* widget) {
     return widget->rect().center();
 }
+inline QPoint Centre(const PanelCell* cell) {
+    return cell->rect().center();
+}
+
+} // namespace brevalt::testing
+
+// QTest's mouse functions for a cell, as for a widget: the event goes to the panel that paints
+// the cell, at `position` of the cell (its centre when null).
+namespace QTest {
+inline QPoint OnPanel(const brevalt::testing::PanelCell* cell, QPoint position) {
+    return cell->mapToPanel(position.isNull() ? cell->rect().center() : position);
+}
+inline void mousePress(const brevalt::testing::PanelCell* cell, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers = {}, QPoint position = QPoint()) {
+    mousePress(cell->panel(), button, modifiers, OnPanel(cell, position));
+}
+inline void mouseRelease(const brevalt::testing::PanelCell* cell, Qt::MouseButton button,
+                         Qt::KeyboardModifiers modifiers = {}, QPoint position = QPoint()) {
+    mouseRelease(cell->panel(), button, modifiers, OnPanel(cell, position));
+}
+inline void mouseClick(const brevalt::testing::PanelCell* cell, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers = {}, QPoint position = QPoint()) {
+    mouseClick(cell->panel(), button, modifiers, OnPanel(cell, position));
+}
+inline void mouseMove(const brevalt::testing::PanelCell* cell, QPoint position = QPoint()) {
+    mouseMove(cell->panel(), OnPanel(cell, position));
+}
+} // namespace QTest
+
+namespace brevalt::testing {
 
 // A left click (press and release) or a press of another button at the panel's centre.
 inline void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(widget, button, Qt::NoModifier, Centre(widget));
 }
+inline void Click(const PanelCell* cell, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(cell, button, Qt::NoModifier, Centre(cell));
+}
 inline void Press(QWidget* widget, Qt::MouseButton button) {
     QTest::mousePress(widget, button, Qt::NoModifier, Centre(widget));
     QTest::mouseRelease(widget, button, Qt::NoModifier, Centre(widget));
+}
+inline void Press(const PanelCell* cell, Qt::MouseButton button) {
+    QTest::mousePress(cell, button, Qt::NoModifier, Centre(cell));
+    QTest::mouseRelease(cell, button, Qt::NoModifier, Centre(cell));
 }
 
 // The offset a bar stands for, worked out from the bar alone: its grid's lowest row is the
@@ -262,16 +380,23 @@ inline void StepTo(QScrollBar* bar, int position) {
 }
 
 // Turns the mouse wheel by `delta` (120 is one notch, up when positive) with the pointer at
-// the widget's centre. The turn comes as the window system delivers it, so that a widget that
-// does not take it hands it on to its parent.
-inline void TurnWheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QPoint at = over->rect().center();
+// `at` of the widget, or at the centre of the widget or the cell. The turn comes as the window
+// system delivers it, so that a widget that does not take it hands it on to its parent.
+inline void TurnWheelAt(QWidget* over, QPoint at, int delta,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWheelEvent turn(QPointF(at), QPointF(over->mapToGlobal(at)), QPoint(), QPoint(0, delta),
                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     // As QTest delivers its mouse events: sendEvent() would mark the turn as coming from
     // the program, and Qt hands such a turn to no parent.
     QSpontaneKeyEvent::setSpontaneous(&turn);
     QApplication::instance()->notify(over, &turn);
+}
+inline void TurnWheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    TurnWheelAt(over, over->rect().center(), delta, modifiers);
+}
+inline void TurnWheel(const PanelCell* over, int delta,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    TurnWheelAt(over->panel(), over->mapToPanel(Centre(over)), delta, modifiers);
 }
 
 // Moves the bar to `position` as a user in a hurry does: drags the thumb near it, then takes

@@ -556,7 +556,7 @@ class TextEditingTest : public QObject {
         Window& window = w.window;
         ClickAndClear(window.titleEdit);
         Type("pending");
-        for (Panel* panel : window.stripes) {
+        for (PanelCell* panel : window.stripes) {
             Press(panel, Qt::RightButton);
             Press(panel, Qt::MiddleButton);
         }
@@ -571,25 +571,29 @@ class TextEditingTest : public QObject {
         QTest::addColumn<TextField>("field");
         QTest::addColumn<int>("stripe");
         QTest::addColumn<int>("colour");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("title, title stripe")
-            << TextField::RoadName << 2 << 69 << QByteArray("    ABC    ");
+            << TextField::RoadName << 2 << 69 << "abc" << QByteArray("    ABC    ");
         QTest::newRow("author, author stripe")
-            << TextField::Author << 6 << 69 << QByteArray("       ABC       ");
+            << TextField::Author << 6 << 69 << "abc" << QByteArray("       ABC       ");
         QTest::newRow("title, author stripe")
-            << TextField::RoadName << 5 << 71 << QByteArray("    ABC    ");
+            << TextField::RoadName << 5 << 71 << "abc" << QByteArray("    ABC    ");
+        QTest::newRow("title retyped in small letters")
+            << TextField::RoadName << 2 << 69 << "my road" << QByteArray("  MY ROAD  ");
     }
 
     void stripeClickWhileTyping() {
         QFETCH(TextField, field);
         QFETCH(int, stripe);
         QFETCH(int, colour);
+        QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         ShownWindow w;
         Window& window = w.window;
         EditBox* edit = EditOf(window, field);
         ClickAndClear(edit);
-        Type("abc");
+        Type(typed);
         Click(window.stripes[stripe]);
 
         RoadImage expected = WithField(NewRoad(), field, stored);
@@ -597,8 +601,9 @@ class TextEditingTest : public QObject {
         COMPARE_IMAGES(window.road(), expected);
         // Still in the box: the stored field without its centring spaces, cursor at the end.
         QCOMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(edit->text(), QString("ABC"));
-        QCOMPARE(edit->cursorPosition(), 3);
+        const QString shown = QString::fromLatin1(stored).trimmed();
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), shown.size());
 
         // Leaving afterwards stores the same field.
         QTest::keyClick(edit, Qt::Key_Tab);
@@ -765,6 +770,25 @@ class TextEditingTest : public QObject {
         COMPARE_IMAGES(window.road(), expected);
     }
 
+    // The wheel over a time box while the title is being typed in stores the time and shows
+    // the window anew, but leaves the title box as the user has it: the text not yet stored,
+    // where the cursor stands, and what the box's own undo takes back.
+    void aTimeChangeLeavesTheTextBeingTyped() {
+        ShownWindow w;
+        Window& window = w.window;
+        ClickAndClear(window.titleEdit);
+        Type("pendin");
+        QTest::keyClick(window.titleEdit, Qt::Key_Home);
+        Type("x");
+        TurnWheel(TimeBox(window, Digit::Seconds), 120);
+        QCOMPARE(TimeByte(window.road(), Digit::Seconds), 1);
+        QCOMPARE(window.titleEdit->text(), QString("xpendin"));
+        QCOMPARE(window.titleEdit->cursorPosition(), 1);
+        QCOMPARE(FieldText(window.road(), TextField::RoadName), std::string("  MY ROAD  "));
+        QTest::keyClick(window.titleEdit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.titleEdit->text(), QString("pendin"));
+    }
+
     // A loaded digit above its box's maximum is shown as the maximum; the road keeps it
     // until any of the three boxes changes.
     void aDigitAboveItsMaximum() {
@@ -797,23 +821,25 @@ class TextEditingTest : public QObject {
         QCOMPARE(TimeByte(window.road(), Digit::Seconds), 8);
     }
 
-    // The boxes are not rewritten while the user works in them, and nothing else is shown
-    // anew either.
-    void aTimeChangeDoesNotRefresh() {
+    // A typed digit is stored and the window shown anew, as after any change, but the box being
+    // typed in stays as the user has it: a number beyond its maximum, where the cursor stands,
+    // and what its own undo takes back.
+    void aTimeBoxBeingTypedInIsNotRewritten() {
         ShownWindow w;
         Window& window = w.window;
-        ChangeRoad(window, [](RoadImage& road) {
-            road = WithField(road, TextField::RoadName, "  CHANGED  ");
-            road.TextColour(0) = 71;
-            road.TimeTens() = 3; // not shown yet
-        });
+        ChangeRoad(window, [](RoadImage& road) { road.TextColour(0) = 71; }); // not shown yet
         QLineEdit* seconds = TimeBox(window, Digit::Seconds);
         ClickAndSelectAll(seconds);
         Type("5");
+        QTest::keyClick(seconds, Qt::Key_Left);
+        Type("1");
+        QCOMPARE(seconds->text(), QString("15"));
+        QCOMPARE(seconds->cursorPosition(), 1);
+        QCOMPARE(TimeByte(window.road(), Digit::Seconds), 15);
+        QCOMPARE(window.stripes[0]->colour(), ScreenColour(White, true));
+        QTest::keyClick(seconds, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(seconds->text(), QString("5"));
         QCOMPARE(TimeByte(window.road(), Digit::Seconds), 5);
-        QCOMPARE(TimeByte(window.road(), Digit::Tens), 0); // copied from its box, which shows 0
-        QCOMPARE(window.stripes[0]->colour(), ScreenColour(Red, true));
-        QCOMPARE(window.titleEdit->text(), QString("  MY ROAD  "));
     }
 };
 

@@ -42,7 +42,7 @@ struct RoadPage : ShownWindow {
         MoveBarTo(window.roadScrollBar, BarPositionFor(Grid::Road, offset));
     }
     // The middle cell of road row `row`, which the grid shows.
-    Panel* Cell(int row) const {
+    PanelCell* Cell(int row) const {
         return window.roadCells[2][window.view().RoadOffset + kRoadGridRows - 1 - row];
     }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers) {
@@ -160,7 +160,7 @@ class WindowKeysTest : public QObject {
     void aCtrlDragSelectsTheRowsItCrosses() {
         RoadPage page(300);
         Window& window = page.window;
-        Panel* pressed = page.Cell(302);
+        PanelCell* pressed = page.Cell(302);
         QTest::mousePress(pressed, Qt::LeftButton, Qt::ControlModifier, Centre(pressed));
         QTest::mouseMove(
             pressed, pressed->mapFromGlobal(page.Cell(308)->mapToGlobal(Centre(page.Cell(308)))));
@@ -367,7 +367,7 @@ class WindowKeysTest : public QObject {
     void ctrlSAndCtrlOWaitForAStrokesEnd() {
         RoadPage page;
         Window& window = page.window;
-        Panel* pressed = page.Cell(105);
+        PanelCell* pressed = page.Cell(105);
         QTest::mousePress(pressed, Qt::LeftButton, {}, Centre(pressed));
         CtrlKey(window, Qt::Key_S);
         CtrlKey(window, Qt::Key_O);

@@ -52,7 +52,7 @@ ScrollBar* BarOf(const Window& window, Wheeled grid) {
     return window.roadScrollBar;
 }
 
-Panel* PanelOf(const Window& window, Wheeled grid, int column, int visualRow) {
+PanelCell* PanelOf(const Window& window, Wheeled grid, int column, int visualRow) {
     switch (grid) {
     case Wheeled::PaletteGrid:
         return window.paletteCells[column][visualRow];
@@ -95,12 +95,13 @@ WheelRun TurnOver(Wheeled grid, bool overGrid, int column, int visualRow, const 
     Window& window = w.window;
     w.ShowPage(PageOf(window, grid));
     ScrollBar* bar = BarOf(window, grid);
-    QWidget* over =
-        overGrid ? static_cast<QWidget*>(PanelOf(window, grid, column, visualRow)) : bar;
     QSignalSpy changes(bar, &ScrollBar::valueChanged);
     WheelRun run;
     for (int delta : deltas) {
-        TurnWheel(over, delta, modifiers);
+        if (overGrid)
+            TurnWheel(PanelOf(window, grid, column, visualRow), delta, modifiers);
+        else
+            TurnWheel(bar, delta, modifiers);
         run.afterEachTurn << QStringLiteral("bar at %1, grid at %2")
                                  .arg(bar->value())
                                  .arg(GridState(window, grid));
@@ -492,7 +493,13 @@ class WindowTest : public QObject {
         QFETCH(QRect, geometry);
         ShownWindow w;
         auto* control = w.editorWindow->findChild<QWidget*>(name);
-        QVERIFY(control);
+        if (!control) {
+            // A cell stands where a Panel of its own would.
+            const PanelCell* cell = w.window.FindCell(name);
+            QCOMPARE(cell->parentWidget()->objectName(), parent);
+            QCOMPARE(cell->geometry(), geometry);
+            return;
+        }
         QCOMPARE(control->parentWidget()->objectName(), parent);
         auto* label = qobject_cast<QLabel*>(control);
         if (!label) {
@@ -519,7 +526,7 @@ class WindowTest : public QObject {
         // report: the palette's 57-pixel cells 56 apart, the others 33 pixels 32 apart.
         for (int c = 0; c < kCellsPerRow; ++c) {
             for (int j = 0; j < kPaletteGridRows; ++j) {
-                Panel* p = window.paletteCells[c][j];
+                PanelCell* p = window.paletteCells[c][j];
                 QCOMPARE(p->geometry(), QRect(112 + 56 * c, 32 + 56 * j, 57, 57));
                 QCOMPARE(p->bevelOuter(), Panel::Bevel::Lowered);
             }

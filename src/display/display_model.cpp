@@ -1,5 +1,7 @@
 #include "display_model.h"
 
+#include "stored_text.h"
+
 #include <algorithm>
 #include <span>
 
@@ -21,7 +23,8 @@ std::string ColourPanelCaption(int colour, int boost) {
 }
 
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
-                            const ColourTable& colours, std::optional<RowStretch> selection) {
+                            const ColourTable& colours, std::optional<RowStretch> selection,
+                            std::optional<TextField> typedIn) {
     DisplayModel model;
     const auto shade = [&](int colour, bool bright) {
         return colours[ShadeIndex(colour, bright)];
@@ -76,8 +79,12 @@ DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
     for (int t = 0; t < kTextColourCount; ++t)
         model.textColours[t] = shade(TextColourOf(image.TextColour(t)), true);
 
-    model.title = FieldText(image, TextField::RoadName);
-    model.author = FieldText(image, TextField::Author);
+    const auto boxText = [&](TextField field) {
+        const std::string text = FieldText(image, field);
+        return field == typedIn ? WithoutCentringSpaces(text) : text;
+    };
+    model.title = boxText(TextField::RoadName);
+    model.author = boxText(TextField::Author);
 
     // A box shows no more than its maximum; the byte keeps what a loaded file held.
     for (std::size_t d = 0; d < kTimeDigits.size(); ++d)

@@ -61,16 +61,20 @@ struct DisplayModel {
     std::array<PickRowLook, kPickGridRows> pickRows;
     std::array<RoadRowLook, kRoadGridRows> roadRows;
     std::array<Rgb, kTextColourCount> textColours;
-    std::string title;  // Latin-1, one byte per character, cut at a zero byte
+    // Latin-1, one byte per character, cut at a zero byte; without the centring spaces in the
+    // box being typed in, which they would fill, leaving no room to type.
+    std::string title;
     std::string author; // likewise
     // The time boxes, minutes first, each held to its digit's range.
     std::array<int, kTimeDigits.size()> time{};
 };
 
 // `selection`: the road rows selected (Editor::Selection), none when there are none.
+// `typedIn`: the text whose box the user is typing in, if one is.
 DisplayModel ComputeDisplay(const RoadImage& image, const ViewState& view,
                             const ColourTable& colours,
-                            std::optional<RowStretch> selection = std::nullopt);
+                            std::optional<RowStretch> selection = std::nullopt,
+                            std::optional<TextField> typedIn = std::nullopt);
 
 // The caption of the colour panel of `colour` while `boost` is the boost colour.
 std::string ColourPanelCaption(int colour, int boost);

@@ -2,10 +2,10 @@
 
 // The one window: it shows the editor (editor.h) in its controls and turns every user event
 // into one of the editor's actions. Each handler makes its one call on the editor and then
-// calls `UpdateDisplay`, which applies the display model (display_model.h) to every control.
-// The window's own changes to the controls run no handler, only the user's do: our controls'
-// Click comes for the user's changes alone, and the scroll bars and time boxes, which signal
-// any change, are blocked while the model is applied.
+// calls `UpdateDisplay`, which computes the display model (display_model.h) and changes every
+// control that does not show it. The window's own changes to the controls run no handler, only
+// the user's do: our controls' Click comes for the user's changes alone, and the scroll bars and
+// time boxes, which signal any change, are blocked while the model is applied.
 
 #include "display_model.h"
 #include "editor.h"
@@ -30,16 +30,19 @@ class QWidget;
 namespace brevalt {
 
 class AccessibilityWatch;
+class CellPanel;
 class CheckBox;
 class Dialogs;
 class EditBox;
-class Panel;
 class RadioButton;
 class ScrollBar;
 class SpinBox;
 
-// A grid's controls by [column][visual row].
-template <typename T, int Rows> using ControlGrid = std::array<std::array<T*, Rows>, kCellsPerRow>;
+// The number of the cell at (column, visual row) among its grid's cells: row by row from the
+// top, each from the left, the order in which they overlap.
+constexpr int GridCellNumber(int column, int visualRow) {
+    return visualRow * kCellsPerRow + column;
+}
 
 class EditorWindow : public QDialog {
     Q_OBJECT
@@ -49,7 +52,8 @@ class EditorWindow : public QDialog {
     explicit EditorWindow(Dialogs& dialogs, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    // Sets every control anew from the road and the view state.
+    // Shows the road and the view state: every control that does not show what the display
+    // model gives it is changed, and only those.
     void UpdateDisplay();
 
     // Loads a road as the Load button does, from the file at `path` (nothing: none was chosen,
@@ -145,12 +149,12 @@ class EditorWindow : public QDialog {
     EditBox* FocusedTextBoxWithTyping(bool (QLineEdit::*available)() const) const;
 
     // The three grids' cells (editor_window_strokes.cpp): a press, the pointer's moves while a
-    // button is held, and the release. The pressed cell has the mouse until the release, so
-    // each event is mapped from the cell's coordinates to the grid's own places here.
-    void GridCellMouseDown(Grid grid, const Panel* cell, Qt::MouseButton button, QPoint position,
+    // button is held, and the release. The grid has the mouse until the release, so each
+    // event is mapped from the grid widget's coordinates to the grid's own places here.
+    void GridCellMouseDown(Grid grid, Qt::MouseButton button, QPoint position,
                            Qt::KeyboardModifiers modifiers);
-    void GridCellMouseMove(Grid grid, const Panel* cell, QPoint position);
-    void GridCellMouseUp(Grid grid, const Panel* cell, Qt::MouseButton button, QPoint position);
+    void GridCellMouseMove(Grid grid, QPoint position);
+    void GridCellMouseUp(Grid grid, Qt::MouseButton button, QPoint position);
     // While the road scrolls on, a timer asks the editor for the rows due.
     void ScrollOnTick();
     void FollowScrollingOn();
@@ -159,6 +163,10 @@ class EditorWindow : public QDialog {
     // The refresh (editor_window_display.cpp).
     void ApplyDisplay(const DisplayModel& model);
     void ApplyBoxText(TextField field, const std::string& text);
+    void ForgetBoxText(TextField field);
+    // The text whose box has the focus, which shows it as it is typed.
+    std::optional<TextField> TypedIn() const;
+    CellPanel* GridPanel(Grid grid) const;
     // What assistive technologies are told of the road (editor_window_accessible.cpp), while
     // someone listens.
     void ApplyAccessibleNames();
@@ -188,24 +196,31 @@ class EditorWindow : public QDialog {
     QWidget* roadPage_ = nullptr;
     QWidget* informationPage_ = nullptr;
 
-    std::array<Panel*, kColourCount> colourPanels_{};
+    // Each grid's cells are painted by one widget, cell (column, visual row) numbered as
+    // GridCellNumber says; the colour panels by one widget too, by colour, and each text's
+    // stripes by one, top stripe first.
+    CellPanel* colourPanels_ = nullptr;
     std::array<RadioButton*, kColourCount> boostRadios_{}; // none for 4 and 7
-    ControlGrid<Panel, kPaletteGridRows> paletteCells_{};
+    CellPanel* paletteGrid_ = nullptr;
     std::array<CheckBox*, kPaletteGridRows> brightBoxes_{};
     ScrollBar* paletteScrollBar_ = nullptr;
 
-    ControlGrid<Panel, kPickGridRows> pickCells_{};
+    CellPanel* pickGrid_ = nullptr;
     std::array<QLabel*, kPickGridRows> leftPickMarkers_{};
     std::array<QLabel*, kPickGridRows> rightPickMarkers_{};
     ScrollBar* pickScrollBar_ = nullptr;
-    ControlGrid<Panel, kRoadGridRows> roadCells_{};
+    CellPanel* roadGrid_ = nullptr;
     QPushButton* insertButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
     ScrollBar* roadScrollBar_ = nullptr;
 
     EditBox* titleEdit_ = nullptr;
     EditBox* authorEdit_ = nullptr;
-    std::array<Panel*, kTextColourCount> stripes_{};
+    // The text the refresh last gave each text box, title first: a box being typed in shows
+    // what the user types until it is left, when its text is stored, so while it has the focus
+    // it is compared with this, which entering and leaving the box forget.
+    std::array<std::optional<std::string>, 2> boxTexts_;
+    std::array<CellPanel*, 2> stripes_{}; // the title's, the author line's
     std::array<SpinBox*, 3> timeBoxes_{}; // minutes, tens of seconds, seconds
     QPushButton* loadButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;

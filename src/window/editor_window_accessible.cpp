@@ -6,25 +6,31 @@
 
 #include "accessibility_watch.h"
 #include "accessible_names.h"
+#include "controls/cell_panel.h"
 #include "controls/check_box.h"
-#include "controls/panel.h"
 
 namespace brevalt {
 
 namespace {
 
+QString Latin1(const std::string& name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // Qt announces every name it is given, changed or not, and a screen reader would hear about
 // every control at every click: only a name that changed is given.
 void Rename(QWidget* control, const std::string& name) {
-    const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    const QString text = Latin1(name);
     if (control->accessibleName() != text)
         control->setAccessibleName(text);
 }
 
-template <typename Grid, typename Names> void RenameGrid(const Grid& grid, const Names& names) {
+// The panel announces a cell's name only when it changes.
+template <typename Names> void RenameGrid(CellPanel* grid, const Names& names) {
     for (int k = 0; k < kCellsPerRow; ++k)
-        for (std::size_t j = 0; j < grid[k].size(); ++j)
-            Rename(grid[k][j], names[k][j]);
+        for (std::size_t j = 0; j < names[k].size(); ++j)
+            grid->setCellAccessibleName(GridCellNumber(k, static_cast<int>(j)),
+                                        Latin1(names[k][j]));
 }
 
 } // namespace
@@ -33,14 +39,15 @@ void EditorWindow::ApplyAccessibleNames() {
     const AccessibleNames names =
         ComputeAccessibleNames(editor_.road(), editor_.view(), editor_.Selection());
     for (int i = 0; i < kColourCount; ++i)
-        Rename(colourPanels_[i], names.colourPanels[i]);
+        colourPanels_->setCellAccessibleName(i, Latin1(names.colourPanels[i]));
     for (int j = 0; j < kPaletteGridRows; ++j)
         Rename(brightBoxes_[j], names.brightBoxes[j]);
-    RenameGrid(paletteCells_, names.paletteCells);
-    RenameGrid(pickCells_, names.pickCells);
-    RenameGrid(roadCells_, names.roadCells);
+    RenameGrid(paletteGrid_, names.paletteCells);
+    RenameGrid(pickGrid_, names.pickCells);
+    RenameGrid(roadGrid_, names.roadCells);
     for (int t = 0; t < kTextColourCount; ++t)
-        Rename(stripes_[t], names.stripes[t]);
+        stripes_[t / kStripesPerText]->setCellAccessibleName(t % kStripesPerText,
+                                                             Latin1(names.stripes[t]));
 }
 
 void EditorWindow::WatchAccessibility() {

@@ -1,17 +1,22 @@
-// The display refresh: every control set anew from the road and the view state.
+// The display refresh: the display model computed from the road and the view state, and every
+// control that does not show it changed to show it; the others are left alone. Each control is
+// compared with the model as it shows it now, so that one the user has changed (a ticked box
+// whose row the rule refuses to switch, a moved bar) counts as differing, as would one changed
+// behind the window's back.
 
 #include "editor_window.h"
 
+#include "controls/cell_panel.h"
 #include "controls/check_box.h"
 #include "controls/edit_box.h"
-#include "controls/panel.h"
 #include "controls/radio_button.h"
 #include "controls/scroll_bar.h"
 #include "controls/spin_box.h"
-#include "text_rules.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace brevalt {
 
@@ -21,6 +26,36 @@ QColor ToQColor(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+QString Caption(const std::string& caption) {
+    return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+// Scroll bars and spin boxes signal every change, also one made here; blocked, they tell the
+// handlers only what the user does. The check boxes and radio buttons raise no Click for a
+// state set here.
+template <typename Control, typename Set> void Quietly(Control* control, Set set) {
+    const QSignalBlocker quiet(control);
+    set(control);
+}
+
+void ShowBar(ScrollBar* bar, BarLook look) {
+    if (bar->minimum() != 0 || bar->maximum() != look.maximum || bar->value() != look.position)
+        Quietly(bar, [look](ScrollBar* b) {
+            b->setRange(0, look.maximum);
+            b->setValue(look.position);
+        });
+}
+
+void ShowGridColours(CellPanel* grid, int visualRow, const std::array<Rgb, kCellsPerRow>& cells) {
+    for (int k = 0; k < kCellsPerRow; ++k)
+        grid->setCellColour(GridCellNumber(k, visualRow), ToQColor(cells[k]));
+}
+
+void ShowMarker(QLabel* marker, bool shown) {
+    if (marker->isHidden() == shown)
+        marker->setVisible(shown);
+}
+
 } // namespace
 
 void EditorWindow::WindowShown() {
@@ -28,77 +63,90 @@ void EditorWindow::WindowShown() {
 }
 
 void EditorWindow::UpdateDisplay() {
-    ApplyDisplay(ComputeDisplay(editor_.road(), editor_.view(), colours_, editor_.Selection()));
+    ApplyDisplay(
+        ComputeDisplay(editor_.road(), editor_.view(), colours_, editor_.Selection(), TypedIn()));
     // Names are built only for someone to hear them.
     if (SomeoneListens())
         ApplyAccessibleNames();
 }
 
+std::optional<TextField> EditorWindow::TypedIn() const {
+    for (TextField field : {TextField::RoadName, TextField::Author})
+        if (TextBox(field)->hasFocus())
+            return field;
+    return std::nullopt;
+}
+
 void EditorWindow::ApplyDisplay(const DisplayModel& model) {
-    // Scroll bars and spin boxes signal every change, also one made here; blocked, they tell
-    // the handlers only what the user does. The check boxes and radio buttons raise no Click
-    // for a state set here.
-    const auto quietly = [](auto* control, auto set) {
-        const QSignalBlocker quiet(control);
-        set(control);
-    };
-    for (auto [bar, look] :
-         {std::pair{paletteScrollBar_, model.paletteBar}, std::pair{pickScrollBar_, model.pickBar},
-          std::pair{roadScrollBar_, model.roadBar}})
-        quietly(bar, [look](ScrollBar* b) {
-            b->setRange(0, look.maximum);
-            b->setValue(look.position);
-        });
+    ShowBar(paletteScrollBar_, model.paletteBar);
+    ShowBar(pickScrollBar_, model.pickBar);
+    ShowBar(roadScrollBar_, model.roadBar);
 
     for (int i = 0; i < kColourCount; ++i) {
         const ColourPanelLook& look = model.colourPanels[i];
-        colourPanels_[i]->setColour(ToQColor(look.colour));
-        colourPanels_[i]->setBevelOuter(look.lowered ? Panel::Bevel::Lowered
-                                                     : Panel::Bevel::Raised);
-        colourPanels_[i]->setCaption(QString::fromStdString(look.caption));
+        colourPanels_->setCellColour(i, ToQColor(look.colour));
+        colourPanels_->setCellBevelOuter(i, look.lowered ? Panel::Bevel::Lowered
+                                                         : Panel::Bevel::Raised);
+        colourPanels_->setCellCaption(i, Caption(look.caption));
     }
     // A boost colour without a radio leaves the radios as they are.
-    if (model.checkedBoostRadio)
+    if (model.checkedBoostRadio && !boostRadios_[*model.checkedBoostRadio]->isChecked())
         boostRadios_[*model.checkedBoostRadio]->setChecked(true);
 
     for (int j = 0; j < kPaletteGridRows; ++j) {
         const PaletteRowLook& row = model.paletteRows[j];
-        brightBoxes_[j]->setText(QString::fromStdString(row.caption));
-        brightBoxes_[j]->setChecked(row.checked);
-        for (int k = 0; k < kCellsPerRow; ++k)
-            paletteCells_[k][j]->setColour(ToQColor(row.cells[k]));
+        CheckBox* box = brightBoxes_[j];
+        if (const QString caption = Caption(row.caption); box->text() != caption)
+            box->setText(caption);
+        if (box->isChecked() != row.checked)
+            box->setChecked(row.checked);
+        ShowGridColours(paletteGrid_, j, row.cells);
     }
 
     for (int j = 0; j < kPickGridRows; ++j) {
         const PickRowLook& row = model.pickRows[j];
-        leftPickMarkers_[j]->setVisible(row.leftMarker);
-        rightPickMarkers_[j]->setVisible(row.rightMarker);
-        for (int k = 0; k < kCellsPerRow; ++k)
-            pickCells_[k][j]->setColour(ToQColor(row.cells[k]));
+        ShowMarker(leftPickMarkers_[j], row.leftMarker);
+        ShowMarker(rightPickMarkers_[j], row.rightMarker);
+        ShowGridColours(pickGrid_, j, row.cells);
     }
 
     for (int j = 0; j < kRoadGridRows; ++j) {
         const RoadRowLook& row = model.roadRows[j];
-        for (int k = 0; k < kCellsPerRow; ++k)
-            roadCells_[k][j]->setColour(ToQColor(row.cells[k]));
-        roadCells_[0][j]->setCaption(QString::fromStdString(row.caption));
+        ShowGridColours(roadGrid_, j, row.cells);
+        roadGrid_->setCellCaption(GridCellNumber(0, j), Caption(row.caption));
     }
 
     for (int t = 0; t < kTextColourCount; ++t)
-        stripes_[t]->setColour(ToQColor(model.textColours[t]));
+        stripes_[t / kStripesPerText]->setCellColour(t % kStripesPerText,
+                                                     ToQColor(model.textColours[t]));
 
     ApplyBoxText(TextField::RoadName, model.title);
     ApplyBoxText(TextField::Author, model.author);
 
-    for (std::size_t d = 0; d < kTimeDigits.size(); ++d)
-        quietly(timeBoxes_[d], [&](SpinBox* box) { box->setValue(model.time[d]); });
+    // A box being typed in holds what the user types, a number beyond its maximum too, which
+    // it shows as its maximum once left: it is compared as it will show then.
+    for (std::size_t d = 0; d < kTimeDigits.size(); ++d) {
+        SpinBox* box = timeBoxes_[d];
+        if (std::clamp(box->value(), 0, box->maximum()) != model.time[d])
+            Quietly(box, [&](SpinBox* b) { b->setValue(model.time[d]); });
+    }
 }
 
 void EditorWindow::ApplyBoxText(TextField field, const std::string& text) {
-    // The focus decides only how the stored field is shown: while the user is in the box,
-    // the centring spaces would fill it and leave no room to type.
     EditBox* box = TextBox(field);
-    box->setText(QString::fromLatin1(box->hasFocus() ? WithoutCentringSpaces(text) : text));
+    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    std::optional<std::string>& given = boxTexts_[field == TextField::RoadName ? 0 : 1];
+    // The box being typed in holds the user's typing, not yet stored: it shows the model while
+    // it holds the text last given it, which entering and leaving the box forget. Any other
+    // box is compared with what it shows, text dropped into it included.
+    const bool showsIt = box->hasFocus() ? given == text : box->text() == shown;
+    given = text;
+    if (!showsIt)
+        box->setText(shown);
+}
+
+void EditorWindow::ForgetBoxText(TextField field) {
+    boxTexts_[field == TextField::RoadName ? 0 : 1].reset();
 }
 
 } // namespace brevalt

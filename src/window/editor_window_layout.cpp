@@ -5,6 +5,7 @@
 
 #include "accessibility_watch.h"
 #include "accessible_names.h"
+#include "controls/cell_panel.h"
 #include "controls/check_box.h"
 #include "controls/edit_box.h"
 #include "controls/panel.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <tuple>
 
 namespace brevalt {
 
@@ -99,21 +102,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
     return button;
 }
 
-// A wheel turned over a grid scrolls it exactly as over its scroll bar: the bar moves and
-// raises its change event, which brings the grid along.
-template <typename Grid> void TurnWheelOn(const Grid& grid, ScrollBar* bar) {
-    for (const auto& column : grid)
-        for (Panel* panel : column)
-            panel->setWheelTarget(bar);
-}
-
-// What a click on each cell of a grid does; fixed, so told once.
-template <typename Grid> void Describe(const Grid& grid, std::string_view description) {
-    for (const auto& column : grid)
-        for (Panel* panel : column)
-            panel->setAccessibleDescription(Text(description));
-}
-
 QWidget* AddPage(QTabWidget* pages, const QString& name, const QString& caption) {
     auto* page = new QWidget;
     page->setObjectName(name);
@@ -127,22 +115,25 @@ QString Numbered(const char* family, int i) {
     return QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(i);
 }
 
-QString Numbered(const char* family, int c, int j) {
-    return QStringLiteral("%1_%2_%3").arg(QLatin1String(family)).arg(c).arg(j);
-}
-
-// A grid's cells, each where the grid's layout puts it. Each row is made after the one above
-// it and each cell after the one to its left, so that where two cells share a line the
-// later one, which a click there lands on, lies on top.
-template <int Rows>
-ControlGrid<Panel, Rows> MakeGrid(QWidget* parent, Grid grid, const char* family) {
-    ControlGrid<Panel, Rows> cells{};
+// A grid's cells, each where the grid's layout puts it, all painted by one widget that stands
+// over them in the control that holds them. Each row is added after the one above it and each
+// cell after the one to its left, so that where two cells share a line the later one, which a
+// click there lands on, lies on top. A wheel turned over the grid is made to scroll it exactly
+// as over its bar: the bar moves and raises its change event, which brings the grid along.
+CellPanel* MakeGrid(QWidget* holder, Grid grid, const QString& name, const CellLook& look,
+                    std::string_view description) {
     const GridLayout layout = LayoutOf(grid);
-    for (int j = 0; j < Rows; ++j) {
+    const QPoint origin(layout.left, layout.top);
+    const PixelRect last = CellRect(layout, kCellsPerRow - 1, GridRows(grid) - 1);
+    auto* cells = Make<CellPanel>(
+        holder, name, QRect(origin, QPoint(last.x + last.width - 1, last.y + last.height - 1)));
+    for (int j = 0; j < GridRows(grid); ++j) {
         for (int c = 0; c < kCellsPerRow; ++c) {
             const PixelRect place = CellRect(layout, c, j);
-            cells[c][j] = MakePanel(parent, Numbered(family, c, j),
-                                    {place.x, place.y, place.width, place.height});
+            const int cell = cells->AddCell(
+                QRect(QPoint(place.x, place.y) - origin, QSize(place.width, place.height)), look);
+            Q_ASSERT(cell == GridCellNumber(c, j));
+            cells->setCellAccessibleDescription(cell, Text(description));
         }
     }
     return cells;
@@ -193,12 +184,20 @@ void EditorWindow::CreatePalettePage() {
     QGroupBox* colourGroup =
         MakeGroup(palettePage_, QStringLiteral("colourGroup"), {16, 16, 113, 393}, "Colour");
     MakeLabel(colourGroup, QStringLiteral("boostLabel"), {72, 24, 35, 16}, "Boost");
+    // The colour panels, 41 pixels square and 40 apart, each overlapping the one above by a
+    // line, in one widget.
+    colourPanels_ = Make<CellPanel>(colourGroup, QStringLiteral("colourPanels"),
+                                    {16, 40, 41, 40 * (kColourCount - 1) + 41});
     for (int i = 0; i < kColourCount; ++i) {
-        Panel* panel =
-            MakePanel(colourGroup, Numbered("colourPanel", i), {16, 40 + 40 * i, 41, 41});
-        panel->setBevelWidth(2);
-        panel->setAccessibleDescription(Text(kColourPanelDescription));
-        colourPanels_[i] = panel;
+        CellLook look;
+        look.bevelWidth = 2;
+        // Black's caption is in red, on its black face.
+        if (i == Black)
+            look.captionColour = Qt::red;
+        colourPanels_->AddCell({0, 40 * i, 41, 41}, look);
+        colourPanels_->setCellAccessibleDescription(i, Text(kColourPanelDescription));
+    }
+    for (int i = 0; i < kColourCount; ++i) {
         if (CanBeBoost(i)) {
             auto* radio = Make<RadioButton>(colourGroup, Numbered("boostRadio", i),
                                             {80, 48 + 40 * i, 25, 25});
@@ -206,7 +205,6 @@ void EditorWindow::CreatePalettePage() {
             boostRadios_[i] = radio;
         }
     }
-    colourPanels_[Black]->setCaptionColour(Qt::red);
 
     QGroupBox* paletteGroup = MakeGroup(palettePage_, QStringLiteral("paletteGroup"),
                                         {144, 16, 457, 393}, "Road Palette");
@@ -222,25 +220,26 @@ void EditorWindow::CreatePalettePage() {
         auto* box =
             Make<CheckBox>(paletteGroup, Numbered("brightBox", j), {24, 48 + 56 * j, 73, 25});
         box->setCaptionLeft(true);
+        // Filled with the frame's own face colour, the box is opaque: its repaint at every
+        // palette scroll spares the frame behind it.
+        box->setAutoFillBackground(true);
         brightBoxes_[j] = box;
     }
-    paletteCells_ = MakeGrid<kPaletteGridRows>(paletteGroup, Grid::Palette, "paletteCell");
-    for (const auto& column : paletteCells_) {
-        for (Panel* panel : column) {
-            panel->setBevelOuter(Panel::Bevel::Lowered);
-            panel->setBorderWidth(1);
-        }
-    }
-    Describe(paletteCells_, kPaletteCellDescription);
+    CellLook paletteCell;
+    paletteCell.bevelOuter = Panel::Bevel::Lowered;
+    paletteCell.borderWidth = 1;
+    paletteGrid_ = MakeGrid(paletteGroup, Grid::Palette, QStringLiteral("paletteGrid"), paletteCell,
+                            kPaletteCellDescription);
     paletteScrollBar_ = MakeScrollBar(paletteGroup, QStringLiteral("paletteScrollBar"),
                                       {424, 24, 17, 353}, QStringLiteral("Palette rows"));
-    TurnWheelOn(paletteCells_, paletteScrollBar_);
+    paletteGrid_->setWheelTarget(paletteScrollBar_);
 }
 
 void EditorWindow::CreateRoadPage() {
     QGroupBox* pickGroup =
         MakeGroup(roadPage_, QStringLiteral("pickGroup"), {8, 16, 257, 393}, "Palette");
-    pickCells_ = MakeGrid<kPickGridRows>(pickGroup, Grid::Pick, "pickCell");
+    pickGrid_ =
+        MakeGrid(pickGroup, Grid::Pick, QStringLiteral("pickGrid"), {}, kPickCellDescription);
     for (int j = 0; j < kPickGridRows; ++j) {
         leftPickMarkers_[j] =
             MakeLabel(pickGroup, Numbered("leftPickMarker", j), {11, 32 + 32 * j, 14, 16}, ">>",
@@ -251,20 +250,23 @@ void EditorWindow::CreateRoadPage() {
                       Qt::AlignLeft | Qt::AlignTop);
         rightPickMarkers_[j]->setAccessibleName(QStringLiteral("Right pick"));
     }
-    Describe(pickCells_, kPickCellDescription);
     pickScrollBar_ = MakeScrollBar(pickGroup, QStringLiteral("pickScrollBar"), {224, 24, 17, 353},
                                    QStringLiteral("Palette rows to pick from"));
-    TurnWheelOn(pickCells_, pickScrollBar_);
+    pickGrid_->setWheelTarget(pickScrollBar_);
 
     QGroupBox* roadGroup =
         MakeGroup(roadPage_, QStringLiteral("roadGroup"), {280, 16, 321, 393}, "Road");
     Panel* roadFrame = MakePanel(roadGroup, QStringLiteral("roadFrame"), {16, 24, 257, 353});
     roadFrame->setColour(Qt::black);
     roadFrame->setBevelOuter(Panel::Bevel::Lowered);
-    roadCells_ = MakeGrid<kRoadGridRows>(roadFrame, Grid::Road, "roadCell");
-    for (Panel* numbered : roadCells_[0])
-        numbered->setCaptionColour(Qt::gray);
-    Describe(roadCells_, kRoadCellDescription);
+    roadGrid_ =
+        MakeGrid(roadFrame, Grid::Road, QStringLiteral("roadGrid"), {}, kRoadCellDescription);
+    // The course numbers, in the first column.
+    for (int j = 0; j < kRoadGridRows; ++j) {
+        CellLook numbered = roadGrid_->cellLook(GridCellNumber(0, j));
+        numbered.captionColour = Qt::gray;
+        roadGrid_->setCellLook(GridCellNumber(0, j), numbered);
+    }
     // "Ins>" and "<Del" show what the buttons do; said aloud they would not.
     insertButton_ = MakeButton(roadFrame, QStringLiteral("insertButton"), {8, 176, 33, 33}, "Ins>");
     insertButton_->setAccessibleName(QStringLiteral("Insert row"));
@@ -284,7 +286,7 @@ void EditorWindow::CreateRoadPage() {
     }
     roadScrollBar_ = MakeScrollBar(roadGroup, QStringLiteral("roadScrollBar"), {288, 24, 17, 353},
                                    QStringLiteral("Road rows"));
-    TurnWheelOn(roadCells_, roadScrollBar_);
+    roadGrid_->setWheelTarget(roadScrollBar_);
 }
 
 void EditorWindow::CreateInformationPage() {
@@ -321,10 +323,19 @@ void EditorWindow::CreateInformationPage() {
     Panel* authorStripes =
         MakePanel(authorColourGroup, QStringLiteral("authorStripes"), {32, 16, 105, 129});
     authorStripes->setColour(Qt::black);
-    for (int t = 0; t < kTextColourCount; ++t) {
-        stripes_[t] =
-            MakePanel(t < 4 ? titleStripes : authorStripes, Numbered("stripe", t), stripes[t % 4]);
-        stripes_[t]->setAccessibleDescription(Text(kStripeDescription));
+    // Each text's four stripes in one widget, on the black of the panel that holds them.
+    const QRect stripesArea = stripes[0] | stripes[1] | stripes[2] | stripes[3];
+    CellLook black;
+    black.colour = Qt::black;
+    black.bevelOuter = Panel::Bevel::None;
+    for (auto [text, holder, name] : {std::tuple{0, titleStripes, "titleStripeCells"},
+                                      std::tuple{1, authorStripes, "authorStripeCells"}}) {
+        stripes_[text] = Make<CellPanel>(holder, QLatin1String(name), stripesArea);
+        stripes_[text]->setFace(black);
+        for (const QRect& stripe : stripes) {
+            const int cell = stripes_[text]->AddCell(stripe.translated(-stripesArea.topLeft()));
+            stripes_[text]->setCellAccessibleDescription(cell, Text(kStripeDescription));
+        }
     }
 
     QGroupBox* gameTimeGroup =
@@ -374,34 +385,25 @@ void EditorWindow::SetTabOrder() {
 }
 
 void EditorWindow::ConnectEvents() {
-    for (int i = 0; i < kColourCount; ++i) {
-        Handle(colourPanels_[i], &Panel::Click, [this, i] { ColourPanelClick(i); });
+    // The colour panel clicked is the colour.
+    Handle(colourPanels_, &CellPanel::Click, [this](int colour) { ColourPanelClick(colour); });
+    for (int i = 0; i < kColourCount; ++i)
         if (boostRadios_[i])
             Handle(boostRadios_[i], &RadioButton::Click, [this, i] { BoostRadioClick(i); });
+    // Each grid tells its presses, the pointer's moves while a button is held, and the release.
+    for (Grid grid : {Grid::Palette, Grid::Pick, Grid::Road}) {
+        CellPanel* cells = GridPanel(grid);
+        Handle(
+            cells, &CellPanel::MouseDown,
+            [this, grid](Qt::MouseButton button, QPoint position, Qt::KeyboardModifiers modifiers) {
+                GridCellMouseDown(grid, button, position, modifiers);
+            });
+        Handle(cells, &CellPanel::MouseMove,
+               [this, grid](QPoint position) { GridCellMouseMove(grid, position); });
+        Handle(cells, &CellPanel::MouseUp, [this, grid](Qt::MouseButton button, QPoint position) {
+            GridCellMouseUp(grid, button, position);
+        });
     }
-    // Each grid's cells tell their grid their presses, the pointer's moves while a button is
-    // held, and the release.
-    const auto connectGrid = [this](Grid grid, const auto& cells) {
-        for (const auto& column : cells) {
-            for (Panel* cell : column) {
-                Handle(cell, &Panel::MouseDown,
-                       [this, grid, cell](Qt::MouseButton button, QPoint position,
-                                          Qt::KeyboardModifiers modifiers) {
-                           GridCellMouseDown(grid, cell, button, position, modifiers);
-                       });
-                Handle(cell, &Panel::MouseMove, [this, grid, cell](QPoint position) {
-                    GridCellMouseMove(grid, cell, position);
-                });
-                Handle(cell, &Panel::MouseUp,
-                       [this, grid, cell](Qt::MouseButton button, QPoint position) {
-                           GridCellMouseUp(grid, cell, button, position);
-                       });
-            }
-        }
-    };
-    connectGrid(Grid::Palette, paletteCells_);
-    connectGrid(Grid::Pick, pickCells_);
-    connectGrid(Grid::Road, roadCells_);
     for (int j = 0; j < kPaletteGridRows; ++j)
         Handle(brightBoxes_[j], &CheckBox::Click, [this, j] { BrightBoxClick(j); });
     for (auto [bar, grid] :
@@ -415,8 +417,9 @@ void EditorWindow::ConnectEvents() {
     Handle(scrollOnTimer_, &QTimer::timeout, [this] { ScrollOnTick(); });
     Handle(insertButton_, &QPushButton::clicked, [this] { InsertButtonClick(); });
     Handle(deleteButton_, &QPushButton::clicked, [this] { DeleteButtonClick(); });
-    for (int t = 0; t < kTextColourCount; ++t)
-        Handle(stripes_[t], &Panel::Click, [this, t] { StripeClick(t); });
+    for (int text = 0; text < 2; ++text)
+        Handle(stripes_[text], &CellPanel::Click,
+               [this, text](int stripe) { StripeClick(text * kStripesPerText + stripe); });
     for (TextField field : {TextField::RoadName, TextField::Author}) {
         Handle(TextBox(field), &EditBox::Enter, [this, field] { TextBoxEnter(field); });
         Handle(TextBox(field), &EditBox::Exit, [this, field] { TextBoxExit(field); });
@@ -444,6 +447,18 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
 
 EditBox* EditorWindow::TextBox(TextField field) const {
     return field == TextField::RoadName ? titleEdit_ : authorEdit_;
+}
+
+CellPanel* EditorWindow::GridPanel(Grid grid) const {
+    switch (grid) {
+    case Grid::Palette:
+        return paletteGrid_;
+    case Grid::Pick:
+        return pickGrid_;
+    case Grid::Road:
+        break;
+    }
+    return roadGrid_;
 }
 
 } // namespace brevalt

@@ -2,8 +2,6 @@
 
 #include "editor_window.h"
 
-#include "controls/check_box.h"
-
 namespace brevalt {
 
 void EditorWindow::ColourPanelClick(int colour) {
@@ -17,12 +15,10 @@ void EditorWindow::BoostRadioClick(int colour) {
 }
 
 void EditorWindow::BrightBoxClick(int visualRow) {
+    // The click has switched the box already; where the row's flag stays as it was (the empty
+    // row has none to switch), the refresh puts the box back.
     editor_.SwitchBrightAt(visualRow);
     UpdateDisplay();
-    // The empty row has no flag to switch, and its box, which the click ticked or unticked,
-    // is put back unticked, whatever its first cell holds, until a later refresh.
-    if (KindOfPaletteRow(editor_.RowShownAt(Grid::Palette, visualRow)) == PaletteRowKind::Empty)
-        brightBoxes_[visualRow]->setChecked(false);
 }
 
 void EditorWindow::ScrollBarChange(Grid grid, int position) {

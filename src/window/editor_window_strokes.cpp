@@ -1,10 +1,10 @@
 // The grids' cells: a press, the pointer's moves while a button is held, and the release, each
-// one call on the editor, which owns the stroke. The pressed cell has the mouse until the
+// one call on the editor, which owns the stroke. The pressed grid has the mouse until the
 // release, wherever the pointer goes, so its events are mapped to the grid's own places here.
 
 #include "editor_window.h"
 
-#include "controls/panel.h"
+#include "controls/cell_panel.h"
 #include "grid_layout.h"
 
 #include <QGuiApplication>
@@ -41,16 +41,18 @@ Qt::MouseButton MouseButtonOf(PickButton button) {
     return Qt::MiddleButton;
 }
 
-GridPoint PointOnGrid(Grid grid, const Panel* cell, QPoint position) {
-    const QPoint inGrid = cell->mapToParent(position);
-    return GridPointAt(LayoutOf(grid), inGrid.x(), inGrid.y());
+// The grid's widget stands in the control that holds the grid's cells, where the layout puts
+// them.
+GridPoint PointOnGrid(Grid grid, const CellPanel* cells, QPoint position) {
+    const QPoint inHolder = cells->mapToParent(position);
+    return GridPointAt(LayoutOf(grid), inHolder.x(), inHolder.y());
 }
 
 } // namespace
 
-void EditorWindow::GridCellMouseDown(Grid grid, const Panel* cell, Qt::MouseButton button,
-                                     QPoint position, Qt::KeyboardModifiers modifiers) {
-    const GridPoint point = PointOnGrid(grid, cell, position);
+void EditorWindow::GridCellMouseDown(Grid grid, Qt::MouseButton button, QPoint position,
+                                     Qt::KeyboardModifiers modifiers) {
+    const GridPoint point = PointOnGrid(grid, GridPanel(grid), position);
     const PickButton pickButton = PickButtonOf(button);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     if (modifiers.testFlag(Qt::ControlModifier)) {
@@ -68,15 +70,14 @@ void EditorWindow::GridCellMouseDown(Grid grid, const Panel* cell, Qt::MouseButt
     FollowScrollingOn();
 }
 
-void EditorWindow::GridCellMouseMove(Grid grid, const Panel* cell, QPoint position) {
-    editor_.MovePointer(PointOnGrid(grid, cell, position), Now());
+void EditorWindow::GridCellMouseMove(Grid grid, QPoint position) {
+    editor_.MovePointer(PointOnGrid(grid, GridPanel(grid), position), Now());
     UpdateDisplay();
     FollowScrollingOn();
 }
 
-void EditorWindow::GridCellMouseUp(Grid grid, const Panel* cell, Qt::MouseButton button,
-                                   QPoint position) {
-    editor_.Release(PickButtonOf(button), PointOnGrid(grid, cell, position), Now());
+void EditorWindow::GridCellMouseUp(Grid grid, Qt::MouseButton button, QPoint position) {
+    editor_.Release(PickButtonOf(button), PointOnGrid(grid, GridPanel(grid), position), Now());
     UpdateDisplay();
     FollowScrollingOn();
 }

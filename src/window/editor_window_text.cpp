@@ -20,8 +20,8 @@ std::u32string Characters(const EditBox* box) {
 } // namespace
 
 void EditorWindow::StripeClick(int stripe) {
-    // A stripe takes no focus, so the box being typed in is not left by this click, and the
-    // refresh below would show the stored field over what the user typed.
+    // A stripe takes no focus, so the box being typed in is not left by this click: what it
+    // holds is stored first, as leaving it would, a step before the stripe's own.
     SettleFocusedBox();
     editor_.StepStripe(stripe);
     UpdateDisplay();
@@ -29,8 +29,7 @@ void EditorWindow::StripeClick(int stripe) {
 
 void EditorWindow::SettleFocusedBox() {
     // As leaving it would: an edit box raises its Exit, which stores its text, and a time box
-    // brings a number beyond its maximum back to it (that change stores the digit), which
-    // the refresh would otherwise show while the road kept the typed number.
+    // brings a number beyond its maximum back to it, which change stores the digit.
     const QWidget* focus = focusWidget();
     for (TextField field : {TextField::RoadName, TextField::Author})
         if (focus == TextBox(field))
@@ -41,18 +40,24 @@ void EditorWindow::SettleFocusedBox() {
 }
 
 void EditorWindow::TextBoxEnter(TextField field) {
-    ApplyBoxText(field, FieldText(editor_.road(), field));
+    // Entered, the box shows its field as it is typed; what it showed before counts for
+    // nothing, whatever the user's click or key did to it.
+    ForgetBoxText(field);
+    UpdateDisplay();
 }
 
 void EditorWindow::TextBoxExit(TextField field) {
+    // The box's text is the editor's now, and the box shows what the editor made of it.
     editor_.StoreText(field, Characters(TextBox(field)));
+    ForgetBoxText(field);
     UpdateDisplay();
 }
 
 void EditorWindow::TimeBoxChange() {
-    // All three, whichever changed; the rest of the window is not refreshed, so the boxes are
-    // not rewritten while the user works in them.
+    // All three, whichever changed. The box being typed in shows what it stored already, so the
+    // refresh leaves it as the user types.
     editor_.StoreTime(timeBoxes_[0]->value(), timeBoxes_[1]->value(), timeBoxes_[2]->value());
+    UpdateDisplay();
 }
 
 } // namespace brevalt

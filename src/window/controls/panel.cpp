@@ -104,14 +104,19 @@ QRect Panel::PaintFace(QPainter& painter, QRect area, const QColor& colour, Beve
     return area;
 }
 
+void Panel::PaintCaption(QPainter& painter, QRect area, const QString& caption,
+                         const QColor& colour) {
+    if (caption.isEmpty() || !area.isValid())
+        return;
+    painter.setPen(colour);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
+}
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area =
         PaintFace(painter, rect(), colour_, bevelOuter_, bevelInner_, bevelWidth_, borderWidth_);
-    if (!caption_.isEmpty() && area.isValid()) {
-        painter.setPen(captionColour());
-        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, caption_);
-    }
+    PaintCaption(painter, area, caption_, captionColour());
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {

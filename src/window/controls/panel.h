@@ -45,10 +45,13 @@ class Panel : public QWidget {
     void setWheelTarget(QWidget* target);
 
     // Paints a panel's face into `area`: the fill, the outer bevel, the border and the inner
-    // bevel. Returns what is left inside them, where the caption goes. The benchmark's floor
-    // paints its cells with it, so that it paints exactly what the panels do.
+    // bevel. Returns what is left inside them, where the caption goes. The cells of a
+    // CellPanel are painted with it and PaintCaption, so that they look exactly as panels.
     static QRect PaintFace(QPainter& painter, QRect area, const QColor& colour, Bevel outer,
                            Bevel inner, int bevelWidth, int borderWidth);
+    // Paints `caption` centred in `area`, what PaintFace left inside the bevels.
+    static void PaintCaption(QPainter& painter, QRect area, const QString& caption,
+                             const QColor& colour);
 
   signals:
     // Left button pressed and released on the panel.

@@ -1,0 +1,200 @@
+#include "controls/cell_panel.h"
+
+#include "controls/cell_panel_accessible.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <utility>
+
+namespace brevalt {
+
+namespace {
+
+bool IsPanelButton(Qt::MouseButton button) {
+    return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
+} // namespace
+
+CellPanel::CellPanel(QWidget* parent) : QWidget(parent) {
+    InstallCellPanelAccessibility();
+    setFocusPolicy(Qt::NoFocus);
+    // The cells and the face cover every pixel, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int CellPanel::AddCell(QRect area, const CellLook& look) {
+    cells_.push_back({area, look, {}, {}});
+    update(area);
+    return cellCount() - 1;
+}
+
+int CellPanel::cellAt(QPoint point) const {
+    for (int cell = cellCount() - 1; cell >= 0; --cell)
+        if (cells_[cell].area.contains(point))
+            return cell;
+    return -1;
+}
+
+void CellPanel::setCellLook(int cell, const CellLook& look) {
+    Cell& shown = cells_.at(cell);
+    if (shown.look == look)
+        return;
+    shown.look = look;
+    update(shown.area);
+}
+
+void CellPanel::setCellColour(int cell, const QColor& colour) {
+    Cell& shown = cells_.at(cell);
+    if (shown.look.colour == colour)
+        return;
+    shown.look.colour = colour;
+    update(shown.area);
+}
+
+void CellPanel::setCellCaption(int cell, const QString& caption) {
+    Cell& shown = cells_.at(cell);
+    if (shown.look.caption == caption)
+        return;
+    shown.look.caption = caption;
+    update(shown.area);
+}
+
+void CellPanel::setCellBevelOuter(int cell, Panel::Bevel bevel) {
+    Cell& shown = cells_.at(cell);
+    if (shown.look.bevelOuter == bevel)
+        return;
+    shown.look.bevelOuter = bevel;
+    update(shown.area);
+}
+
+void CellPanel::setFace(const CellLook& face) {
+    face_ = face;
+    update();
+}
+
+void CellPanel::setCellAccessibleName(int cell, const QString& name) {
+    Cell& named = cells_.at(cell);
+    if (named.name == name)
+        return;
+    named.name = name;
+    // As Qt tells of a widget's new name. Asking for the cell's interface makes it, so only
+    // while someone listens.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(CellInterface(this, cell), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CellPanel::setCellAccessibleDescription(int cell, const QString& description) {
+    Cell& described = cells_.at(cell);
+    if (described.description == description)
+        return;
+    described.description = description;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(CellInterface(this, cell), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CellPanel::setWheelTarget(QWidget* target) {
+    wheelTarget_ = target;
+}
+
+void CellPanel::PaintLook(QPainter& painter, QRect area, const CellLook& look) const {
+    const QRect inside = Panel::PaintFace(painter, area, look.colour, look.bevelOuter,
+                                          look.bevelInner, look.bevelWidth, look.borderWidth);
+    if (look.caption.isEmpty())
+        return;
+    // A panel's caption never reaches beyond the panel.
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    Panel::PaintCaption(painter, inside, look.caption,
+                        look.captionColour.isValid() ? look.captionColour
+                                                     : palette().color(QPalette::WindowText));
+    painter.restore();
+}
+
+void CellPanel::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (face_)
+        PaintLook(painter, rect(), *face_);
+    // In the order added, so that where cells overlap the later one ends on top, also where
+    // only the earlier one changed.
+    const QRect dirty = event->rect();
+    for (const Cell& cell : cells_)
+        if (cell.area.intersects(dirty))
+            PaintLook(painter, cell.area, cell.look);
+}
+
+void CellPanel::mousePressEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    if (!IsPanelButton(button)) {
+        event->ignore();
+        return;
+    }
+    const QPoint position = event->position().toPoint();
+    if (button == Qt::LeftButton)
+        leftPressedCell_ = cellAt(position);
+    emit MouseDown(button, position, event->modifiers());
+}
+
+void CellPanel::mouseReleaseEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    if (!IsPanelButton(button)) {
+        event->ignore();
+        return;
+    }
+    const QPoint position = event->position().toPoint();
+    if (button == Qt::LeftButton) {
+        const int pressed = std::exchange(leftPressedCell_, -1);
+        if (pressed >= 0 && cellRect(pressed).contains(position))
+            emit Click(pressed);
+    }
+    emit MouseUp(button, position);
+}
+
+void CellPanel::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) {
+        event->ignore();
+        return;
+    }
+    emit MouseMove(event->position().toPoint());
+}
+
+void CellPanel::wheelEvent(QWheelEvent* event) {
+    if (!wheelTarget_) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(wheelTarget_, event);
+    // The turn was the target's to take or leave; it must not go on to the parents as well.
+    event->accept();
+}
+
+void CellPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        AnnounceCells(QAccessible::ObjectShow);
+}
+
+void CellPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        AnnounceCells(QAccessible::ObjectHide);
+}
+
+void CellPanel::AnnounceCells(QAccessible::Event type) {
+    if (!QAccessible::isActive())
+        return;
+    for (int cell = 0; cell < cellCount(); ++cell) {
+        QAccessibleEvent event(CellInterface(this, cell), type);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace brevalt
