@@ -212,6 +212,21 @@ class CellPanelTest : public QObject {
         QApplication::processEvents();
         QCOMPARE(recorder.painted.size(), 1);
         QCOMPARE(recorder.painted.first(), QRegion(CellArea(1)) | QRegion(CellArea(3)));
+
+        // A frame repaints where it comes and where it leaves, and the same frame nothing.
+        const QRect frame = CellArea(0) | CellArea(1);
+        const QRect moved = CellArea(3) | CellArea(4);
+        for (auto [outline, repainted] :
+             {std::pair{std::optional(frame), QRegion(frame)},
+              std::pair{std::optional(frame), QRegion()},
+              std::pair{std::optional(moved), QRegion(frame) | QRegion(moved)},
+              std::pair{std::optional<QRect>(), QRegion(moved)}}) {
+            recorder.painted.clear();
+            cells->setOutline(outline);
+            QApplication::processEvents();
+            QCOMPARE(cells->outline(), outline);
+            QCOMPARE(recorder.painted.isEmpty() ? QRegion() : recorder.painted.first(), repainted);
+        }
     }
 
     // As a Panel's, for each cell: the left button pressed and released on one cell clicks it;

@@ -227,6 +227,47 @@ class WindowKeysTest : public QObject {
                  QStringLiteral("Road row 102, cell 1: black, course 93"));
     }
 
+    // The rows selected are framed in the road grid: the frame's bands in the highlight colours
+    // just inside the rows' cells, and every other pixel as before, each cell's colour too;
+    // cleared, the grid is as it was, to the pixel.
+    void selectedRowsAreFramedInTheRoadGrid() {
+        RoadPage page;
+        Window& window = page.window;
+        ChangeRoad(window, [](RoadImage& road) { road = RoadWithAStretch(); });
+        window.UpdateDisplay();
+        CellPanel* grid = window.roadCells[0][0]->panel();
+        const QImage before = grid->grab().toImage();
+        page.ClickRow(102, Qt::ControlModifier);
+        page.ClickRow(104, Qt::ControlModifier | Qt::ShiftModifier);
+        const QImage framed = grid->grab().toImage();
+        // Road rows 102 to 104 stand at visual rows 8 to 6 of the grid showing rows 100 to 110.
+        const QRect frame = grid->cellRect(window.roadCells[0][6]->number())
+                                .united(grid->cellRect(window.roadCells[4][8]->number()));
+        const QRect inside = frame.adjusted(CellPanel::kOutlineWidth, CellPanel::kOutlineWidth,
+                                            -CellPanel::kOutlineWidth, -CellPanel::kOutlineWidth);
+        const QRect band = frame.adjusted(CellPanel::kOutlineBand, CellPanel::kOutlineBand,
+                                          -CellPanel::kOutlineBand, -CellPanel::kOutlineBand);
+        const QColor highlight = grid->palette().color(QPalette::Highlight);
+        const QColor line = grid->palette().color(QPalette::HighlightedText);
+        int framePixels = 0;
+        for (int y = 0; y < framed.height(); ++y)
+            for (int x = 0; x < framed.width(); ++x) {
+                const QPoint at(x, y);
+                const QColor expected = !frame.contains(at) || inside.contains(at)
+                                            ? before.pixelColor(at)
+                                            : (band.contains(at) ? line : highlight);
+                framePixels += frame.contains(at) && !inside.contains(at);
+                if (framed.pixelColor(at) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(framed.pixelColor(at).name(), expected.name())));
+            }
+        QVERIFY(framePixels > 0);
+        Key(window, Qt::Key_Escape);
+        QCOMPARE(grid->grab().toImage(), before);
+    }
+
     // Ctrl+S and Ctrl+O do what Save and Load do, with the same dialogs and outcome boxes, from
     // whichever page is shown, which stays.
     void ctrlSAndCtrlOFromEveryPage_data() {

@@ -51,6 +51,20 @@ void ShowGridColours(CellPanel* grid, int visualRow, const std::array<Rgb, kCell
         grid->setCellColour(GridCellNumber(k, visualRow), ToQColor(cells[k]));
 }
 
+// The selected road rows in view, framed as one: a selection is one stretch of course rows, so
+// the ones in view stand together.
+std::optional<QRect> SelectionFrame(const CellPanel* grid,
+                                    const std::array<RoadRowLook, kRoadGridRows>& rows) {
+    std::optional<QRect> frame;
+    for (int j = 0; j < kRoadGridRows; ++j)
+        if (rows[j].selected) {
+            const QRect row = grid->cellRect(GridCellNumber(0, j))
+                                  .united(grid->cellRect(GridCellNumber(kCellsPerRow - 1, j)));
+            frame = frame ? frame->united(row) : row;
+        }
+    return frame;
+}
+
 void ShowMarker(QLabel* marker, bool shown) {
     if (marker->isHidden() == shown)
         marker->setVisible(shown);
@@ -115,6 +129,7 @@ void EditorWindow::ApplyDisplay(const DisplayModel& model) {
         ShowGridColours(roadGrid_, j, row.cells);
         roadGrid_->setCellCaption(GridCellNumber(0, j), Caption(row.caption));
     }
+    roadGrid_->setOutline(SelectionFrame(roadGrid_, model.roadRows));
 
     for (int t = 0; t < kTextColourCount; ++t)
         stripes_[t / kStripesPerText]->setCellColour(t % kStripesPerText,

@@ -77,6 +77,16 @@ void CellPanel::setFace(const CellLook& face) {
     update();
 }
 
+void CellPanel::setOutline(std::optional<QRect> area) {
+    if (outline_ == area)
+        return;
+    if (outline_)
+        update(*outline_);
+    outline_ = area;
+    if (outline_)
+        update(*outline_);
+}
+
 void CellPanel::setCellAccessibleName(int cell, const QString& name) {
     Cell& named = cells_.at(cell);
     if (named.name == name)
@@ -129,6 +139,21 @@ void CellPanel::paintEvent(QPaintEvent* event) {
     for (const Cell& cell : cells_)
         if (cell.area.intersects(dirty))
             PaintLook(painter, cell.area, cell.look);
+    if (outline_ && outline_->intersects(dirty))
+        PaintOutline(painter, *outline_);
+}
+
+void CellPanel::PaintOutline(QPainter& painter, QRect area) const {
+    // Bands of whole pixels, filled rather than stroked, so that no pen's rounding moves them.
+    const auto frame = [&painter, area](int inset, int width, const QColor& colour) {
+        const QRect outer = area.adjusted(inset, inset, -inset, -inset);
+        painter.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
+        painter.fillRect(outer.left(), outer.bottom() + 1 - width, outer.width(), width, colour);
+        painter.fillRect(outer.left(), outer.top(), width, outer.height(), colour);
+        painter.fillRect(outer.right() + 1 - width, outer.top(), width, outer.height(), colour);
+    };
+    frame(0, kOutlineBand, palette().color(QPalette::Highlight));
+    frame(kOutlineBand, 1, palette().color(QPalette::HighlightedText));
 }
 
 void CellPanel::mousePressEvent(QMouseEvent* event) {

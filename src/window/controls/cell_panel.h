@@ -62,6 +62,16 @@ class CellPanel : public QWidget {
     // What shows where no cell covers the widget: a panel's face without a caption.
     void setFace(const CellLook& face);
 
+    // A frame drawn over the cells just inside `area`, in the palette's highlight colours, and
+    // none without one: it marks cells as chosen while every cell keeps its own colour inside
+    // it. Each change repaints where the frame was and where it is.
+    void setOutline(std::optional<QRect> area);
+    std::optional<QRect> outline() const { return outline_; }
+    // How far inside its area the frame reaches: its outer band in the highlight colour, its
+    // inner line in the highlighted text's, so that it shows on a cell of any colour.
+    static constexpr int kOutlineBand = 2;
+    static constexpr int kOutlineWidth = kOutlineBand + 1;
+
     // What a screen reader says of a cell. A change of its name is announced to an assistive
     // technology that listens.
     QString cellAccessibleName(int cell) const { return cells_.at(cell).name; }
@@ -100,12 +110,14 @@ class CellPanel : public QWidget {
     };
 
     void PaintLook(QPainter& painter, QRect area, const CellLook& look) const;
+    void PaintOutline(QPainter& painter, QRect area) const;
     // Tells a listening assistive technology that every cell was shown or hidden, as Qt tells
     // it of every widget.
     void AnnounceCells(QAccessible::Event event);
 
     std::vector<Cell> cells_;
     std::optional<CellLook> face_;
+    std::optional<QRect> outline_;
     int leftPressedCell_ = -1; // where the left button went down, while it is held
     QPointer<QWidget> wheelTarget_;
 };
