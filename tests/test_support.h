@@ -262,7 +262,14 @@ struct ShownWindow {
     ShownWindow() {
         editorWindow->show();
         QApplication::setActiveWindow(editorWindow.get());
-        (void)QTest::qWaitForWindowActive(editorWindow.get());
+        // Offscreen a shown window is active at once. The X server the X11 tests run on has no
+        // window manager, so no window there is ever activated by the window system, and the
+        // wait would only run out: the window on screen and Qt's own active window, set above,
+        // are what the events need.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            (void)QTest::qWaitForWindowActive(editorWindow.get());
+        else
+            (void)QTest::qWaitForWindowExposed(editorWindow.get());
     }
 
     void ShowPage(QWidget* page) {
