@@ -1,5 +1,7 @@
 #include "cell_floor.h"
 
+#include "controls/panel.h"
+
 #include <QLineEdit>
 #include <QPainter>
 #include <QSpinBox>
@@ -8,35 +10,11 @@ namespace brevalt {
 
 namespace {
 
-const QColor kBevelLight(255, 255, 255);
-const QColor kBevelDark(128, 128, 128);
-
-// Draws `width` rings of bevel just inside `area` and shrinks `area` past them.
-void DrawBevel(QPainter& painter, QRect& area, FloorCell::Bevel bevel, int width) {
-    if (bevel == FloorCell::Bevel::None)
-        return;
-    const bool raised = bevel == FloorCell::Bevel::Raised;
-    const QColor& topLeft = raised ? kBevelLight : kBevelDark;
-    const QColor& bottomRight = raised ? kBevelDark : kBevelLight;
-    for (int i = 0; i < width && area.width() > 0 && area.height() > 0; ++i) {
-        painter.fillRect(area.left(), area.top(), area.width(), 1, topLeft);
-        painter.fillRect(area.left(), area.top(), 1, area.height(), topLeft);
-        painter.fillRect(area.left(), area.bottom(), area.width(), 1, bottomRight);
-        painter.fillRect(area.right(), area.top(), 1, area.height(), bottomRight);
-        area.adjust(1, 1, -1, -1);
-    }
-}
-
+// A cell as a panel paints it, by the panel's own drawing, with no widget of its own.
 void PaintCell(QPainter& painter, const FloorCell& cell) {
-    QRect area = cell.area;
-    painter.fillRect(area, cell.colour);
-    DrawBevel(painter, area, cell.outer, cell.bevelWidth);
-    area.adjust(cell.borderWidth, cell.borderWidth, -cell.borderWidth, -cell.borderWidth);
-    DrawBevel(painter, area, cell.inner, cell.bevelWidth);
-    if (!cell.caption.isEmpty() && area.isValid()) {
-        painter.setPen(cell.captionColour);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, cell.caption);
-    }
+    const QRect inside = Panel::PaintFace(painter, cell.area, cell.colour, cell.outer, cell.inner,
+                                          cell.bevelWidth, cell.borderWidth);
+    Panel::PaintCaption(painter, inside, cell.caption, cell.captionColour);
 }
 
 } // namespace

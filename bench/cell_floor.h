@@ -6,6 +6,8 @@
 // boxes, which stay the standard widgets they are, stand on it as plain QLineEdit and QSpinBox.
 // A page's refresh is measured against it.
 
+#include "controls/panel.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -20,7 +22,7 @@ namespace brevalt {
 
 // What one cell shows, and where on its page.
 struct FloorCell {
-    enum class Bevel { None, Raised, Lowered };
+    using Bevel = Panel::Bevel;
     QRect area;
     QColor colour;
     Bevel outer = Bevel::Raised;
