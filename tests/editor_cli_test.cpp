@@ -3,24 +3,18 @@
 // environment, which none of them needs.
 
 #include "editor_command_line.h"
+#include "process_support.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace brevalt;
+using namespace brevalt::testing;
 
 namespace {
 
 const QString kEditor = QStringLiteral(BREVALT_EDITOR_PATH);
-
-struct Outcome {
-    bool finished = false;
-    bool crashed = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // Where the process's standard output goes.
 enum class Output { Pipe, Full };
@@ -30,26 +24,11 @@ Outcome RunEditor(const QString& dir, const QStringList& args, Output output) {
     process.setProgram(kEditor);
     process.setArguments(args);
     process.setWorkingDirectory(dir);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(EnvironmentWithoutDisplay());
     if (output == Output::Full)
         process.setStandardOutputFile("/dev/full");
     process.start();
-    process.closeWriteChannel();
-    Outcome outcome;
-    // A bound for a hang only, far above any real run.
-    outcome.finished = process.waitForFinished(60000);
-    if (!outcome.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    outcome.crashed = process.exitStatus() != QProcess::NormalExit;
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = process.readAllStandardError();
-    return outcome;
+    return Finish(process);
 }
 
 QByteArray UsageError(const char* what) {

@@ -7,6 +7,7 @@
 #include "file_support.h"
 #include "image_support.h"
 #include "new_road.h"
+#include "process_support.h"
 #include "road_diff.h"
 #include "road_merge.h"
 #include "road_merge_text.h"
@@ -41,14 +42,6 @@ using namespace brevalt::testing;
 namespace {
 
 const QString kTool = QStringLiteral(BREVALT_ROAD_PATH);
-
-struct Outcome {
-    bool finished = false;
-    bool crashed = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // What the tool's process runs under besides its arguments and its standard input.
 enum class Condition {
@@ -93,10 +86,7 @@ Outcome RunTool(const QString& dir, const QStringList& args, Condition condition
     process.setProgram(condition == Condition::Unprivileged ? ToolForUnprivileged() : kTool);
     process.setArguments(args);
     process.setWorkingDirectory(dir);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(EnvironmentWithoutDisplay());
     switch (condition) {
     case Condition::Plain:
         break;
@@ -126,21 +116,7 @@ Outcome RunTool(const QString& dir, const QStringList& args, Condition condition
         break;
     }
     process.start();
-    Outcome outcome;
-    // The tool may stop reading early; what it left unread is of no interest.
-    process.write(input);
-    process.closeWriteChannel();
-    // A bound for a hang only, far above any real run.
-    outcome.finished = process.waitForFinished(60000);
-    if (!outcome.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    outcome.crashed = process.exitStatus() != QProcess::NormalExit;
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = process.readAllStandardError();
-    return outcome;
+    return Finish(process, input);
 }
 
 // Runs `script` in a bash in `dir`, with the tool's path in $TOOL, the way a user's shell
@@ -149,29 +125,16 @@ Outcome RunTool(const QString& dir, const QStringList& args, Condition condition
 Outcome RunScript(const QString& dir, const QString& script) {
     QProcess bash;
     bash.setWorkingDirectory(dir);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
+    QProcessEnvironment environment = EnvironmentWithoutDisplay();
     environment.insert("TOOL", kTool);
     bash.setProcessEnvironment(environment);
     // A group of its own, so that a hang ends with everything the script started.
     bash.setChildProcessModifier([] { ::setpgid(0, 0); });
     bash.start("bash", {"--norc", "--noprofile", "-c", script});
-    bash.closeWriteChannel();
-    Outcome outcome;
-    // A bound for a hang only, far above any real run.
-    outcome.finished = bash.waitForFinished(60000);
-    if (!outcome.finished) {
-        ::kill(-static_cast<pid_t>(bash.processId()), SIGKILL);
-        bash.waitForFinished();
-    }
-    outcome.crashed = bash.exitStatus() != QProcess::NormalExit;
-    outcome.exitCode = bash.exitCode();
+    Outcome outcome = Finish(bash, {}, true);
     const QRegularExpression pipeName("/dev/fd/[0-9]+");
-    outcome.out =
-        QString::fromUtf8(bash.readAllStandardOutput()).replace(pipeName, "/dev/fd/N").toUtf8();
-    outcome.err =
-        QString::fromUtf8(bash.readAllStandardError()).replace(pipeName, "/dev/fd/N").toUtf8();
+    outcome.out = QString::fromUtf8(outcome.out).replace(pipeName, "/dev/fd/N").toUtf8();
+    outcome.err = QString::fromUtf8(outcome.err).replace(pipeName, "/dev/fd/N").toUtf8();
     return outcome;
 }
 
