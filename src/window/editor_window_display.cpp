@@ -92,6 +92,8 @@ std::optional<TextField> EditorWindow::TypedIn() const {
 }
 
 void EditorWindow::ApplyDisplay(const DisplayModel& model) {
+    const CellPanel::HeldRepaints together{colourPanels_, paletteGrid_, pickGrid_,
+                                           roadGrid_,     stripes_[0],  stripes_[1]};
     ShowBar(paletteScrollBar_, model.paletteBar);
     ShowBar(pickScrollBar_, model.pickBar);
     ShowBar(roadScrollBar_, model.roadBar);

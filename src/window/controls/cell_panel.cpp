@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace brevalt {
@@ -18,7 +20,45 @@ bool IsPanelButton(Qt::MouseButton button) {
     return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
 }
 
+// The union of `areas` as few rectangles: those of one band that meet or overlap side by side
+// become one, and then those of one column that meet or overlap one above the other, each step
+// keeping exactly the pixels the rectangles cover.
+std::vector<QRect> Merged(std::vector<QRect> areas) {
+    const auto merge = [&areas](auto bandOf, auto startOf, auto endOf, auto extend) {
+        std::sort(areas.begin(), areas.end(), [&](const QRect& a, const QRect& b) {
+            return std::tuple(bandOf(a), startOf(a)) < std::tuple(bandOf(b), startOf(b));
+        });
+        std::vector<QRect> merged;
+        for (const QRect& area : areas) {
+            if (!merged.empty() && bandOf(merged.back()) == bandOf(area) &&
+                startOf(area) <= endOf(merged.back()) + 1)
+                extend(merged.back(), std::max(endOf(merged.back()), endOf(area)));
+            else
+                merged.push_back(area);
+        }
+        areas = std::move(merged);
+    };
+    merge([](const QRect& r) { return std::pair(r.top(), r.bottom()); },
+          [](const QRect& r) { return r.left(); }, [](const QRect& r) { return r.right(); },
+          [](QRect& r, int end) { r.setRight(end); });
+    merge([](const QRect& r) { return std::pair(r.left(), r.right()); },
+          [](const QRect& r) { return r.top(); }, [](const QRect& r) { return r.bottom(); },
+          [](QRect& r, int end) { r.setBottom(end); });
+    return areas;
+}
+
 } // namespace
+
+CellPanel::HeldRepaints::HeldRepaints(std::initializer_list<CellPanel*> panels) : panels_(panels) {
+    for (CellPanel* panel : panels_)
+        ++panel->holders_;
+}
+
+CellPanel::HeldRepaints::~HeldRepaints() {
+    for (CellPanel* panel : panels_)
+        if (--panel->holders_ == 0)
+            panel->RepaintHeld();
+}
 
 CellPanel::CellPanel(QWidget* parent) : QWidget(parent) {
     InstallCellPanelAccessibility();
@@ -29,7 +69,7 @@ CellPanel::CellPanel(QWidget* parent) : QWidget(parent) {
 
 int CellPanel::AddCell(QRect area, const CellLook& look) {
     cells_.push_back({area, look, {}, {}});
-    update(area);
+    Repaint(area);
     return cellCount() - 1;
 }
 
@@ -45,7 +85,7 @@ void CellPanel::setCellLook(int cell, const CellLook& look) {
     if (shown.look == look)
         return;
     shown.look = look;
-    update(shown.area);
+    Repaint(shown.area);
 }
 
 void CellPanel::setCellColour(int cell, const QColor& colour) {
@@ -53,7 +93,7 @@ void CellPanel::setCellColour(int cell, const QColor& colour) {
     if (shown.look.colour == colour)
         return;
     shown.look.colour = colour;
-    update(shown.area);
+    Repaint(shown.area);
 }
 
 void CellPanel::setCellCaption(int cell, const QString& caption) {
@@ -61,7 +101,7 @@ void CellPanel::setCellCaption(int cell, const QString& caption) {
     if (shown.look.caption == caption)
         return;
     shown.look.caption = caption;
-    update(shown.area);
+    Repaint(shown.area);
 }
 
 void CellPanel::setCellBevelOuter(int cell, Panel::Bevel bevel) {
@@ -69,7 +109,7 @@ void CellPanel::setCellBevelOuter(int cell, Panel::Bevel bevel) {
     if (shown.look.bevelOuter == bevel)
         return;
     shown.look.bevelOuter = bevel;
-    update(shown.area);
+    Repaint(shown.area);
 }
 
 void CellPanel::setFace(const CellLook& face) {
@@ -81,10 +121,22 @@ void CellPanel::setOutline(std::optional<QRect> area) {
     if (outline_ == area)
         return;
     if (outline_)
-        update(*outline_);
+        Repaint(*outline_);
     outline_ = area;
     if (outline_)
-        update(*outline_);
+        Repaint(*outline_);
+}
+
+void CellPanel::Repaint(QRect area) {
+    if (holders_ > 0)
+        held_.push_back(area);
+    else
+        update(area);
+}
+
+void CellPanel::RepaintHeld() {
+    for (const QRect& area : Merged(std::exchange(held_, {})))
+        update(area);
 }
 
 void CellPanel::setCellAccessibleName(int cell, const QString& name) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,21 @@ class CellPanel : public QWidget {
     // A wheel turned over the widget turns it over `target` instead, as a Panel's does.
     void setWheelTarget(QWidget* target);
 
+    // While one lives, the changes to its panels wait, and when it ends each panel repaints
+    // them together, as the fewest rectangles that cover exactly the cells changed: a refresh
+    // changes many cells, and Qt grows the region to repaint one overlapping rectangle at a time,
+    // which for a whole grid costs more than painting it.
+    class HeldRepaints {
+      public:
+        explicit HeldRepaints(std::initializer_list<CellPanel*> panels);
+        ~HeldRepaints();
+        HeldRepaints(const HeldRepaints&) = delete;
+        HeldRepaints& operator=(const HeldRepaints&) = delete;
+
+      private:
+        std::vector<CellPanel*> panels_;
+    };
+
   signals:
     // The left button pressed on `cell` and released on it.
     void Click(int cell);
@@ -109,6 +125,10 @@ class CellPanel : public QWidget {
         QString description;
     };
 
+    // Repaints `area`, or keeps it for the end of the HeldRepaints that holds the panel.
+    void Repaint(QRect area);
+    void RepaintHeld();
+
     void PaintLook(QPainter& painter, QRect area, const CellLook& look) const;
     void PaintOutline(QPainter& painter, QRect area) const;
     // Tells a listening assistive technology that every cell was shown or hidden, as Qt tells
@@ -120,6 +140,8 @@ class CellPanel : public QWidget {
     std::optional<QRect> outline_;
     int leftPressedCell_ = -1; // where the left button went down, while it is held
     QPointer<QWidget> wheelTarget_;
+    int holders_ = 0;         // the HeldRepaints that hold this panel
+    std::vector<QRect> held_; // what they keep it from repainting yet
 };
 
 } // namespace brevalt
