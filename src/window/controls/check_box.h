@@ -2,11 +2,15 @@
 
 #include <QCheckBox>
 
+class QStyleOptionButton;
+
 namespace brevalt {
 
 // A check box whose Click comes with every change of its checked state that the user
 // makes: a click, the space key, or an assistive technology's toggle. The program's
 // own setChecked() raises none.
+//
+// A box that fills its background in one colour paints each look once and copies it after.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 
@@ -29,6 +33,11 @@ class CheckBox : public QCheckBox {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void PaintLook(QPainter& painter, const QStyleOptionButton& option) const;
+    // The look `option` gives the box, painted for `target`, from the looks painted before;
+    // nothing where a look cannot be copied onto it.
+    const QImage* CachedLook(const QStyleOptionButton& option, const QPaintDevice* target);
+
     bool settingChecked_ = false; // inside setChecked(): the change is the program's
 };
 
