@@ -5,6 +5,7 @@
 
 #include "accessibility_watch.h"
 #include "accessible_names.h"
+#include "controls/backdrop.h"
 #include "controls/cell_panel.h"
 #include "controls/check_box.h"
 #include "controls/edit_box.h"
@@ -250,6 +251,13 @@ void EditorWindow::CreateRoadPage() {
                       Qt::AlignLeft | Qt::AlignTop);
         rightPickMarkers_[j]->setAccessibleName(QStringLiteral("Right pick"));
     }
+    // A marker moved hides one label and shows another on the group box, which paints where
+    // the hidden one was: kept as pictures, those places spare the tab page and the window.
+    std::vector<QRect> markerPlaces;
+    for (int j = 0; j < kPickGridRows; ++j)
+        markerPlaces.insert(markerPlaces.end(),
+                            {leftPickMarkers_[j]->geometry(), rightPickMarkers_[j]->geometry()});
+    new Backdrop(pickGroup, std::move(markerPlaces));
     pickScrollBar_ = MakeScrollBar(pickGroup, QStringLiteral("pickScrollBar"), {224, 24, 17, 353},
                                    QStringLiteral("Palette rows to pick from"));
     pickGrid_->setWheelTarget(pickScrollBar_);
@@ -356,6 +364,12 @@ void EditorWindow::CreateInformationPage() {
             MakeLabel(gameTimeGroup, QStringLiteral("minutesLabel"), {104, 40, 46, 16}, "minutes");
     }
     MakeLabel(gameTimeGroup, QStringLiteral("secondsLabel"), {288, 40, 52, 16}, "seconds");
+    // The text and time boxes' rounded corners show what stands behind them, which each change
+    // of their text would have paint again: kept as pictures, their places spare the group box,
+    // the tab page and the window.
+    new Backdrop(gameTimeGroup,
+                 {timeBoxes_[0]->geometry(), timeBoxes_[1]->geometry(), timeBoxes_[2]->geometry()});
+    new Backdrop(page, {titleEdit_->geometry(), authorEdit_->geometry()});
 
     Panel* filePanel = MakePanel(page, QStringLiteral("filePanel"), {432, 344, 169, 73});
     filePanel->setBevelOuter(Panel::Bevel::Lowered);
