@@ -252,12 +252,17 @@ void EditorWindow::CreateRoadPage() {
         rightPickMarkers_[j]->setAccessibleName(QStringLiteral("Right pick"));
     }
     // A marker moved hides one label and shows another on the group box, which paints where
-    // the hidden one was: kept as pictures, those places spare the tab page and the window.
+    // the hidden one was: kept as pictures, those places spare the tab page and the window. A
+    // marker's own look never changes, so the one shown is copied whole from a picture of it.
     std::vector<QRect> markerPlaces;
-    for (int j = 0; j < kPickGridRows; ++j)
-        markerPlaces.insert(markerPlaces.end(),
-                            {leftPickMarkers_[j]->geometry(), rightPickMarkers_[j]->geometry()});
+    for (QLabel* marker : leftPickMarkers_)
+        markerPlaces.push_back(marker->geometry());
+    for (QLabel* marker : rightPickMarkers_)
+        markerPlaces.push_back(marker->geometry());
     new Backdrop(pickGroup, std::move(markerPlaces));
+    for (auto* markers : {&leftPickMarkers_, &rightPickMarkers_})
+        for (QLabel* marker : *markers)
+            new Backdrop(marker, {marker->rect()});
     pickScrollBar_ = MakeScrollBar(pickGroup, QStringLiteral("pickScrollBar"), {224, 24, 17, 353},
                                    QStringLiteral("Palette rows to pick from"));
     pickGrid_->setWheelTarget(pickScrollBar_);
