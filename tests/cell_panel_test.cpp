@@ -229,6 +229,55 @@ class CellPanelTest : public QObject {
         }
     }
 
+    // Changes made while held repaint nothing until the hold ends, and then together, exactly
+    // the cells they changed, on each panel held: those of a row, those of a column, a lone
+    // one, and a cell changed twice; and a panel held twice waits for both.
+    void heldChangesRepaintTogether_data() {
+        QTest::addColumn<QList<int>>("changed");
+        QTest::newRow("a row") << QList<int>{0, 1, 2};
+        QTest::newRow("a column") << QList<int>{4, 1};
+        QTest::newRow("a row and a lone cell") << QList<int>{3, 4, 5, 1};
+        QTest::newRow("apart") << QList<int>{0, 2, 5};
+        QTest::newRow("every cell, one twice") << QList<int>{5, 0, 1, 2, 3, 4, 0};
+    }
+    void heldChangesRepaintTogether() {
+        QFETCH(QList<int>, changed);
+        QWidget window;
+        window.resize(230, 80);
+        CellPanel* panels[2];
+        for (int p = 0; p < 2; ++p) {
+            panels[p] = new CellPanel(&window);
+            panels[p]->setGeometry(
+                (CellArea(0) | CellArea(kColumns * kRows - 1)).translated(110 * p, 0));
+            for (int cell = 0; cell < kColumns * kRows; ++cell)
+                panels[p]->AddCell(CellArea(cell), LookOf({}, cell));
+        }
+        QVERIFY(ShowActive(&window));
+        QApplication::processEvents();
+        PaintRecorder first(panels[0]);
+        PaintRecorder second(panels[1]);
+        QRegion expected;
+        {
+            const CellPanel::HeldRepaints outer{panels[0], panels[1]};
+            {
+                const CellPanel::HeldRepaints inner{panels[0]};
+                for (int cell : changed) {
+                    panels[0]->setCellColour(cell, panels[0]->cellLook(cell).colour.darker());
+                    panels[1]->setCellCaption(cell, QStringLiteral("%1").arg(cell));
+                    expected |= CellArea(cell);
+                }
+            }
+            QApplication::processEvents();
+            QCOMPARE(first.painted.size(), 0);
+            QCOMPARE(second.painted.size(), 0);
+        }
+        QApplication::processEvents();
+        QCOMPARE(first.painted.size(), 1);
+        QCOMPARE(first.painted.first(), expected);
+        QCOMPARE(second.painted.size(), 1);
+        QCOMPARE(second.painted.first(), expected);
+    }
+
     // As a Panel's, for each cell: the left button pressed and released on one cell clicks it;
     // where two cells share a line, the later one has it.
     void mouse_data() {
