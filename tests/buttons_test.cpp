@@ -9,7 +9,10 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
+
+#include <functional>
 
 using brevalt::CheckBox;
 using brevalt::RadioButton;
@@ -41,6 +44,7 @@ class ButtonsTest : public QObject {
     void aCheckBoxClicksForTheUserAlone_data();
     void aCheckBoxClicksForTheUserAlone();
     void checkBoxCaptionLeft();
+    void aFilledCheckBoxShowsWhatItsStylePaints();
     void aRadioButtonClicksWhenTheUserChecksIt_data();
     void aRadioButtonClicksWhenTheUserChecksIt();
 };
@@ -132,6 +136,99 @@ void ButtonsTest::checkBoxCaptionLeft() {
     }
     QVERIFY(inkLeft > 0);
     QCOMPARE(inkRight, 0);
+}
+
+// A box that fills its background paints each look once and copies it after: on screen, through
+// every change of caption, tick, hover, focus and press, and back to looks it showed before, it
+// shows what the style paints of it there and then.
+void ButtonsTest::aFilledCheckBoxShowsWhatItsStylePaints() {
+    QWidget window;
+    window.resize(200, 60);
+    CheckBox* boxes[2];
+    for (int b = 0; b < 2; ++b) {
+        boxes[b] = new CheckBox(QStringLiteral("12:"), &window);
+        boxes[b]->setGeometry(10 + 90 * b, 10, 73, 25);
+        boxes[b]->setCaptionLeft(true);
+        boxes[b]->setAutoFillBackground(true);
+    }
+    QVERIFY(ShowActive(&window));
+    QApplication::processEvents();
+    const auto shows = [&window](CheckBox* box) {
+        QApplication::processEvents();
+        const QImage shown = window.screen()
+                                 ->grabWindow(window.winId())
+                                 .toImage()
+                                 .copy(box->geometry())
+                                 .convertToFormat(QImage::Format_RGB32);
+        // A box that leaves its background to the window copies no look: it shows what the
+        // style paints, on the same colour.
+        box->setAutoFillBackground(false);
+        const QImage painted = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box->setAutoFillBackground(true);
+        QApplication::processEvents();
+        return shown == painted;
+    };
+    CheckBox* box = boxes[0];
+    const QPoint indicator = IndicatorCentre(box, QStyle::SE_CheckBoxIndicator);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"first look",
+         [] {
+         }},
+        {"another caption",
+         [box] {
+             box->setText(QStringLiteral("13:"));
+         }},
+        {"ticked",
+         [box] {
+             box->setChecked(true);
+         }},
+        {"the first caption ticked",
+         [box] {
+             box->setText(QStringLiteral("12:"));
+         }},
+        {"the first look again",
+         [box] {
+             box->setChecked(false);
+         }},
+        {"the other box's caption",
+         [box] {
+             box->setText(QStringLiteral("7:"));
+         }},
+        {"hovered",
+         [box, indicator] {
+             QTest::mouseMove(box, indicator);
+         }},
+        {"pressed",
+         [box, indicator] {
+             QTest::mousePress(box, Qt::LeftButton, {}, indicator);
+         }},
+        {"released",
+         [box, indicator] {
+             QTest::mouseRelease(box, Qt::LeftButton, {}, indicator);
+         }},
+        {"left",
+         [box] {
+             QTest::mouseMove(box, QPoint(-20, -5));
+         }},
+        {"focused by a key",
+         [&boxes] {
+             QTest::keyClick(boxes[1], Qt::Key_Backtab);
+         }},
+        {"the focus gone",
+         [&boxes] {
+             boxes[1]->setFocus(Qt::TabFocusReason);
+         }},
+        {"the other box with its first caption",
+         [&boxes] {
+             boxes[1]->setText(QStringLiteral("13:"));
+         }},
+    };
+    boxes[1]->setText(QStringLiteral("7:"));
+    for (const auto& [change, make] : changes) {
+        make();
+        QVERIFY2(shows(box), change);
+        QVERIFY2(shows(boxes[1]), change);
+    }
 }
 
 void ButtonsTest::aRadioButtonClicksWhenTheUserChecksIt_data() {
