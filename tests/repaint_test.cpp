@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QPaintEvent>
 
 using namespace brevalt;
@@ -17,6 +18,10 @@ class PaintCounter : public QObject {
     void Watch(QWidget* widget) {
         widget->installEventFilter(this);
         painted_[widget] = 0;
+    }
+    void Unwatch(QWidget* widget) {
+        widget->removeEventFilter(this);
+        painted_.remove(widget);
     }
     void WatchAll(QWidget* window) {
         Watch(window);
@@ -48,9 +53,13 @@ class PaintCounter : public QObject {
     QHash<const QWidget*, QRegion> regions_;
 };
 
+// What changes on a page that stands still.
+enum class StillPageChange { RightPick, Title, Time };
+
 } // namespace
 
 Q_DECLARE_METATYPE(brevalt::Grid)
+Q_DECLARE_METATYPE(StillPageChange)
 
 class RepaintTest : public QObject {
     Q_OBJECT
@@ -123,6 +132,64 @@ class RepaintTest : public QObject {
         window.UpdateDisplay();
         QApplication::processEvents();
         QCOMPARE(painted.Painted(), QString());
+    }
+
+    // A pick marker moved, or a text or time box rewritten, repaints nothing behind the group
+    // box or the page it stands on, which paint what shows there from pictures of it, once each
+    // look has shown; and the screen then shows what the window painted afresh shows, pixel for
+    // pixel.
+    void aChangeOnAPageRepaintsNothingBehindIt_data() {
+        QTest::addColumn<StillPageChange>("change");
+        QTest::newRow("a marker moved") << StillPageChange::RightPick;
+        QTest::newRow("the title rewritten") << StillPageChange::Title;
+        QTest::newRow("a time box rewritten") << StillPageChange::Time;
+    }
+    void aChangeOnAPageRepaintsNothingBehindIt() {
+        QFETCH(StillPageChange, change);
+        ShownWindow w;
+        Window& window = w.window;
+        QWidget* page =
+            change == StillPageChange::RightPick ? window.roadPage : window.informationPage;
+        w.ShowPage(page);
+        // The first round of three changes shows each look, the second shows them again.
+        for (int step = 0; step < 6; ++step) {
+            // Pictures are made after the paint that showed what they keep.
+            QApplication::processEvents();
+            PaintCounter behind;
+            for (QWidget* widget : {page, static_cast<QWidget*>(window.pages),
+                                    static_cast<QWidget*>(&window.editorWindow())})
+                behind.Watch(widget);
+            if (change == StillPageChange::Title)
+                behind.Unwatch(page); // the text box stands on the page itself
+            RoadImage road = window.editorWindow().road();
+            switch (change) {
+            case StillPageChange::RightPick:
+                Click(window.pickCells[1][step % 3 + 3], Qt::RightButton);
+                break;
+            case StillPageChange::Title:
+                road.RoadName()[0] = static_cast<Byte>('A' + step % 3);
+                window.editorWindow().SetRoadForTesting(road);
+                window.UpdateDisplay();
+                break;
+            case StillPageChange::Time:
+                road.TimeMinutes() = static_cast<Byte>(step % 3 + 1);
+                window.editorWindow().SetRoadForTesting(road);
+                window.UpdateDisplay();
+                break;
+            default:
+                QFAIL("a change this test does not make");
+            }
+            QApplication::processEvents();
+            if (step >= 3)
+                QVERIFY2(behind.Painted().isEmpty(), qPrintable(behind.Painted()));
+        }
+        // Painted onto a pixmap, the pictures do not serve: every widget paints itself there.
+        QWidget& shownWindow = window.editorWindow();
+        const QImage shown = shownWindow.screen()
+                                 ->grabWindow(shownWindow.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, shownWindow.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // A click that paints one palette cell repaints that cell, on the widget that paints the
