@@ -278,7 +278,7 @@ class CellPanelTest : public QObject {
         QCOMPARE(second.painted.first(), expected);
     }
 
-    // As a Panel's, for each cell: the left button pressed and released on one cell clicks it;
+    // For each cell: the left button pressed and released on one cell clicks it;
     // where two cells share a line, the later one has it.
     void mouse_data() {
         QTest::addColumn<Qt::MouseButton>("button");

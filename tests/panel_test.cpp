@@ -1,93 +1,25 @@
-// The panel, the window's coloured cell: its mouse events, its look and where its wheel
-// turns go.
+// The panel, the coloured face of the window's frames and of every cell: its look.
 
 #include "control_support.h"
 
 #include "controls/panel.h"
-#include "controls/scroll_bar.h"
 
 #include <QImage>
-#include <QSignalSpy>
-#include <QWheelEvent>
 
 using brevalt::Panel;
-using brevalt::ScrollBar;
 using brevalt::testing::ShowActive;
 
 Q_DECLARE_METATYPE(Panel::Bevel)
-
-namespace {
-
-// Counts the wheel turns that reach it, and takes them.
-class WheelCatcher : public QWidget {
-  public:
-    using QWidget::QWidget;
-    int turns = 0;
-
-  protected:
-    void wheelEvent(QWheelEvent* event) override {
-        ++turns;
-        event->accept();
-    }
-};
-
-} // namespace
 
 class PanelTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void panelMouse_data();
-    void panelMouse();
     void panelDefaults();
     void panelPaint_data();
     void panelPaint();
     void panelCaption();
-    void panelWheel_data();
-    void panelWheel();
 };
-
-void PanelTest::panelMouse_data() {
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<bool>("releaseInside");
-    QTest::addColumn<int>("clicks");
-    QTest::addColumn<bool>("mouseDown");
-
-    QTest::newRow("left") << Qt::LeftButton << true << 1 << true;
-    QTest::newRow("left, released off the panel") << Qt::LeftButton << false << 0 << true;
-    QTest::newRow("right") << Qt::RightButton << true << 0 << true;
-    QTest::newRow("middle") << Qt::MiddleButton << true << 0 << true;
-    QTest::newRow("back button") << Qt::BackButton << true << 0 << false;
-}
-
-void PanelTest::panelMouse() {
-    QFETCH(Qt::MouseButton, button);
-    QFETCH(bool, releaseInside);
-    QFETCH(int, clicks);
-    QFETCH(bool, mouseDown);
-
-    QWidget window;
-    window.resize(100, 100);
-    auto* panel = new Panel(&window);
-    panel->setGeometry(10, 10, 33, 33);
-    QVERIFY(ShowActive(&window));
-
-    QSignalSpy clickSpy(panel, &Panel::Click);
-    QSignalSpy downSpy(panel, &Panel::MouseDown);
-
-    QTest::mousePress(panel, button, Qt::ShiftModifier, QPoint(16, 9));
-    QCOMPARE(downSpy.count(), mouseDown ? 1 : 0);
-    if (mouseDown) {
-        QCOMPARE(downSpy.at(0).at(0).value<Qt::MouseButton>(), button);
-        QCOMPARE(downSpy.at(0).at(1).toPoint(), QPoint(16, 9));
-        QCOMPARE(downSpy.at(0).at(2).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
-    }
-    QCOMPARE(clickSpy.count(), 0); // a click needs the release
-
-    QTest::mouseRelease(panel, button, {}, releaseInside ? QPoint(20, 20) : QPoint(40, 16));
-    QCOMPARE(clickSpy.count(), clicks);
-    QCOMPARE(downSpy.count(), mouseDown ? 1 : 0);
-}
 
 void PanelTest::panelDefaults() {
     QWidget window;
@@ -187,39 +119,6 @@ void PanelTest::panelCaption() {
     panel.setCaption(QString());
     const QImage blank = panel.grab().toImage();
     QCOMPARE(QColor(blank.pixel(inked.center())), QColor(Qt::black));
-}
-
-void PanelTest::panelWheel_data() {
-    QTest::addColumn<bool>("withTarget");
-    QTest::addColumn<int>("delta");
-    QTest::addColumn<int>("position"); // of the target bar, from 5
-    QTest::addColumn<int>("turnsOnTheParent");
-    QTest::newRow("no target: the parent has it") << false << 120 << 5 << 1;
-    QTest::newRow("a notch up goes to the bar") << true << 120 << 4 << 0;
-    QTest::newRow("a notch down goes to the bar") << true << -120 << 6 << 0;
-}
-
-void PanelTest::panelWheel() {
-    QFETCH(bool, withTarget);
-    QFETCH(int, delta);
-    QFETCH(int, position);
-    QFETCH(int, turnsOnTheParent);
-
-    WheelCatcher window;
-    window.resize(100, 400);
-    auto* panel = new Panel(&window);
-    panel->setGeometry(10, 10, 33, 33);
-    auto* bar = new ScrollBar(&window);
-    bar->setGeometry(60, 10, 17, 353);
-    bar->setMaximum(10);
-    bar->setValue(5);
-    if (withTarget)
-        panel->setWheelTarget(bar);
-    QVERIFY(ShowActive(&window));
-
-    brevalt::testing::TurnWheel(panel, delta);
-    QCOMPARE(bar->value(), position);
-    QCOMPARE(window.turns, turnsOnTheParent);
 }
 
 QTEST_MAIN(PanelTest)

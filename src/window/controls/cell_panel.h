@@ -34,8 +34,8 @@ struct CellLook {
 // later lies on top, to the eye and to the mouse. A face of the panel's own may stand behind
 // them; without one, the cells must cover the whole widget.
 //
-// The mouse events are a Panel's, for the whole widget: MouseDown, MouseMove and MouseUp in
-// its own coordinates, and Click with the cell that a left button was pressed and released on.
+// The mouse events are the whole widget's: MouseDown, MouseMove and MouseUp in its own
+// coordinates, and Click with the cell that a left button was pressed and released on.
 // To assistive technologies each cell is a child of the widget (cell_panel_accessible.h) that
 // stands in for a widget of its own: it has its own name and description, and is announced as a
 // panel in the cell's place in this widget's parent would be.
@@ -80,7 +80,9 @@ class CellPanel : public QWidget {
     QString cellAccessibleDescription(int cell) const { return cells_.at(cell).description; }
     void setCellAccessibleDescription(int cell, const QString& description);
 
-    // A wheel turned over the widget turns it over `target` instead, as a Panel's does.
+    // A wheel turned over the widget turns it over `target` instead, as if the pointer stood
+    // there: a grid hands it to its scroll bar. Without a target the turn goes on to the
+    // widget's parent, as Qt's widgets do.
     void setWheelTarget(QWidget* target);
 
     // While one lives, the changes to its panels wait, and when it ends each panel repaints
@@ -101,9 +103,9 @@ class CellPanel : public QWidget {
   signals:
     // The left button pressed on `cell` and released on it.
     void Click(int cell);
-    // As a Panel's: every press of the left, right or middle button, the pointer's moves while
-    // one is held (the widget has the mouse until the release) and the release, after Click
-    // where one is due, at `position` in the widget's own coordinates.
+    // Every press of the left, right or middle button, with the keys held then, the pointer's
+    // moves while one is held (the widget has the mouse until the release) and the release,
+    // after Click where one is due, at `position` in the widget's own coordinates.
     void MouseDown(Qt::MouseButton button, QPoint position, Qt::KeyboardModifiers modifiers);
     void MouseMove(QPoint position);
     void MouseUp(Qt::MouseButton button, QPoint position);

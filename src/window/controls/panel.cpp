@@ -1,9 +1,8 @@
 #include "controls/panel.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace brevalt {
 
@@ -91,10 +90,6 @@ void Panel::setBorderWidth(int width) {
     update();
 }
 
-void Panel::setWheelTarget(QWidget* target) {
-    wheelTarget_ = target;
-}
-
 QRect Panel::PaintFace(QPainter& painter, QRect area, const QColor& colour, Bevel outer,
                        Bevel inner, int bevelWidth, int borderWidth) {
     painter.fillRect(area, colour);
@@ -117,52 +112,6 @@ void Panel::paintEvent(QPaintEvent*) {
     const QRect area =
         PaintFace(painter, rect(), colour_, bevelOuter_, bevelInner_, bevelWidth_, borderWidth_);
     PaintCaption(painter, area, caption_, captionColour());
-}
-
-void Panel::mousePressEvent(QMouseEvent* event) {
-    const Qt::MouseButton button = event->button();
-    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
-        event->ignore();
-        return;
-    }
-    if (button == Qt::LeftButton)
-        leftPressed_ = true;
-    emit MouseDown(button, event->position().toPoint(), event->modifiers());
-}
-
-void Panel::mouseReleaseEvent(QMouseEvent* event) {
-    const Qt::MouseButton button = event->button();
-    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
-        event->ignore();
-        return;
-    }
-    const QPoint position = event->position().toPoint();
-    if (button == Qt::LeftButton) {
-        const bool wasPressed = leftPressed_;
-        leftPressed_ = false;
-        if (wasPressed && rect().contains(position))
-            emit Click();
-    }
-    emit MouseUp(button, position);
-}
-
-void Panel::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() == Qt::NoButton) {
-        event->ignore();
-        return;
-    }
-    emit MouseMove(event->position().toPoint());
-}
-
-void Panel::wheelEvent(QWheelEvent* event) {
-    if (!wheelTarget_) {
-        event->ignore();
-        return;
-    }
-    QCoreApplication::sendEvent(wheelTarget_, event);
-    // The turn was the target's to take or leave; it must not go on to the panel's parents
-    // as well.
-    event->accept();
 }
 
 } // namespace brevalt

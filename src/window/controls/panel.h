@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -9,9 +8,9 @@ class QPainter;
 
 namespace brevalt {
 
-// A flat coloured rectangle with bevels and a centred caption. It paints itself
-// because the window sets the properties of ~170 of these on every refresh and
-// style sheets would make that far too slow.
+// A flat coloured rectangle with bevels and a centred caption: the frames around the grids
+// and the stripes, and the face every cell of a CellPanel is painted with. It takes no input;
+// the cells that the user clicks are a CellPanel's.
 class Panel : public QWidget {
     Q_OBJECT
 
@@ -39,11 +38,6 @@ class Panel : public QWidget {
     void setBorderWidth(int width);
     int borderWidth() const { return borderWidth_; }
 
-    // A wheel turned over the panel turns it over `target` instead, as if the pointer stood
-    // there: the panels of a grid hand it to the grid's scroll bar. Without a target the
-    // turn goes on to the panel's parent, as Qt's widgets do.
-    void setWheelTarget(QWidget* target);
-
     // Paints a panel's face into `area`: the fill, the outer bevel, the border and the inner
     // bevel. Returns what is left inside them, where the caption goes. The cells of a
     // CellPanel are painted with it and PaintCaption, so that they look exactly as panels.
@@ -53,24 +47,8 @@ class Panel : public QWidget {
     static void PaintCaption(QPainter& painter, QRect area, const QString& caption,
                              const QColor& colour);
 
-  signals:
-    // Left button pressed and released on the panel.
-    void Click();
-    // Every press of the left, right or middle button, at `position` in the panel's own
-    // coordinates, with the keys held then.
-    void MouseDown(Qt::MouseButton button, QPoint position, Qt::KeyboardModifiers modifiers);
-    // The pointer moved while a button is held down on the panel: the panel has the mouse
-    // until the release, wherever the pointer goes, and `position` is in its own coordinates.
-    void MouseMove(QPoint position);
-    // The left, right or middle button released, after Click where one is due.
-    void MouseUp(Qt::MouseButton button, QPoint position);
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
   private:
     QColor colour_;
@@ -80,8 +58,6 @@ class Panel : public QWidget {
     Bevel bevelInner_ = Bevel::None;
     int bevelWidth_ = 1;
     int borderWidth_ = 0;
-    bool leftPressed_ = false;
-    QPointer<QWidget> wheelTarget_;
 };
 
 } // namespace brevalt
